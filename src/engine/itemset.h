@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+namespace zol {
+
+// What the check needs of one item. A fill-in item has text before and after the gap and one
+// accepted answer; a transformation item has no gap texts and one or two accepted forms.
+struct CheckItem {
+    QString beginning;
+    QString firstForm;
+    QString ending;
+    QString secondForm; // empty when the item has a single accepted form
+};
+
+// A contiguous index range of a window's item table, bound to one set button.
+struct SetButton {
+    const char* buttonName;  // object name of the set button, e.g. "Command5"
+    const char* caption;     // with the access-key "&"
+    const char* code;        // written into Label1 by the set button
+    int first;
+    int last;
+    const char* description; // status-line hint of the button (and of Label1 while selected)
+
+    constexpr int count() const { return last - first + 1; }
+    constexpr bool contains(int index) const { return index >= first && index <= last; }
+};
+
+} // namespace zol
