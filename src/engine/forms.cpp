@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#include "engine/forms.h"
+
+#include "engine/answerbox.h"
+#include "engine/picturebox.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace zol {
+
+int twipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QFont makeFont(const FontSpec& spec) {
+    QFont font(QString::fromUtf8(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+}
+
+namespace {
+
+QColor toColour(Rgb colour) {
+    return QColor(static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>(colour & 0xFF));
+}
+
+Qt::Alignment toAlignment(Align align) {
+    switch (align) {
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+void setBackground(QWidget* widget, Rgb colour) {
+    if (colour == kSystemColour)
+        return;
+    QPalette palette = widget->palette();
+    const QColor c = toColour(colour);
+    palette.setColor(QPalette::Window, c);
+    palette.setColor(QPalette::Base, c);
+    palette.setColor(QPalette::Button, c);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* widget, Rgb colour) {
+    if (colour == kSystemColour)
+        return;
+    QPalette palette = widget->palette();
+    const QColor c = toColour(colour);
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    palette.setColor(QPalette::ButtonText, c);
+    widget->setPalette(palette);
+}
+
+void applyControlSpec(QWidget* control, const ControlSpec& spec) {
+    control->setObjectName(QString::fromUtf8(spec.name));
+    control->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+    if (spec.font.family)
+        control->setFont(makeFont(spec.font));
+    setBackground(control, spec.background);
+    setForeground(control, spec.foreground);
+    const QString text = QString::fromUtf8(spec.text);
+
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(toAlignment(spec.align) | Qt::AlignTop);
+        if (spec.border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setText(text);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        box->setPlainText(text);
+    }
+    if (auto* frame = qobject_cast<QFrame*>(control); frame && spec.border &&
+                                                      !qobject_cast<QLabel*>(control))
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    control->setEnabled(spec.enabled);
+    // Hidden controls stay hidden when the window is shown; visible ones follow the window.
+    control->setVisible(spec.visible);
+    if (!spec.visible)
+        control->hide();
+}
+
+QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        control = button;
+        break;
+    }
+    case ControlKind::Label: control = new QLabel(parent); break;
+    case ControlKind::AnswerBox: control = new AnswerBox(parent); break;
+    case ControlKind::HistoryBox: {
+        auto* box = new QPlainTextEdit(parent);
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        control = box;
+        break;
+    }
+    case ControlKind::Picture: control = new PictureBox(parent); break;
+    case ControlKind::Custom: return nullptr;
+    }
+    applyControlSpec(control, spec);
+    return control;
+}
+
+void createControls(std::span<const ControlSpec> specs, QWidget* surface) {
+    for (const ControlSpec& spec : specs) {
+        if (spec.kind == ControlKind::Custom)
+            continue;
+        QWidget* parent = surface;
+        if (spec.parent) {
+            if (auto* container = surface->findChild<QWidget*>(QString::fromUtf8(spec.parent)))
+                parent = container;
+        }
+        createControl(spec, parent);
+    }
+}
+
+QSize clientSizeFor(std::span<const ControlSpec> specs) {
+    constexpr int kMarginTwips = 60;
+    int right = 0;
+    int bottom = 0;
+    for (const ControlSpec& spec : specs) {
+        if (spec.parent)
+            continue; // inside a container that is itself listed
+        right = std::max(right, spec.left + spec.width);
+        bottom = std::max(bottom, spec.top + spec.height);
+    }
+    return {twipsToPixels(right + kMarginTwips), twipsToPixels(bottom + kMarginTwips)};
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    const int top = area.height() / 2 - outer.height() / 2;
+    const int left = area.width() / 2 - outer.width() / 2;
+    window->move(area.x() + left, area.y() + top); // move() places the frame's corner
+}
+
+void applyTabOrder(QWidget* window, std::span<const char* const> names) {
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        auto* next = window->findChild<QWidget*>(QString::fromUtf8(name));
+        if (!next)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+} // namespace zol

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+class QWidget;
+
+namespace zol {
+
+// Window layouts are stored in twips (1/1440 inch): 15 twips are one pixel at 96 dpi; Qt
+// scales the pixels for high-resolution screens.
+constexpr int kTwipsPerPixel = 15;
+int twipsToPixels(int twips);
+QRect twipsRect(int left, int top, int width, int height);
+
+// 0xRRGGBB, or kSystemColour for the platform's own colour of that role.
+using Rgb = std::uint32_t;
+inline constexpr Rgb kSystemColour = 0xFF000000u;
+constexpr Rgb rgb(int r, int g, int b) {
+    return static_cast<Rgb>((r << 16) | (g << 8) | b);
+}
+
+struct FontSpec {
+    const char* family = nullptr; // nullptr: the window's default font
+    double points = 0;
+    bool bold = true;
+};
+QFont makeFont(const FontSpec& spec);
+
+// The fonts the windows name are mapped onto metric-compatible ones installed with the program.
+void installFontSubstitutes();
+
+enum class ControlKind {
+    PushButton,
+    Label,
+    AnswerBox,  // zol::AnswerBox
+    HistoryBox, // read-only multi-line box with a vertical scroll bar (QPlainTextEdit)
+    Picture,    // zol::PictureBox
+    Custom,     // created by the caller, then given its look by applyControlSpec()
+};
+
+enum class Align { Left, Centre, Right };
+
+// One row of a window's layout table.
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* text = "";
+    int left = 0, top = 0, width = 0, height = 0; // twips, relative to the parent control
+    FontSpec font{};
+    Align align = Align::Left;
+    Rgb background = kSystemColour;
+    Rgb foreground = kSystemColour;
+    bool border = false;
+    bool visible = true;
+    bool enabled = true;
+    const char* parent = nullptr; // object name of the containing control; nullptr: the window
+};
+
+// Creates the control of a standard kind (not Custom) under parent and applies the spec.
+QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+// Name, geometry, font, colours, alignment, border, text, visibility and enabled state.
+void applyControlSpec(QWidget* control, const ControlSpec& spec);
+// Creates every standard-kind row under surface, each inside its named parent control.
+void createControls(std::span<const ControlSpec> specs, QWidget* surface);
+
+// The client area that holds every control completely, with a small margin. The stored window
+// sizes were measured with older, thinner window frames and would clip the bottom row.
+QSize clientSizeFor(std::span<const ControlSpec> specs);
+
+void setBackground(QWidget* widget, Rgb colour);
+void setForeground(QWidget* widget, Rgb colour);
+
+// Centre by the window's outer (frame) size: top first, then left, as the program always did.
+void centreOnScreen(QWidget* window);
+
+// Focus order, in the listed sequence of object names found under window.
+void applyTabOrder(QWidget* window, std::span<const char* const> names);
+
+} // namespace zol

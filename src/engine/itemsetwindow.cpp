@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+#include "engine/itemsetwindow.h"
+
+#include "app/keepontop.h"
+#include "engine/answerbox.h"
+#include "engine/feedback.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace zol {
+
+namespace {
+
+QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+
+// An action must never take the window down: a failure ends only that action.
+template <typename Action> void guarded(Action&& action) {
+    try {
+        action();
+    } catch (...) {
+    }
+}
+
+// The controls a window has are named in its layout; the rows every item-set window needs.
+template <typename T> T* required(QWidget* surface, const char* name) {
+    auto* control = surface->findChild<T*>(fromUtf8(name));
+    Q_ASSERT_X(control, "ItemSetWindow", name);
+    return control;
+}
+
+} // namespace
+
+ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
+                             QWidget* parent)
+    : QMainWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
+    setObjectName(fromUtf8(profile.objectName));
+    setWindowTitle(fromUtf8(profile.caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(makeFont(profile.defaultFont));
+
+    m_surface = new QWidget(this);
+    m_surface->setObjectName(QStringLiteral("surface"));
+    setBackground(m_surface, profile.background);
+    m_surface->setMouseTracking(true);
+    m_surface->installEventFilter(this);
+    setCentralWidget(m_surface);
+    createControls(profile.controls, m_surface);
+    m_surface->setFixedSize(clientSizeFor(profile.controls));
+
+    m_answer = required<AnswerBox>(m_surface, "Text2");
+    m_history = required<QPlainTextEdit>(m_surface, "Text5");
+    m_status = required<QLabel>(m_surface, "Label3");
+    m_start = required<QPushButton>(m_surface, "Command1");
+    m_next = required<QPushButton>(m_surface, "Command2");
+    m_help = required<QPushButton>(m_surface, "Command4");
+
+    for (QWidget* control : m_surface->findChildren<QWidget*>()) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+        if (auto* push = qobject_cast<QPushButton*>(control))
+            push->setAutoDefault(true); // Enter on a focused button presses it
+    }
+    applyTabOrder(this, profile.tabOrder);
+
+    for (const SetButton& set : profile.sets) {
+        QPushButton* setButton = required<QPushButton>(m_surface, set.buttonName);
+        connect(setButton, &QPushButton::clicked, this,
+                [this, &set] { guarded([&] { selectSet(set); }); });
+    }
+    connect(m_start, &QPushButton::clicked, this, [this] { guarded([this] { startRun(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { guarded([this] { checkAnswer(); }); });
+    connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
+    connect(required<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
+            [this] { leave(); });
+    connect(m_answer, &AnswerBox::enterPressed, this, [this] { pressDefaultButton(); });
+
+    m_onTop = new OnTopOption(this, QStringLiteral("mnuOptions"), QStringLiteral("&Opciones"),
+                              QStringLiteral("mnuOntop"), QStringLiteral("On&Top"));
+    adjustSize();
+    // Opening: the window comes up on top with its item checked.
+    m_onTop->toggle();
+}
+
+ItemSetWindow::~ItemSetWindow() = default;
+
+void ItemSetWindow::open() {
+    centreOnScreen(this);
+    show();
+    centreOnScreen(this); // again, now that the window frame is known
+}
+
+const SetButton* ItemSetWindow::selectedSet() const {
+    for (const SetButton& set : m_profile.sets) {
+        if (auto* setButton = button(set.buttonName); setButton && !setButton->isEnabled())
+            return &set;
+    }
+    return nullptr;
+}
+
+const SetButton* ItemSetWindow::setOfButton(const QString& buttonName) const {
+    for (const SetButton& set : m_profile.sets) {
+        if (buttonName == fromUtf8(set.buttonName))
+            return &set;
+    }
+    return nullptr;
+}
+
+QLabel* ItemSetWindow::label(const char* name) const {
+    return m_surface->findChild<QLabel*>(fromUtf8(name));
+}
+
+QPushButton* ItemSetWindow::button(const char* name) const {
+    return m_surface->findChild<QPushButton*>(fromUtf8(name));
+}
+
+void ItemSetWindow::clearLabel(const char* name) {
+    if (QLabel* target = label(name))
+        target->clear();
+}
+
+void ItemSetWindow::showStatus(const QString& text) { m_status->setText(text); }
+
+void ItemSetWindow::selectSet(const SetButton& set) {
+    resetExercise();
+    button(set.buttonName)->setEnabled(false);
+    label("Label1")->setText(fromUtf8(set.code));
+    onSetSelected(set);
+}
+
+void ItemSetWindow::resetExercise() {
+    m_start->setEnabled(true);
+    for (const SetButton& set : m_profile.sets)
+        button(set.buttonName)->setEnabled(true);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+        clearLabel(name);
+    m_answer->clear();
+    m_history->clear();
+    m_run.reset();
+    onReset();
+}
+
+void ItemSetWindow::startRun() {
+    const SetButton* set = selectedSet();
+    if (!set)
+        return; // "&Comenzar" is enabled only with a set chosen; nothing to run otherwise
+    m_next->show();
+    m_help->show();
+    m_next->setEnabled(true);
+    m_next->setDefault(true);
+    m_history->clear();
+    onRunStarting(*set);
+    m_run.start(*set);
+    beforeFirstItemShown(*set);
+    presentCurrent(false);
+    m_start->setEnabled(false);
+}
+
+void ItemSetWindow::presentCurrent(bool clearAnswer) {
+    if (QLabel* beginning = label("Label6"))
+        beginning->setText(m_run.beginningLabel());
+    if (QLabel* ending = label("Label7"))
+        ending->setText(m_run.endingLabel());
+    showItemDetails(m_run.currentIndex());
+    if (clearAnswer)
+        m_answer->clear();
+    m_answer->setFocus();
+}
+
+void ItemSetWindow::checkAnswer() {
+    const CheckOutcome outcome = m_run.check(m_answer->text(), selectedSet());
+    if (m_answer->text() != outcome.answerText)
+        m_answer->setText(outcome.answerText);
+    if (outcome.capitalWarning) {
+        feedback().beep();
+        feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.noticeTitle),
+                           fromUtf8(texts::kCapitalWarning));
+    }
+
+    switch (outcome.verdict) {
+    case CheckOutcome::Verdict::Silent: return;
+    case CheckOutcome::Verdict::Wrong:
+        feedback().beep();
+        feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.wrongAnswerTitle),
+                           fromUtf8(texts::kWrongAnswer));
+        m_answer->end(false);
+        return;
+    case CheckOutcome::Verdict::Right: break;
+    }
+
+    m_history->moveCursor(QTextCursor::End);
+    m_history->insertPlainText(outcome.historyPiece);
+    m_history->moveCursor(QTextCursor::End);
+    m_history->ensureCursorVisible();
+
+    switch (outcome.next) {
+    case CheckOutcome::Next::Stay: break;
+    case CheckOutcome::Next::PresentItem: presentCurrent(true); break;
+    case CheckOutcome::Next::EndRun: endRun(); break;
+    }
+}
+
+void ItemSetWindow::endRun() {
+    feedback().beep();
+    m_next->setDefault(false);
+    m_next->setEnabled(false);
+    feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.noticeTitle),
+                       fromUtf8(texts::kEndOfRun));
+    m_start->setEnabled(true);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+        clearLabel(name);
+    m_answer->clear();
+    onRunEnded();
+    m_start->setFocus();
+}
+
+void ItemSetWindow::showHelp() {
+    feedback().message(this, MessageIcon::Information, QStringLiteral("Ayuda"),
+                       fromUtf8(m_profile.helpSpanish) + u"\r\n\r\n" +
+                           fromUtf8(m_profile.helpHungarian));
+}
+
+void ItemSetWindow::leave() {
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    emit leaveRequested();
+    close();
+}
+
+void ItemSetWindow::closeEvent(QCloseEvent* event) {
+    // Closing through the window frame leaves the exercise the same way as "&Salir".
+    if (!m_leaving) {
+        m_leaving = true;
+        emit leaveRequested();
+    }
+    event->accept();
+}
+
+void ItemSetWindow::pressDefaultButton() {
+    if (m_next->isDefault() && m_next->isEnabled())
+        m_next->click();
+}
+
+void ItemSetWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()) {
+        pressDefaultButton();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
+    for (const HintSpec& hint : m_profile.hints) {
+        if (controlName == fromUtf8(hint.control))
+            return fromUtf8(hint.text);
+    }
+    if (const SetButton* set = setOfButton(controlName))
+        return fromUtf8(set->description);
+    if (controlName == u"Label1") {
+        if (const SetButton* set = selectedSet())
+            return fromUtf8(set->description);
+    }
+    return std::nullopt;
+}
+
+bool ItemSetWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::MouseMove)
+        return QMainWindow::eventFilter(watched, event);
+
+    if (watched == m_surface) {
+        // Only the bare surface clears the status line, not a move passed on by a control.
+        if (type == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!m_surface->childAt(move->position().toPoint()))
+                showStatus(QString());
+        }
+    } else if (auto* control = qobject_cast<QWidget*>(watched)) {
+        if (const std::optional<QString> hint = hintFor(control->objectName()))
+            showStatus(*hint);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace zol

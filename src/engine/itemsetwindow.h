@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/exerciserun.h"
+#include "engine/forms.h"
+#include "engine/itemset.h"
+
+#include <QMainWindow>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zol {
+
+class AnswerBox;
+class OnTopOption;
+
+struct HintSpec {
+    const char* control;
+    const char* text;
+};
+
+// Everything in which the windows that run item sets differ from one another and that is
+// plain data. What needs code (pictures, a model box, hints that depend on the selected set)
+// is in the few virtual steps of ItemSetWindow.
+struct ItemSetWindowProfile {
+    const char* objectName;
+    const char* caption;
+    Rgb background;
+    FontSpec defaultFont;
+    std::span<const ControlSpec> controls;
+    std::span<const char* const> tabOrder;
+    std::span<const SetButton> sets; // in the order the selected set is looked for
+    std::span<const HintSpec> hints; // fixed status-line texts by control
+    const char* wrongAnswerTitle;
+    const char* noticeTitle; // capital-letter warning and end of run
+    const char* helpSpanish;
+    const char* helpHungarian;
+    HistoryRule historyRule;
+};
+
+namespace texts {
+inline constexpr const char* kWrongAnswer = "No es correcto. Vuelva a probarlo.";
+inline constexpr const char* kCapitalWarning = "\u00A1Atenci\u00F3n a las may\u00FAsculas!";
+inline constexpr const char* kEndOfRun =
+    "El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\".";
+} // namespace texts
+
+// An exercise window that runs the item sets of its table: set buttons, "&Comenzar",
+// "Si&guiente", "&Ayuda", "&Salir", the history box and the status line. The run itself is an
+// ExerciseRun; this class only applies what the run decides to the controls.
+class ItemSetWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
+                  QWidget* parent = nullptr);
+    ~ItemSetWindow() override;
+
+    const ExerciseRun& run() const { return m_run; }
+    // The first set, in the window's order, whose button is disabled.
+    const SetButton* selectedSet() const;
+
+    // Centres the window and shows it (it is already on top from its construction).
+    void open();
+
+signals:
+    // "&Salir" or the window frame: the selection window is to be shown; this one closes.
+    void leaveRequested();
+
+protected:
+    // Item details beyond the beginning and ending labels: Label8, Label9, pictures.
+    virtual void showItemDetails(int index) = 0;
+    virtual void onReset() {}
+    virtual void onSetSelected(const SetButton& set) { Q_UNUSED(set) }
+    virtual void onRunStarting(const SetButton& set) { Q_UNUSED(set) }
+    // After the first item is drawn, before it is shown.
+    virtual void beforeFirstItemShown(const SetButton& set) { Q_UNUSED(set) }
+    virtual void onRunEnded() {}
+    // The status-line text for a control; nullopt leaves the status line as it is.
+    virtual std::optional<QString> hintFor(const QString& controlName) const;
+
+    QWidget* surface() const { return m_surface; }
+    QLabel* label(const char* name) const;
+    QPushButton* button(const char* name) const;
+    AnswerBox* answerBox() const { return m_answer; }
+    const SetButton* setOfButton(const QString& buttonName) const;
+    void showStatus(const QString& text);
+    void clearLabel(const char* name);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void selectSet(const SetButton& set);
+    void resetExercise();
+    void startRun();
+    void checkAnswer();
+    void showHelp();
+    void leave();
+    void presentCurrent(bool clearAnswer);
+    void endRun();
+    void pressDefaultButton();
+
+    const ItemSetWindowProfile& m_profile;
+    ExerciseRun m_run;
+    QWidget* m_surface = nullptr;
+    OnTopOption* m_onTop = nullptr;
+    AnswerBox* m_answer = nullptr;
+    QPlainTextEdit* m_history = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_help = nullptr;
+    bool m_leaving = false;
+};
+
+} // namespace zol

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/feedback.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace zol::testing {
+
+// Records beeps and message boxes in the order they happen, instead of showing them.
+class RecordingFeedback final : public Feedback {
+public:
+    struct Message {
+        MessageIcon icon;
+        QString title;
+        QString text;
+    };
+
+    RecordingFeedback() { setFeedback(this); }
+    ~RecordingFeedback() override { setFeedback(nullptr); }
+
+    void beep() override { m_events.append(QStringLiteral("beep")); }
+    void message(QWidget*, MessageIcon icon, const QString& title, const QString& text) override {
+        m_events.append(QStringLiteral("message"));
+        m_messages.push_back({icon, title, text});
+        if (m_onMessage)
+            m_onMessage(m_messages.back());
+    }
+
+    // "beep" and "message" in order: a beep must come before its message.
+    const QStringList& events() const { return m_events; }
+    const std::vector<Message>& messages() const { return m_messages; }
+    QString lastText() const { return m_messages.empty() ? QString() : m_messages.back().text; }
+    void clear() {
+        m_events.clear();
+        m_messages.clear();
+    }
+    // Runs while a message is "open", to look at the window behind it.
+    void setOnMessage(std::function<void(const Message&)> onMessage) {
+        m_onMessage = std::move(onMessage);
+    }
+
+private:
+    QStringList m_events;
+    std::vector<Message> m_messages;
+    std::function<void(const Message&)> m_onMessage;
+};
+
+} // namespace zol::testing
