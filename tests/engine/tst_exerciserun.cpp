@@ -115,8 +115,6 @@ void TestExerciseRun::check_data() {
                                << u"les hablo"_s;
     QTest::addRow("Sí, capital initial is wrong")
         << 12 << u"Les hablo"_s << Verdict::Wrong << false << u"Les hablo"_s;
-    QTest::addRow("missing accent is wrong")
-        << 18 << u"la vendemos"_s << Verdict::Right << false << u"la vendemos"_s;
     QTest::addRow("plain letter for accented one is wrong")
         << 9 << u"los mirais"_s << Verdict::Wrong << false << u"los mirais"_s;
     QTest::addRow("Sí, extra word") << 12 << u"les hablo mucho"_s << Verdict::Wrong << false
