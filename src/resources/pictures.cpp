@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#include "resources/pictures.h"
+
+#include "resources/drawing.h"
+
+#include <QPainter>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+
+namespace zol::pictures {
+
+namespace {
+
+using Painter = void (*)(QPainter&, int);
+
+struct Picture {
+    int id;
+    QSize size;
+    QStringView name;
+    Painter draw;
+};
+
+using detail::paintPersonFigure;
+using detail::paintPrepositionSymbol;
+using detail::paintScene;
+using detail::paintSelectionButton;
+using detail::paintShellPicture;
+
+// Every picture of the program, in id order.
+constexpr std::array kPictures{
+    Picture{kProgramIcon, {32, 32}, u"Icono de ZOL", paintShellPicture},
+    Picture{2, {240, 180}, u"El jefe da unas flores a la secretaria", paintScene},
+    Picture{3, {231, 167}, u"El bibliotecario presta unos libros a los lectores", paintScene},
+    Picture{4, {240, 180}, u"Pablo manda unas cartas a las chicas", paintScene},
+    Picture{5, {240, 180}, u"El camarero vende el coche al médico", paintScene},
+    Picture{6, {240, 180}, u"El cartero trae un paquete a Ana", paintScene},
+    Picture{7, {240, 180}, u"La maestra explica las matemáticas a los niños", paintScene},
+    Picture{8, {240, 180}, u"Carmen escribe una carta a Juan", paintScene},
+    Picture{9, {240, 180}, u"Los camareros sirven vino a los clientes", paintScene},
+    Picture{kSelectionWindowIcon, {32, 16}, u"Icono de ZOL: selección de ejercicios",
+            paintShellPicture},
+    Picture{kAboutFrame1, {32, 32}, u"Animación de ZOL: la Z", paintShellPicture},
+    Picture{kAboutFrame2, {32, 32}, u"Animación de ZOL: la O", paintShellPicture},
+    Picture{kAboutFrame3, {32, 32}, u"Animación de ZOL: la L", paintShellPicture},
+    Picture{kInformationIcon, {32, 32}, u"Más información", paintShellPicture},
+    Picture{31, {32, 32}, u"yo (masculino)", paintPersonFigure},
+    Picture{32, {32, 32}, u"yo (femenino)", paintPersonFigure},
+    Picture{33, {32, 32}, u"tú (masculino)", paintPersonFigure},
+    Picture{34, {32, 32}, u"tú (femenino)", paintPersonFigure},
+    Picture{35, {32, 32}, u"él", paintPersonFigure},
+    Picture{36, {32, 32}, u"ella", paintPersonFigure},
+    Picture{37, {32, 32}, u"usted (masculino)", paintPersonFigure},
+    Picture{38, {32, 32}, u"usted (femenino)", paintPersonFigure},
+    Picture{39, {32, 32}, u"nosotros", paintPersonFigure},
+    Picture{40, {32, 32}, u"nosotras", paintPersonFigure},
+    Picture{41, {32, 32}, u"vosotros", paintPersonFigure},
+    Picture{42, {32, 32}, u"vosotras", paintPersonFigure},
+    Picture{43, {32, 32}, u"ellos", paintPersonFigure},
+    Picture{44, {32, 32}, u"ellas", paintPersonFigure},
+    Picture{45, {32, 32}, u"ustedes (masculino)", paintPersonFigure},
+    Picture{46, {32, 32}, u"ustedes (femenino)", paintPersonFigure},
+    Picture{53, {42, 32}, u"delante de", paintPrepositionSymbol},
+    Picture{54, {42, 32}, u"detrás de", paintPrepositionSymbol},
+    Picture{55, {42, 32}, u"junto a", paintPrepositionSymbol},
+    Picture{56, {42, 32}, u"entre", paintPrepositionSymbol},
+    Picture{57, {52, 32}, u"cerca de", paintPrepositionSymbol},
+    Picture{58, {52, 32}, u"lejos de", paintPrepositionSymbol},
+    Picture{101, {32, 32}, u"5/3: completar la oración", paintSelectionButton},
+    Picture{102, {32, 32}, u"5/4/a: completar la respuesta", paintSelectionButton},
+    Picture{103, {32, 32}, u"5/4/b: completar la respuesta", paintSelectionButton},
+    Picture{104, {32, 32}, u"5/4/c: completar la respuesta", paintSelectionButton},
+    Picture{105, {32, 32}, u"5/7/a: completar la respuesta", paintSelectionButton},
+    Picture{106, {32, 32}, u"5/7/b: completar la respuesta", paintSelectionButton},
+    Picture{107, {32, 32}, u"3+4+7: completar la oración o la respuesta", paintSelectionButton},
+    Picture{108, {32, 32}, u"5/8: transformar la oración", paintSelectionButton},
+    Picture{109, {50, 46}, u"5/9 +: construir oraciones sobre una imagen", paintSelectionButton},
+    Picture{110, {32, 32}, u"9/11: transformar la oración", paintSelectionButton},
+    Picture{111, {32, 32}, u"10/5: la preposición y el pronombre", paintSelectionButton},
+    Picture{112, {32, 32}, u"10/6: la preposición y el pronombre", paintSelectionButton},
+    Picture{113, {32, 32}, u"10/7: transformar la oración", paintSelectionButton},
+    Picture{114, {32, 32}, u"10/8: transformar la oración", paintSelectionButton},
+    Picture{115, {32, 32}, u"10/10: transformar la oración", paintSelectionButton},
+    Picture{116, {32, 32}, u"10/11: transformar la oración", paintSelectionButton},
+    Picture{117, {32, 32}, u"11/12: transformar la oración", paintSelectionButton},
+};
+
+static_assert(std::is_sorted(kPictures.begin(), kPictures.end(),
+                             [](const Picture& a, const Picture& b) { return a.id < b.id; }));
+
+const Picture* find(int id) {
+    const auto it = std::lower_bound(kPictures.begin(), kPictures.end(), id,
+                                     [](const Picture& p, int key) { return p.id < key; });
+    return it != kPictures.end() && it->id == id ? &*it : nullptr;
+}
+
+// Icon sizes as multiples of the design size: small window-frame icons up to large ones,
+// each drawn at its own size so that none is a blurred copy of another.
+constexpr std::array kIconScales{0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 8.0};
+
+} // namespace
+
+bool exists(int id) {
+    return find(id) != nullptr;
+}
+
+QSize designSize(int id) {
+    const Picture* picture = find(id);
+    return picture ? picture->size : QSize();
+}
+
+QString accessibleName(int id) {
+    const Picture* picture = find(id);
+    return picture ? picture->name.toString() : QString();
+}
+
+void paint(int id, QPainter& painter, const QRectF& target) {
+    const Picture* picture = find(id);
+    if (!picture || target.isEmpty())
+        return;
+    const QSizeF design(picture->size);
+    const qreal scale = std::min(target.width() / design.width(), target.height() / design.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(target.center());
+    painter.scale(scale, scale);
+    painter.translate(-design.width() / 2.0, -design.height() / 2.0);
+    painter.setClipRect(QRectF(QPointF(0.0, 0.0), design), Qt::IntersectClip);
+    picture->draw(painter, id);
+    painter.restore();
+}
+
+QPixmap pixmap(int id, QSize logicalSize, qreal devicePixelRatio) {
+    if (!exists(id))
+        return {};
+    const QSize logical = logicalSize.isEmpty() ? designSize(id) : logicalSize;
+    const qreal ratio = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
+    QPixmap result(QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+    result.setDevicePixelRatio(ratio);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    paint(id, painter, QRectF(QPointF(0.0, 0.0), QSizeF(logical)));
+    return result;
+}
+
+QIcon icon(int id) {
+    if (!exists(id))
+        return {};
+    QIcon result;
+    const QSize design = designSize(id);
+    for (const qreal scale : kIconScales)
+        result.addPixmap(pixmap(id, QSize(qRound(design.width() * scale),
+                                          qRound(design.height() * scale))));
+    return result;
+}
+
+} // namespace zol::pictures
