@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/itemsetwindow.h"
 
-#include "app/keepontop.h"
 #include "engine/answerbox.h"
 #include "engine/feedback.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,10 +38,9 @@ template <typename T> T* required(QWidget* surface, const char* name) {
 
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
-    : QMainWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
+    : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
     setObjectName(fromUtf8(profile.objectName));
     setWindowTitle(fromUtf8(profile.caption));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFont(makeFont(profile.defaultFont));
 
     m_surface = new QWidget(this);
@@ -82,20 +79,11 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
             [this] { leave(); });
     connect(m_answer, &AnswerBox::enterPressed, this, [this] { pressDefaultButton(); });
 
-    m_onTop = new OnTopOption(this, QStringLiteral("mnuOptions"), QStringLiteral("&Opciones"),
-                              QStringLiteral("mnuOntop"), QStringLiteral("On&Top"));
+    installOnTopOption();
     adjustSize();
-    // Opening: the window comes up on top with its item checked.
-    m_onTop->toggle();
 }
 
 ItemSetWindow::~ItemSetWindow() = default;
-
-void ItemSetWindow::open() {
-    centreOnScreen(this);
-    show();
-    centreOnScreen(this); // again, now that the window frame is known
-}
 
 const SetButton* ItemSetWindow::selectedSet() const {
     for (const SetButton& set : m_profile.sets) {
@@ -227,23 +215,6 @@ void ItemSetWindow::showHelp() {
                            fromUtf8(m_profile.helpHungarian));
 }
 
-void ItemSetWindow::leave() {
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    emit leaveRequested();
-    close();
-}
-
-void ItemSetWindow::closeEvent(QCloseEvent* event) {
-    // Closing through the window frame leaves the exercise the same way as "&Salir".
-    if (!m_leaving) {
-        m_leaving = true;
-        emit leaveRequested();
-    }
-    event->accept();
-}
-
 void ItemSetWindow::pressDefaultButton() {
     if (m_next->isDefault() && m_next->isEnabled())
         m_next->click();
@@ -256,7 +227,7 @@ void ItemSetWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    ExerciseWindow::keyPressEvent(event);
 }
 
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
@@ -276,7 +247,7 @@ std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const 
 bool ItemSetWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::Enter && type != QEvent::MouseMove)
-        return QMainWindow::eventFilter(watched, event);
+        return ExerciseWindow::eventFilter(watched, event);
 
     if (watched == m_surface) {
         // Only the bare surface clears the status line, not a move passed on by a control.
@@ -289,7 +260,7 @@ bool ItemSetWindow::eventFilter(QObject* watched, QEvent* event) {
         if (const std::optional<QString> hint = hintFor(control->objectName()))
             showStatus(*hint);
     }
-    return QMainWindow::eventFilter(watched, event);
+    return ExerciseWindow::eventFilter(watched, event);
 }
 
 } // namespace zol

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/exerciserun.h"
+#include "engine/exercisewindow.h"
 #include "engine/forms.h"
 #include "engine/itemset.h"
-
-#include <QMainWindow>
 
 #include <optional>
 #include <span>
@@ -18,7 +17,6 @@ class QPushButton;
 namespace zol {
 
 class AnswerBox;
-class OnTopOption;
 
 struct HintSpec {
     const char* control;
@@ -54,7 +52,7 @@ inline constexpr const char* kEndOfRun =
 // An exercise window that runs the item sets of its table: set buttons, "&Comenzar",
 // "Si&guiente", "&Ayuda", "&Salir", the history box and the status line. The run itself is an
 // ExerciseRun; this class only applies what the run decides to the controls.
-class ItemSetWindow : public QMainWindow {
+class ItemSetWindow : public ExerciseWindow {
     Q_OBJECT
 public:
     ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
@@ -64,13 +62,6 @@ public:
     const ExerciseRun& run() const { return m_run; }
     // The first set, in the window's order, whose button is disabled.
     const SetButton* selectedSet() const;
-
-    // Centres the window and shows it (it is already on top from its construction).
-    void open();
-
-signals:
-    // "&Salir" or the window frame: the selection window is to be shown; this one closes.
-    void leaveRequested();
 
 protected:
     // Item details beyond the beginning and ending labels: Label8, Label9, pictures.
@@ -93,7 +84,6 @@ protected:
     void clearLabel(const char* name);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -102,7 +92,6 @@ private:
     void startRun();
     void checkAnswer();
     void showHelp();
-    void leave();
     void presentCurrent(bool clearAnswer);
     void endRun();
     void pressDefaultButton();
@@ -110,14 +99,12 @@ private:
     const ItemSetWindowProfile& m_profile;
     ExerciseRun m_run;
     QWidget* m_surface = nullptr;
-    OnTopOption* m_onTop = nullptr;
     AnswerBox* m_answer = nullptr;
     QPlainTextEdit* m_history = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_help = nullptr;
-    bool m_leaving = false;
 };
 
 } // namespace zol

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/answerbox.h"
+#include "support/windowdriver.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -31,7 +32,7 @@ void TestAnswerBox::typedKeysBecomeSpanishLetters() {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     AnswerBox box;
-    QTest::keyClicks(&box, keys);
+    testing::typeKeys(&box, keys);
     QCOMPARE(box.text(), shown);
 }
 
@@ -39,16 +40,16 @@ void TestAnswerBox::typingReplacesTheSelection() {
     AnswerBox box;
     box.setText(u"la veo"_s);
     box.selectAll();
-    QTest::keyClicks(&box, u"'"_s);
+    testing::typeKeys(&box, u"'"_s);
     QCOMPARE(box.text(), u"á"_s);
 }
 
 void TestAnswerBox::typingAtTheCaret() {
     AnswerBox box;
-    QTest::keyClicks(&box, u"espa ol"_s);
+    testing::typeKeys(&box, u"espa ol"_s);
     box.setCursorPosition(4);
     QTest::keyClick(&box, Qt::Key_Delete);
-    QTest::keyClicks(&box, u"["_s);
+    testing::typeKeys(&box, u"["_s);
     QCOMPARE(box.text(), u"español"_s);
 }
 

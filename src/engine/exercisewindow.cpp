@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "engine/exercisewindow.h"
+
+#include "app/keepontop.h"
+#include "engine/forms.h"
+
+#include <QCloseEvent>
+
+namespace zol {
+
+ExerciseWindow::ExerciseWindow(QWidget* parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::open() {
+    centreOnScreen(this);
+    show();
+    centreOnScreen(this); // again, now that the window frame is known
+}
+
+void ExerciseWindow::installOnTopOption(const OnTopNames& names) {
+    m_onTop = new OnTopOption(this, QString::fromUtf8(names.menu), QStringLiteral("&Opciones"),
+                              QString::fromUtf8(names.item), QString::fromUtf8(names.itemCaption));
+    m_onTop->toggle();
+}
+
+void ExerciseWindow::leave() {
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    emit leaveRequested();
+    close();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event) {
+    // Closing through the window frame leaves the exercise the same way as "&Salir".
+    if (!m_leaving) {
+        m_leaving = true;
+        emit leaveRequested();
+    }
+    event->accept();
+}
+
+} // namespace zol

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMainWindow>
+
+namespace zol {
+
+class OnTopOption;
+
+// What the four exercise windows share towards the rest of the program: they open centred and
+// on top, carry the keep-on-top option in their menu, and leave through "&Salir" or the window
+// frame, after which the selection window is shown again.
+class ExerciseWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    struct OnTopNames {
+        const char* menu;
+        const char* item;
+        const char* itemCaption;
+    };
+    static constexpr OnTopNames kOnTopNames{"mnuOptions", "mnuOntop", "On&Top"};
+
+    explicit ExerciseWindow(QWidget* parent = nullptr);
+    ~ExerciseWindow() override;
+
+    // Centres the window by its outer size and shows it.
+    void open();
+
+signals:
+    // The selection window is to be shown; this window closes right after.
+    void leaveRequested();
+
+protected:
+    // Adds the "&Opciones" menu and runs its toggle once, so the window opens on top.
+    void installOnTopOption(const OnTopNames& names = kOnTopNames);
+    OnTopOption* onTopOption() const { return m_onTop; }
+    // "&Salir": announce the leave, then close.
+    void leave();
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    OnTopOption* m_onTop = nullptr;
+    bool m_leaving = false;
+};
+
+} // namespace zol

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "fillin/unit5window.h"
+
+#include "fillin/unit5items.h"
+
+#include <QLabel>
+
+namespace zol {
+
+namespace {
+
+constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
+constexpr FontSpec kSetButtonFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kArial12{"Arial", 12};
+constexpr FontSpec kArial135{"Arial", 13.5};
+constexpr FontSpec kTimes12{"Times New Roman", 12};
+constexpr FontSpec kStatusFont{"MS Serif", 12};
+constexpr Rgb kGrey = rgb(192, 192, 192);
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kBlack = rgb(0, 0, 0);
+
+using K = ControlKind;
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.name = "Command1", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1455, .height = 495, .font = kButtonFont, .enabled = false},
+    {.name = "Command4", .kind = K::PushButton, .text = "&Ayuda", .left = 1440, .top = 0, .width = 1095, .height = 495, .font = kButtonFont},
+    {.name = "Command3", .kind = K::PushButton, .text = "&Salir", .left = 2520, .top = 0, .width = 1095, .height = 495, .font = kButtonFont},
+    {.name = "Label4", .kind = K::Label, .text = "Ejercicios:", .left = 3600, .top = 120, .width = 1575, .height = 375, .font = kArial12, .align = Align::Centre, .background = kGrey},
+    {.name = "Command5", .kind = K::PushButton, .text = "&3", .left = 5280, .top = 0, .width = 735, .height = 495, .font = kSetButtonFont},
+    {.name = "Command6", .kind = K::PushButton, .text = "4/&a", .left = 6000, .top = 0, .width = 735, .height = 495, .font = kSetButtonFont},
+    {.name = "Command7", .kind = K::PushButton, .text = "&4/b", .left = 6720, .top = 0, .width = 735, .height = 495, .font = kSetButtonFont},
+    {.name = "Command8", .kind = K::PushButton, .text = "4/&c", .left = 7440, .top = 0, .width = 735, .height = 495, .font = kSetButtonFont},
+    {.name = "Command9", .kind = K::PushButton, .text = "&7/a", .left = 8160, .top = 0, .width = 735, .height = 495, .font = kSetButtonFont},
+    {.name = "Command10", .kind = K::PushButton, .text = "7/&b", .left = 8880, .top = 0, .width = 735, .height = 495, .font = kSetButtonFont},
+    {.name = "Command11", .kind = K::PushButton, .text = "3&+4+7", .left = 8520, .top = 480, .width = 1095, .height = 495, .font = kSetButtonFont},
+    {.name = "Label1", .kind = K::Label, .text = "", .left = 120, .top = 600, .width = 855, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
+    {.name = "Label2", .kind = K::Label, .text = "Complete con  el pronombre y la forma adecuada del verbo:", .left = 1080, .top = 600, .width = 6975, .height = 375, .font = kArial12, .background = kGrey},
+    {.name = "Text5", .kind = K::HistoryBox, .text = "", .left = 240, .top = 960, .width = 9135, .height = 3135, .font = kTimes12, .background = kWhite, .foreground = kBlack},
+    {.name = "Label8", .kind = K::Label, .text = "", .left = 1440, .top = 4200, .width = 495, .height = 495, .font = kArial135, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Label9", .kind = K::Label, .text = "", .left = 2160, .top = 4320, .width = 5175, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Label6", .kind = K::Label, .text = "", .left = 120, .top = 4800, .width = 3135, .height = 375, .font = kTimes12, .align = Align::Right, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 3240, .top = 4800, .width = 2295, .height = 405, .font = kTimes12, .background = rgb(255, 192, 255), .foreground = rgb(255, 0, 0)},
+    {.name = "Label7", .kind = K::Label, .text = "", .left = 5520, .top = 4800, .width = 3855, .height = 375, .font = kTimes12, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5280, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = kWhite, .border = true},
+};
+
+constexpr const char* kTabOrder[] = {
+    "Command1", "Text2", "Text5", "Command2", "Command3", "Command4", "Command6",
+    "Command7", "Command11", "Command5", "Command8", "Command10", "Command9",
+};
+
+constexpr HintSpec kHints[] = {
+    {"Command1", "Para comenzar/recomenzar el ejercicio, pulse aquí."},
+    {"Command2", "Para comprobar su solución y pasar a la oración siguente pulse aquí."},
+    {"Command3", "Para terminar el ejercicio, pulse aquí."},
+    {"Command4", "Información sobre el uso del ejercicio."},
+    {"Label2", "Información sobre el uso del ejercicio."},
+    {"Label8", "La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, nos), 2 = (tú, te, ti), 22 = (vosotros/as, os), etc."},
+    {"Label9", "La oración base."},
+    {"Text2", "Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
+};
+// clang-format on
+
+const ItemSetWindowProfile& profile() {
+    static const ItemSetWindowProfile unit5{
+        .objectName = "zol_prn1",
+        .caption = "        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5",
+        .background = kGrey,
+        .defaultFont = {"MS Sans Serif", 8.25},
+        .controls = kControls,
+        .tabOrder = kTabOrder,
+        .sets = unit5::sets(),
+        .hints = kHints,
+        .wrongAnswerTitle = "Pronombres    ---   Unidad 5",
+        .noticeTitle = "Pronombres   ---   Unidad 5",
+        .helpSpanish = "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
+                       "solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
+                       "oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
+                       "recibir información sobre el uso de las letras acentuadas, en caso de "
+                       "necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
+        .helpHungarian = "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
+                         "megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
+                         "billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
+                         "volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
+                         "mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
+                         "megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
+                         "információkat.",
+        .historyRule = HistoryRule::CompletedSentence,
+    };
+    return unit5;
+}
+
+} // namespace
+
+Unit5Window::Unit5Window(QWidget* parent)
+    : ItemSetWindow(profile(), unit5::checkItems(), parent) {}
+
+void Unit5Window::showItemDetails(int index) {
+    const unit5::Item& item = unit5::items()[static_cast<std::size_t>(index)];
+    label("Label9")->setText(QString::fromUtf8(item.baseSentence));
+    label("Label8")->setText(QString::fromUtf8(item.personCode));
+}
+
+} // namespace zol

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/itemsetwindow.h"
+
+namespace zol {
+
+// zol_prn1: Unit 5 fill-in exercises. The learner types the pronoun(s) with the verb form into
+// the gap of a reply sentence; Label9 shows the base sentence and Label8 the person code.
+class Unit5Window : public ItemSetWindow {
+    Q_OBJECT
+public:
+    explicit Unit5Window(QWidget* parent = nullptr);
+
+protected:
+    void showItemDetails(int index) override;
+};
+
+} // namespace zol

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: MIT
+#include "app/keepontop.h"
+#include "fillin/unit5items.h"
+#include "fillin/unit5window.h"
+#include "support/recordingfeedback.h"
+#include "support/sequencerandom.h"
+#include "support/windowdriver.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <set>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+using testing::RecordingFeedback;
+using testing::WindowDriver;
+
+namespace {
+
+const QString kWrongTitle = u"Pronombres    ---   Unidad 5"_s;
+const QString kNoticeTitle = u"Pronombres   ---   Unidad 5"_s;
+const QString kEndText =
+    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
+
+// The window as the selection window leaves it after a click on one of its Unit 5 buttons.
+std::unique_ptr<Unit5Window> openFor(const char* setButton, const QString& exerciseLabel,
+                                     const QString& instruction) {
+    auto window = std::make_unique<Unit5Window>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open();
+    WindowDriver driver(window.get());
+    driver.button(setButton)->setEnabled(false);
+    driver.button("Command1")->setEnabled(true);
+    driver.find<QLabel>("Label1")->setText(exerciseLabel);
+    driver.find<QLabel>("Label2")->setText(instruction);
+    return window;
+}
+
+const unit5::Item& itemOnShow(const Unit5Window& window) {
+    return unit5::items()[static_cast<std::size_t>(window.run().currentIndex())];
+}
+
+} // namespace
+
+class TestUnit5Window : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
+    void cleanup() {
+        m_feedback.reset();
+        setDefaultRandom(nullptr);
+    }
+
+    void opensAsTheSelectionWindowLeavesIt();
+    void wholeSetRunsToItsEnd();
+    void wrongAnswerKeepsTheItem();
+    void capitalStepWarnsThenAccepts();
+    void blankAnswers_data();
+    void blankAnswers();
+    void enterOnlyChecksDuringARun();
+    void hugePasteIsCheckedAtOnce();
+    void setSwitchInMidRun();
+    void hints();
+    void helpText();
+    void keepOnTopToggles();
+    void closingThroughTheFrameLeaves();
+    void realMessageBoxIsModalAndCloses();
+
+private:
+    std::unique_ptr<RecordingFeedback> m_feedback;
+};
+
+void TestUnit5Window::opensAsTheSelectionWindowLeavesIt() {
+    auto window = openFor("Command6", u"5/4/a:"_s, u"Conteste según el modelo:"_s);
+    WindowDriver driver(window.get());
+    QCOMPARE(window->objectName(), u"zol_prn1"_s);
+    QCOMPARE(window->windowTitle(),
+             u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5"_s);
+    QVERIFY(!driver.button("Command6")->isEnabled());
+    QVERIFY(driver.button("Command1")->isEnabled());
+    QVERIFY(driver.button("Command2")->isHidden());
+    QVERIFY(driver.button("Command4")->isVisible());
+    QCOMPARE(driver.text("Label1"), u"5/4/a:"_s);
+    QVERIFY(window->findChild<QAction*>(u"mnuOntop"_s)->isChecked());
+    QVERIFY(isKeptOnTop(window.get()));
+
+    // Every control lies fully inside the window's client area.
+    const QRect client = window->centralWidget()->rect();
+    for (QWidget* control : window->centralWidget()->findChildren<QWidget*>(
+             Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+}
+
+void TestUnit5Window::wholeSetRunsToItsEnd() {
+    auto window = openFor("Command6", u"5/4/a:"_s, u"Conteste según el modelo:"_s);
+    WindowDriver driver(window.get());
+    for (int round = 0; round < 2; ++round) {
+        driver.click("Command1");
+        QVERIFY(!driver.button("Command1")->isEnabled());
+        QVERIFY(driver.button("Command2")->isDefault());
+        std::set<int> seen;
+        QString expectedHistory;
+        for (int answered = 0; answered < 7; ++answered) {
+            const unit5::Item& item = itemOnShow(*window);
+            QVERIFY(seen.insert(window->run().currentIndex()).second);
+            QVERIFY(window->run().currentIndex() >= 12 && window->run().currentIndex() <= 18);
+            QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.baseSentence));
+            QCOMPARE(driver.text("Label6"), QString::fromUtf8(item.beginning) + u' ');
+            QCOMPARE(driver.text("Label7"), u' ' + QString::fromUtf8(item.ending));
+            QCOMPARE(driver.answer(), QString());
+            if (answered > 0)
+                QCOMPARE(window->focusWidget(), driver.find("Text2"));
+            expectedHistory += QString::fromUtf8(item.beginning) + u' ' +
+                               QString::fromUtf8(item.answer) +
+                               (QByteArray(item.ending) == "." ? u""_s : u" "_s) +
+                               QString::fromUtf8(item.ending) + u' ';
+            driver.type(QString::fromUtf8(item.answer));
+            driver.enter();
+        }
+        QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
+        QCOMPARE(m_feedback->messages().back().title, kNoticeTitle);
+        QCOMPARE(m_feedback->lastText(), kEndText);
+        QCOMPARE(driver.history(), expectedHistory);
+        QVERIFY(driver.button("Command1")->isEnabled());
+        QVERIFY(!driver.button("Command2")->isEnabled());
+        QVERIFY(!driver.button("Command2")->isDefault());
+        QCOMPARE(driver.text("Label6"), QString());
+        QCOMPARE(driver.text("Label9"), QString());
+        QCOMPARE(window->focusWidget(), driver.find("Command1"));
+        m_feedback->clear();
+    }
+}
+
+void TestUnit5Window::wrongAnswerKeepsTheItem() {
+    testing::SequenceRandom random({0.01}); // item 0 of set 3
+    setDefaultRandom(&random);
+    auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"La veo"_s);
+    driver.enter();
+    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(m_feedback->messages()[0].title, kWrongTitle);
+    QCOMPARE(m_feedback->messages()[0].icon, MessageIcon::Warning);
+    QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(driver.answer(), u"La veo"_s);
+    QCOMPARE(driver.find<AnswerBox>("Text2")->cursorPosition(), 6);
+    QCOMPARE(window->run().currentIndex(), 0);
+
+    driver.answerWith(u"la   veo"_s);
+    QCOMPARE(driver.history(), u"Yo también la veo. "_s);
+}
+
+void TestUnit5Window::capitalStepWarnsThenAccepts() {
+    testing::SequenceRandom random({28.5 / 60});
+    setDefaultRandom(&random);
+    auto window = openFor("Command11", u"3+4+7:"_s, u"Conteste o termine la oración, según el caso:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    QCOMPARE(window->run().currentIndex(), 28);
+    QString shownDuringWarning;
+    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+        shownDuringWarning = driver.answer();
+    });
+    driver.type(u"lo esperamos"_s);
+    driver.enter();
+    QCOMPARE(m_feedback->messages().front().title, kNoticeTitle);
+    QCOMPARE(m_feedback->messages().front().text, u"¡Atención a las mayúsculas!"_s);
+    QCOMPARE(m_feedback->events().mid(0, 2), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(shownDuringWarning, u"Lo esperamos"_s);
+    QCOMPARE(driver.history(), u" Lo esperamos en la calle. "_s);
+    QVERIFY(window->run().isDone(28));
+}
+
+void TestUnit5Window::blankAnswers_data() {
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("messages");
+    QTest::addRow("empty beginning, empty box") << 28.5 / 60 << QString() << 0;
+    QTest::addRow("empty beginning, spaces") << 28.5 / 60 << u"   "_s << 0;
+    QTest::addRow("beginning Sí, empty box") << 12.5 / 60 << QString() << 1;
+}
+
+void TestUnit5Window::blankAnswers() {
+    QFETCH(double, r);
+    QFETCH(QString, typed);
+    QFETCH(int, messages);
+    testing::SequenceRandom random({r});
+    setDefaultRandom(&random);
+    auto window = openFor("Command11", u"3+4+7:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(typed);
+    driver.enter();
+    QCOMPARE(int(m_feedback->messages().size()), messages);
+    QCOMPARE(window->run().presentedCount(), 1);
+}
+
+void TestUnit5Window::enterOnlyChecksDuringARun() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.type(u"la veo"_s);
+    driver.enter();
+    QVERIFY(m_feedback->events().isEmpty());
+    QCOMPARE(driver.answer(), u"la veo"_s);
+}
+
+void TestUnit5Window::hugePasteIsCheckedAtOnce() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    auto* box = driver.find<AnswerBox>("Text2");
+    box->insert(QString(32000, u' '));
+    driver.enter();
+    QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(driver.answer(), u" "_s);
+}
+
+void TestUnit5Window::setSwitchInMidRun() {
+    auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.answerWith(QString::fromUtf8(itemOnShow(*window).answer));
+    driver.type(u"algo"_s);
+    QVERIFY(!driver.history().isEmpty());
+
+    driver.click("Command8");
+    QCOMPARE(driver.text("Label1"), u"5/4/c."_s);
+    QCOMPARE(driver.text("Label2"), u"Termine la oración según el modelo:"_s);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+        QCOMPARE(driver.text(name), QString());
+    QCOMPARE(driver.answer(), QString());
+    QCOMPARE(driver.history(), QString());
+    QVERIFY(driver.button("Command1")->isEnabled());
+    QVERIFY(!driver.button("Command8")->isEnabled());
+    for (const char* name : {"Command5", "Command6", "Command7", "Command9", "Command10", "Command11"})
+        QVERIFY(driver.button(name)->isEnabled());
+    QVERIFY(driver.button("Command2")->isDefault()); // stays: a check now meets empty labels
+    QCOMPARE(window->run().presentedCount(), 0);
+
+    driver.click("Command1");
+    std::set<int> seen;
+    for (int answered = 0; answered < 14; ++answered) {
+        QVERIFY(seen.insert(window->run().currentIndex()).second);
+        driver.answerWith(QString::fromUtf8(itemOnShow(*window).answer).toLower());
+    }
+    QCOMPARE(*seen.begin(), 28);
+    QCOMPARE(*seen.rbegin(), 41);
+    QCOMPARE(m_feedback->lastText(), kEndText);
+}
+
+void TestUnit5Window::hints() {
+    auto window = openFor("Command10", u"5/7/b:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.hover("Label1");
+    QCOMPARE(driver.text("Label3"),
+             u"Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos "
+             "pronombres (me lo, te las; se la, etc.)"_s);
+    driver.hover("Label6"); // no hint of its own: the status line stays
+    QVERIFY(driver.text("Label3").startsWith(u"Unidad 5, ejercicio 7/b"_s));
+    driver.hover("Label9");
+    QCOMPARE(driver.text("Label3"), u"La oración base."_s);
+    driver.hover("Command11");
+    QCOMPARE(driver.text("Label3"),
+             u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos "
+             "pronombres"_s);
+    driver.hover("Command1");
+    QCOMPARE(driver.text("Label3"), u"Para comenzar/recomenzar el ejercicio, pulse aquí."_s);
+    driver.hoverSurface({3, 300}); // left of every control
+    QCOMPARE(driver.text("Label3"), QString());
+}
+
+void TestUnit5Window::helpText() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    WindowDriver(window.get()).click("Command4");
+    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
+    const RecordingFeedback::Message& help = m_feedback->messages().front();
+    QCOMPARE(help.title, u"Ayuda"_s);
+    QCOMPARE(help.icon, MessageIcon::Information);
+    QVERIFY(help.text.startsWith(u"      Para comenzar el ejercicio, pulse sobre el botón "
+                                 "\"Comenzar\" . Ponga su solución (en la casilla rosa)"_s));
+    QVERIFY(help.text.contains(u"\"Siguiente\".  Para recibir"_s));
+    QVERIFY(help.text.contains(u" en el menú principal.\r\n\r\n      A \"Comenzar\" gombra"_s));
+    QVERIFY(help.text.endsWith(u"(hangsúly stb.) vonatkozó információkat."_s));
+}
+
+void TestUnit5Window::keepOnTopToggles() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    auto* item = window->findChild<QAction*>(u"mnuOntop"_s);
+    const QRect before = window->geometry();
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(!isKeptOnTop(window.get()));
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QVERIFY(isKeptOnTop(window.get()));
+    QCOMPARE(window->geometry(), before);
+    QVERIFY(window->isVisible());
+}
+
+void TestUnit5Window::closingThroughTheFrameLeaves() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    window->close();
+    QCOMPARE(leaves, 1);
+    auto second = openFor("Command5", u"5/3:"_s, u"x"_s);
+    connect(second.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    WindowDriver(second.get()).click("Command3");
+    QCOMPARE(leaves, 2);
+    QVERIFY(!second->isVisible());
+}
+
+void TestUnit5Window::realMessageBoxIsModalAndCloses() {
+    m_feedback.reset(); // the real message boxes
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QString seenTitle;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seenTitle = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    WindowDriver(window.get()).click("Command4");
+    QCOMPARE(seenTitle, u"Ayuda"_s);
+}
+
+QTEST_MAIN(TestUnit5Window)
+#include "tst_unit5window.moc"

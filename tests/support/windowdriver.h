@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/answerbox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <QKeyEvent>
+
+namespace zol::testing {
+
+// Types text key by key. A character an English keyboard has comes as its key; any other
+// (a Spanish or Hungarian layout, Alt plus a number) comes as a key event carrying the text.
+inline void typeKeys(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+}
+
+// Finds controls by their object names and works them as a learner would.
+class WindowDriver {
+public:
+    explicit WindowDriver(QWidget* window) : m_window(window) {}
+
+    template <typename T = QWidget> T* find(const char* name) const {
+        auto* control = m_window->findChild<T*>(QString::fromUtf8(name));
+        if (!control)
+            qFatal("no control named %s", name);
+        return control;
+    }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+    QString answer() const { return find<AnswerBox>("Text2")->text(); }
+    QString history() const { return find<QPlainTextEdit>("Text5")->toPlainText(); }
+
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Types key by key into the answer box, then presses Enter.
+    void type(const QString& keys) const {
+        auto* box = find<AnswerBox>("Text2");
+        box->setFocus();
+        typeKeys(box, keys);
+    }
+    void enter() const { QTest::keyClick(find<AnswerBox>("Text2"), Qt::Key_Return); }
+    void answerWith(const QString& keys) const {
+        auto* box = find<AnswerBox>("Text2");
+        box->clear();
+        type(keys);
+        enter();
+    }
+    // Moves the pointer over a control (or, with nullptr, over a bare spot of the surface).
+    void hover(const char* name) const {
+        QWidget* target = find(name);
+        QTest::mouseMove(target, target->rect().center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(target->rect().center()),
+                         target->mapToGlobal(QPointF(target->rect().center())), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+    void hoverSurface(const QPoint& at) const {
+        QWidget* surface = find("surface");
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+    }
+
+private:
+    QWidget* m_window;
+};
+
+} // namespace zol::testing
