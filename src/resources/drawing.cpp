@@ -203,8 +203,8 @@ void stickFigure(QPainter& p, const QPointF& top, const StickFigure& figure, qre
     if (figure.skirt) {
         p.setPen(QPen(kInk, 0.6));
         p.setBrush(kSkirt);
-        p.drawPolygon(QPolygonF({QPointF(-1.5, 22.4), QPointF(1.5, 22.4), QPointF(4.4, 28.0),
-                                 QPointF(-4.4, 28.0)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(-1.5, 22.4), QPointF(1.5, 22.4), QPointF(4.4, 28.0), QPointF(-4.4, 28.0)}));
     }
     p.restore();
 }
@@ -225,10 +225,10 @@ void bar(QPainter& p, const QRectF& rect) {
     p.drawRect(rect);
     // A lighter edge along the long side gives the bar its thickness.
     const bool upright = rect.height() > rect.width();
-    const QRectF edge = upright ? QRectF(rect.left() + 0.8, rect.top() + 0.8, rect.width() * 0.3,
-                                         rect.height() - 1.6)
-                                : QRectF(rect.left() + 0.8, rect.top() + 0.8, rect.width() - 1.6,
-                                         rect.height() * 0.3);
+    const QRectF edge =
+        upright
+            ? QRectF(rect.left() + 0.8, rect.top() + 0.8, rect.width() * 0.3, rect.height() - 1.6)
+            : QRectF(rect.left() + 0.8, rect.top() + 0.8, rect.width() - 1.6, rect.height() * 0.3);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(195, 140, 85));
     p.drawRect(edge);
@@ -245,13 +245,12 @@ void doubleArrow(QPainter& p, const QPointF& from, const QPointF& to, qreal head
     p.setBrush(colour);
     for (const auto& [tip, back] : {std::pair{to, -unit}, std::pair{from, unit}}) {
         const QPointF base = tip + back * headSize;
-        p.drawPolygon(QPolygonF({tip, base + normal * headSize * 0.55,
-                                 base - normal * headSize * 0.55}));
+        p.drawPolygon(
+            QPolygonF({tip, base + normal * headSize * 0.55, base - normal * headSize * 0.55}));
     }
 }
 
-void givingArrow(QPainter& p, const QPointF& from, const QPointF& to, qreal bend,
-                 qreal penWidth) {
+void givingArrow(QPainter& p, const QPointF& from, const QPointF& to, qreal bend, qreal penWidth) {
     const QPointF control = (from + to) / 2.0 - QPointF(0.0, bend);
     const qreal head = penWidth * 3.4;
     // The head points along the curve's last tangent, from the control point to the tip.
@@ -327,8 +326,8 @@ QPointF scenePerson(QPainter& p, const ScenePerson& person) {
     }
     if (person.tie) {
         p.setBrush(QColor(30, 40, 120));
-        p.drawPolygon(QPolygonF({QPointF(4.0, -77.0), QPointF(1.5, -73.0), QPointF(4.0, -58.0),
-                                 QPointF(6.5, -73.0)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(4.0, -77.0), QPointF(1.5, -73.0), QPointF(4.0, -58.0), QPointF(6.5, -73.0)}));
     }
     if (person.bowTie) {
         p.setBrush(kInk);
@@ -406,8 +405,9 @@ void parcel(QPainter& p, const QRectF& box) {
     p.setBrush(kThing);
     p.drawRect(QRectF(box.left(), box.top() + depth, box.width() - depth, box.height() - depth));
     p.setBrush(QColor(255, 235, 120));
-    p.drawPolygon(QPolygonF({box.topLeft() + QPointF(0.0, depth), box.topLeft() + QPointF(depth, 0.0),
-                             box.topRight(), box.topRight() + QPointF(-depth, depth)}));
+    p.drawPolygon(
+        QPolygonF({box.topLeft() + QPointF(0.0, depth), box.topLeft() + QPointF(depth, 0.0),
+                   box.topRight(), box.topRight() + QPointF(-depth, depth)}));
     p.setBrush(QColor(215, 175, 0));
     p.drawPolygon(QPolygonF({box.topRight() + QPointF(-depth, depth), box.topRight(),
                              box.bottomRight() + QPointF(0.0, -depth),

@@ -21,7 +21,7 @@ inline constexpr QColor kThing{255, 215, 0};
 inline constexpr QColor kReceiver{160, 96, 40};
 inline constexpr QColor kArrow{220, 0, 0};
 
-inline constexpr QColor kInk{40, 40, 40};          // outlines and stick figures
+inline constexpr QColor kInk{40, 40, 40}; // outlines and stick figures
 inline constexpr QColor kPaleBackground{255, 255, 224};
 inline constexpr QColor kAnswerBox{255, 224, 192}; // the answer boxes of the exercise windows
 inline constexpr QColor kBall{0, 150, 0};          // preposition symbols

@@ -39,7 +39,9 @@ constexpr std::array kPictures{
     Picture{7, {240, 180}, u"La maestra explica las matemáticas a los niños", paintScene},
     Picture{8, {240, 180}, u"Carmen escribe una carta a Juan", paintScene},
     Picture{9, {240, 180}, u"Los camareros sirven vino a los clientes", paintScene},
-    Picture{kSelectionWindowIcon, {32, 16}, u"Icono de ZOL: selección de ejercicios",
+    Picture{kSelectionWindowIcon,
+            {32, 16},
+            u"Icono de ZOL: selección de ejercicios",
             paintShellPicture},
     Picture{kAboutFrame1, {32, 32}, u"Animación de ZOL: la Z", paintShellPicture},
     Picture{kAboutFrame2, {32, 32}, u"Animación de ZOL: la O", paintShellPicture},
@@ -120,7 +122,8 @@ void paint(int id, QPainter& painter, const QRectF& target) {
     if (!picture || target.isEmpty())
         return;
     const QSizeF design(picture->size);
-    const qreal scale = std::min(target.width() / design.width(), target.height() / design.height());
+    const qreal scale =
+        std::min(target.width() / design.width(), target.height() / design.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -151,8 +154,8 @@ QIcon icon(int id) {
     QIcon result;
     const QSize design = designSize(id);
     for (const qreal scale : kIconScales)
-        result.addPixmap(pixmap(id, QSize(qRound(design.width() * scale),
-                                          qRound(design.height() * scale))));
+        result.addPixmap(
+            pixmap(id, QSize(qRound(design.width() * scale), qRound(design.height() * scale))));
     return result;
 }
 

@@ -19,7 +19,7 @@ void paintPrepositionSymbol(QPainter& p, int id) {
         draw::ball(p, QPointF(21.0, 16.5), 8.0);
         break;
     case 54: // detrás de: the bar hides the ball but for its top
-        draw::ball(p, QPointF(21.0, 15.5), 8.0);
+        draw::ball(p, QPointF(21.0, 15.0), 8.0);
         draw::bar(p, QRectF(3.0, 12.0, 36.0, 14.0));
         break;
     case 55: // junto a: the ball touches the bar's side

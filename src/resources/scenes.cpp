@@ -85,18 +85,18 @@ void bouquet(QPainter& p, const QPointF& hand) {
     flower(p, hand + QPointF(0.5, -26.0), 6.0);
     p.setPen(rim());
     p.setBrush(QColor(255, 240, 150));
-    p.drawPolygon(QPolygonF({hand + QPointF(-1.0, 8.0), hand + QPointF(-10.0, -13.0),
-                             hand + QPointF(10.0, -13.0)}));
+    p.drawPolygon(QPolygonF(
+        {hand + QPointF(-1.0, 8.0), hand + QPointF(-10.0, -13.0), hand + QPointF(10.0, -13.0)}));
 }
 
-// A book lying flat, seen from the side: cover and a band of pages.
+// A book lying flat, seen from the side: the cover, with the pages showing at one end.
 void book(QPainter& p, const QRectF& r, const QColor& cover) {
     p.setPen(rim());
     p.setBrush(cover);
     p.drawRect(r);
     p.setPen(QPen(kInk, 0.6));
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(r.left() + 3.0, r.top() + 1.5, r.width() - 4.0, r.height() - 3.0));
+    p.drawRect(QRectF(r.right() - 4.0, r.top() + 1.5, 3.0, r.height() - 3.0));
 }
 
 // A book standing on a shelf.
@@ -213,8 +213,12 @@ void tray(QPainter& p, const QPointF& hand, qreal width) {
 void bossAndSecretary(QPainter& p) {
     background(p, {240.0, 180.0});
     // The secretary works behind her desk, with a typewriter and papers on it.
-    draw::scenePerson(p, {.feet = {182.0, 166.0}, .height = 104.0, .clothes = kReceiver,
-                          .female = true, .facingRight = false, .frontArm = Arm::Forward});
+    draw::scenePerson(p, {.feet = {182.0, 152.0},
+                          .height = 100.0,
+                          .clothes = kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .frontArm = Arm::Forward});
     table(p, QRectF(140.0, 112.0, 96.0, 8.0));
     p.setPen(rim());
     p.setBrush(kFurniture);
@@ -227,9 +231,13 @@ void bossAndSecretary(QPainter& p) {
     for (qreal x = 199.0; x < 226.0; x += 4.0)
         p.drawLine(QPointF(x, 104.0), QPointF(x + 2.0, 104.0));
 
-    const QPointF hand = draw::scenePerson(
-        p, {.feet = {62.0, 165.0}, .height = 118.0, .clothes = kGiver, .frontArm = Arm::Forward,
-            .hair = kGreyHair, .tie = true, .moustache = true});
+    const QPointF hand = draw::scenePerson(p, {.feet = {62.0, 165.0},
+                                               .height = 118.0,
+                                               .clothes = kGiver,
+                                               .frontArm = Arm::Forward,
+                                               .hair = kGreyHair,
+                                               .tie = true,
+                                               .moustache = true});
     bouquet(p, hand + QPointF(4.0, 0.0));
     draw::givingArrow(p, {70.0, 36.0}, {176.0, 48.0}, 26.0);
 }
@@ -260,19 +268,28 @@ void librarianAndReaders(QPainter& p) {
         }
     }
 
-    const QPointF hand = draw::scenePerson(
-        p, {.feet = {72.0, 150.0}, .height = 108.0, .clothes = kGiver, .frontArm = Arm::Forward,
-            .backArm = Arm::Holding, .glasses = true});
+    const QPointF hand = draw::scenePerson(p, {.feet = {72.0, 144.0},
+                                               .height = 104.0,
+                                               .clothes = kGiver,
+                                               .frontArm = Arm::Forward,
+                                               .glasses = true});
     counter(p, QRectF(40.0, 108.0, 76.0, floorY - 108.0));
     // The books he hands over, stacked on his hand.
-    book(p, QRectF(hand.x() - 10.0, hand.y() - 6.0, 26.0, 6.0), kThing);
-    book(p, QRectF(hand.x() - 8.0, hand.y() - 12.0, 24.0, 6.0), kThing);
-    book(p, QRectF(hand.x() - 11.0, hand.y() - 18.0, 25.0, 6.0), kThing);
+    book(p, QRectF(hand.x() - 10.0, hand.y() - 7.0, 28.0, 7.0), kThing);
+    book(p, QRectF(hand.x() - 8.0, hand.y() - 14.0, 25.0, 7.0), kThing);
+    book(p, QRectF(hand.x() - 11.0, hand.y() - 21.0, 27.0, 7.0), kThing);
 
-    draw::scenePerson(p, {.feet = {160.0, floorY + 4.0}, .height = 100.0, .clothes = kReceiver,
-                          .facingRight = false, .frontArm = Arm::Forward});
-    draw::scenePerson(p, {.feet = {203.0, floorY + 5.0}, .height = 96.0, .clothes = kReceiver,
-                          .female = true, .facingRight = false, .hair = QColor(20, 20, 20)});
+    draw::scenePerson(p, {.feet = {160.0, floorY + 4.0},
+                          .height = 100.0,
+                          .clothes = kReceiver,
+                          .facingRight = false,
+                          .frontArm = Arm::Forward});
+    draw::scenePerson(p, {.feet = {203.0, floorY + 5.0},
+                          .height = 96.0,
+                          .clothes = kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .hair = QColor(20, 20, 20)});
     draw::givingArrow(p, {74.0, 24.0}, {180.0, 34.0}, 20.0);
 }
 
@@ -289,10 +306,18 @@ void pabloAndGirls(QPainter& p) {
     p.drawLine(QPointF(88.0, 100.0), QPointF(101.0, 96.0));
     p.drawLine(QPointF(124.0, 88.0), QPointF(127.0, 87.0));
 
-    draw::scenePerson(p, {.feet = {178.0, 166.0}, .height = 100.0, .clothes = kReceiver,
-                          .female = true, .facingRight = false, .frontArm = Arm::Up});
-    draw::scenePerson(p, {.feet = {216.0, 167.0}, .height = 104.0, .clothes = kReceiver,
-                          .female = true, .facingRight = false, .hair = QColor(20, 20, 20)});
+    draw::scenePerson(p, {.feet = {178.0, 166.0},
+                          .height = 100.0,
+                          .clothes = kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .frontArm = Arm::Up});
+    draw::scenePerson(p, {.feet = {216.0, 167.0},
+                          .height = 104.0,
+                          .clothes = kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .hair = QColor(20, 20, 20)});
     draw::givingArrow(p, {56.0, 36.0}, {196.0, 44.0}, 24.0);
 }
 
@@ -300,9 +325,12 @@ void pabloAndGirls(QPainter& p) {
 void waiterAndDoctor(QPainter& p) {
     background(p, {240.0, 180.0});
     car(p, QRectF(64.0, 104.0, 110.0, 58.0));
-    const QPointF hand = draw::scenePerson(
-        p, {.feet = {34.0, 166.0}, .height = 108.0, .clothes = kGiver, .frontArm = Arm::Forward,
-            .bowTie = true, .apron = true});
+    const QPointF hand = draw::scenePerson(p, {.feet = {34.0, 166.0},
+                                               .height = 108.0,
+                                               .clothes = kGiver,
+                                               .frontArm = Arm::Forward,
+                                               .bowTie = true,
+                                               .apron = true});
     // The key to the car he sells.
     p.setPen(QPen(QColor(90, 90, 100), 1.5));
     p.setBrush(QColor(200, 200, 210));
@@ -310,9 +338,14 @@ void waiterAndDoctor(QPainter& p) {
     p.drawLine(hand + QPointF(7.0, -1.0), hand + QPointF(14.0, -1.0));
     p.drawLine(hand + QPointF(12.0, -1.0), hand + QPointF(12.0, 2.0));
 
-    draw::scenePerson(p, {.feet = {208.0, 166.0}, .height = 110.0, .clothes = kReceiver,
-                          .facingRight = false, .frontArm = Arm::Forward, .hair = kGreyHair,
-                          .glasses = true, .stethoscope = true});
+    draw::scenePerson(p, {.feet = {208.0, 166.0},
+                          .height = 110.0,
+                          .clothes = kReceiver,
+                          .facingRight = false,
+                          .frontArm = Arm::Forward,
+                          .hair = kGreyHair,
+                          .glasses = true,
+                          .stethoscope = true});
     // The doctor's bag, with its cross.
     p.setPen(rim());
     p.setBrush(QColor(60, 60, 70));
@@ -337,12 +370,19 @@ void postmanAndAna(QPainter& p) {
     p.drawRect(QRectF(180.0, 62.0, 42.0, kFloorY - 62.0));
     p.setBrush(kGlass);
     p.drawRect(QRectF(156.0, 40.0, 14.0, 18.0));
-    draw::scenePerson(p, {.feet = {200.0, 166.0}, .height = 100.0, .clothes = kReceiver,
-                          .female = true, .facingRight = false, .frontArm = Arm::Forward});
+    draw::scenePerson(p, {.feet = {200.0, 166.0},
+                          .height = 100.0,
+                          .clothes = kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .frontArm = Arm::Forward});
 
-    const QPointF hand = draw::scenePerson(
-        p, {.feet = {74.0, 166.0}, .height = 112.0, .clothes = kGiver, .frontArm = Arm::Forward,
-            .backArm = Arm::Holding, .headwear = draw::Headwear::Cap, .postBag = true});
+    const QPointF hand = draw::scenePerson(p, {.feet = {74.0, 166.0},
+                                               .height = 112.0,
+                                               .clothes = kGiver,
+                                               .frontArm = Arm::Forward,
+                                               .headwear = draw::Headwear::Cap,
+                                               .postBag = true});
     draw::parcel(p, QRectF(hand.x() - 12.0, hand.y() - 22.0, 30.0, 26.0));
     draw::givingArrow(p, {78.0, 36.0}, {192.0, 50.0}, 24.0);
 }
@@ -359,35 +399,52 @@ void teacherAndChildren(QPainter& p) {
     draw::strokeText(p, u"2+3=5", {18.0, 28.0}, 17.0, kThing, 2.4);
     draw::strokeText(p, u"4-1=3", {18.0, 56.0}, 17.0, kThing, 2.4);
 
-    draw::scenePerson(p, {.feet = {112.0, 166.0}, .height = 112.0, .clothes = kGiver,
-                          .female = true, .frontArm = Arm::Forward, .backArm = Arm::Up,
+    draw::scenePerson(p, {.feet = {112.0, 166.0},
+                          .height = 112.0,
+                          .clothes = kGiver,
+                          .female = true,
+                          .frontArm = Arm::Forward,
+                          .backArm = Arm::Up,
                           .hair = QColor(70, 45, 30)});
 
-    draw::scenePerson(p, {.feet = {162.0, 166.0}, .height = 68.0, .clothes = kReceiver,
-                          .facingRight = false, .frontArm = Arm::Up});
-    draw::scenePerson(p, {.feet = {190.0, 167.0}, .height = 64.0, .clothes = kReceiver,
-                          .female = true, .facingRight = false, .hair = QColor(20, 20, 20)});
-    draw::scenePerson(p, {.feet = {219.0, 166.0}, .height = 70.0, .clothes = kReceiver,
-                          .facingRight = false});
+    draw::scenePerson(p, {.feet = {162.0, 166.0},
+                          .height = 68.0,
+                          .clothes = kReceiver,
+                          .facingRight = false,
+                          .frontArm = Arm::Up});
+    draw::scenePerson(p, {.feet = {190.0, 167.0},
+                          .height = 64.0,
+                          .clothes = kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .hair = QColor(20, 20, 20)});
+    draw::scenePerson(
+        p, {.feet = {219.0, 166.0}, .height = 70.0, .clothes = kReceiver, .facingRight = false});
     draw::givingArrow(p, {116.0, 40.0}, {190.0, 84.0}, 26.0);
 }
 
 // 7: Carmen escribe una carta a Juan.
 void carmenAndJuan(QPainter& p) {
     background(p, {240.0, 180.0});
-    // Carmen sits at her table: the table hides her from the waist down.
-    const QPointF hand = draw::scenePerson(
-        p, {.feet = {48.0, 176.0}, .height = 104.0, .clothes = kGiver, .female = true,
-            .frontArm = Arm::Holding, .backArm = Arm::Holding});
+    // Carmen sits at her desk: the back of her chair shows behind her, the desk hides her
+    // from the waist down.
     p.setPen(rim());
     p.setBrush(kFurnitureDark);
-    p.drawRect(QRectF(4.0, 128.0, 6.0, kFloorY - 124.0));
+    p.drawRoundedRect(QRectF(22.0, 92.0, 9.0, 40.0), 3.0, 3.0);
+    const QPointF hand = draw::scenePerson(p, {.feet = {50.0, 156.0},
+                                               .height = 90.0,
+                                               .clothes = kGiver,
+                                               .female = true,
+                                               .frontArm = Arm::Holding});
     table(p, QRectF(10.0, 120.0, 110.0, 8.0));
+    p.setPen(rim());
+    p.setBrush(kFurniture);
+    p.drawRect(QRectF(16.0, 128.0, 98.0, 28.0));
     // The letter on the table, and her pen on it.
     p.setPen(rim());
     p.setBrush(kThing);
-    p.drawPolygon(QPolygonF({QPointF(62.0, 120.0), QPointF(70.0, 108.0), QPointF(102.0, 108.0),
-                             QPointF(96.0, 120.0)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(62.0, 120.0), QPointF(70.0, 108.0), QPointF(102.0, 108.0), QPointF(96.0, 120.0)}));
     p.setPen(QPen(QColor(150, 110, 0), 0.8));
     for (int line = 0; line < 3; ++line) {
         const qreal y = 111.0 + line * 3.0;
@@ -396,28 +453,46 @@ void carmenAndJuan(QPainter& p) {
     p.setPen(QPen(kInk, 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(hand.x() + 1.0, hand.y() + 2.0), QPointF(hand.x() + 9.0, hand.y() - 8.0));
 
-    draw::scenePerson(p, {.feet = {196.0, 166.0}, .height = 114.0, .clothes = kReceiver,
-                          .facingRight = false, .frontArm = Arm::Holding});
-    draw::givingArrow(p, {52.0, 48.0}, {188.0, 38.0}, 26.0);
+    draw::scenePerson(p, {.feet = {196.0, 166.0},
+                          .height = 114.0,
+                          .clothes = kReceiver,
+                          .facingRight = false,
+                          .frontArm = Arm::Holding});
+    draw::givingArrow(p, {54.0, 56.0}, {188.0, 38.0}, 26.0);
 }
 
 // 8: los camareros sirven vino a los clientes.
 void waitersAndCustomers(QPainter& p) {
     background(p, {240.0, 180.0});
-    // The customers sit behind their table.
-    draw::scenePerson(p, {.feet = {168.0, 178.0}, .height = 100.0, .clothes = kReceiver,
-                          .facingRight = false, .frontArm = Arm::Holding});
-    draw::scenePerson(p, {.feet = {212.0, 178.0}, .height = 96.0, .clothes = kReceiver,
-                          .female = true, .facingRight = false, .frontArm = Arm::Holding,
+    // The customers sit behind their table; its cloth hides their legs.
+    draw::scenePerson(p, {.feet = {168.0, 156.0},
+                          .height = 90.0,
+                          .clothes = kReceiver,
+                          .facingRight = false,
+                          .frontArm = Arm::Holding});
+    draw::scenePerson(p, {.feet = {212.0, 156.0},
+                          .height = 86.0,
+                          .clothes = kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .frontArm = Arm::Holding,
                           .hair = QColor(20, 20, 20)});
-    table(p, QRectF(138.0, 122.0, 100.0, 8.0));
-    wineGlass(p, {154.0, 122.0}, 14.0);
-    wineGlass(p, {196.0, 122.0}, 14.0);
+    p.setPen(rim());
+    p.setBrush(QColor(236, 238, 246));
+    p.drawPolygon(QPolygonF({QPointF(138.0, 122.0), QPointF(238.0, 122.0), QPointF(240.0, 158.0),
+                             QPointF(136.0, 158.0)}));
+    p.setBrush(kFurniture);
+    p.drawRect(QRectF(136.0, 119.0, 104.0, 4.0));
+    wineGlass(p, {154.0, 119.0}, 14.0);
+    wineGlass(p, {196.0, 119.0}, 14.0);
 
     for (const qreal x : {30.0, 82.0}) {
-        const QPointF hand = draw::scenePerson(
-            p, {.feet = {x, 166.0}, .height = 106.0, .clothes = kGiver, .frontArm = Arm::Forward,
-                .bowTie = true, .apron = true});
+        const QPointF hand = draw::scenePerson(p, {.feet = {x, 166.0},
+                                                   .height = 106.0,
+                                                   .clothes = kGiver,
+                                                   .frontArm = Arm::Forward,
+                                                   .bowTie = true,
+                                                   .apron = true});
         tray(p, hand + QPointF(4.0, -3.0), 22.0);
         bottle(p, hand + QPointF(-1.0, -6.0), 22.0);
         wineGlass(p, hand + QPointF(10.0, -6.0), 12.0);
@@ -426,10 +501,9 @@ void waitersAndCustomers(QPainter& p) {
 }
 
 using ScenePainter = void (*)(QPainter&);
-constexpr std::array<ScenePainter, 8> kScenes{bossAndSecretary,    librarianAndReaders,
-                                              pabloAndGirls,       waiterAndDoctor,
-                                              postmanAndAna,       teacherAndChildren,
-                                              carmenAndJuan,       waitersAndCustomers};
+constexpr std::array<ScenePainter, 8> kScenes{
+    bossAndSecretary, librarianAndReaders, pabloAndGirls, waiterAndDoctor,
+    postmanAndAna,    teacherAndChildren,  carmenAndJuan, waitersAndCustomers};
 constexpr int kFirstId = 2;
 
 } // namespace

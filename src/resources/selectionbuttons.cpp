@@ -32,26 +32,32 @@ struct ButtonPicture {
 };
 
 constexpr std::array<ButtonPicture, 17> kButtons{{
-    {.kind = Kind::FillIn, .gaps = {1, 2, -1, -1}},                      // 5/3
-    {.kind = Kind::FillIn, .gaps = {1, 0, -1, -1}},                      // 5/4/a
-    {.kind = Kind::FillIn, .gaps = {1, 1, -1, -1}},                      // 5/4/b
-    {.kind = Kind::FillIn, .gaps = {2, 0, -1, -1}},                      // 5/4/c
-    {.kind = Kind::FillIn, .gaps = {0, 1, -1, -1}},                      // 5/7/a
-    {.kind = Kind::FillIn, .gaps = {2, 1, -1, -1}},                      // 5/7/b
-    {.kind = Kind::FillIn, .gaps = {0, 0, 2, 2}},                        // 3+4+7
-    {.kind = Kind::Transformation, .pronounBefore = 0.15, .pronounAfter = 0.15,
-     .doubled = true},                                                   // 5/8
-    {.kind = Kind::Builder},                                             // 5/9 +
+    {.kind = Kind::FillIn, .gaps = {1, 2, -1, -1}}, // 5/3
+    {.kind = Kind::FillIn, .gaps = {1, 0, -1, -1}}, // 5/4/a
+    {.kind = Kind::FillIn, .gaps = {1, 1, -1, -1}}, // 5/4/b
+    {.kind = Kind::FillIn, .gaps = {2, 0, -1, -1}}, // 5/4/c
+    {.kind = Kind::FillIn, .gaps = {0, 1, -1, -1}}, // 5/7/a
+    {.kind = Kind::FillIn, .gaps = {2, 1, -1, -1}}, // 5/7/b
+    {.kind = Kind::FillIn, .gaps = {0, 0, 2, 2}},   // 3+4+7
+    {.kind = Kind::Transformation,
+     .pronounBefore = 0.15,
+     .pronounAfter = 0.15,
+     .doubled = true},                                                         // 5/8
+    {.kind = Kind::Builder},                                                   // 5/9 +
     {.kind = Kind::Transformation, .pronounBefore = 0.1, .pronounAfter = 0.8}, // 9/11
-    {.kind = Kind::Preposition, .symbol = 53},                           // 10/5
-    {.kind = Kind::Preposition, .symbol = 56},                           // 10/6
+    {.kind = Kind::Preposition, .symbol = 53},                                 // 10/5
+    {.kind = Kind::Preposition, .symbol = 56},                                 // 10/6
     {.kind = Kind::Transformation, .pronounBefore = 0.5, .pronounAfter = 0.1}, // 10/7
     {.kind = Kind::Transformation, .pronounBefore = 0.7, .pronounAfter = 0.3}, // 10/8
-    {.kind = Kind::Transformation, .pronounBefore = 0.1, .pronounAfter = 0.55,
-     .doubled = true},                                                   // 10/10
+    {.kind = Kind::Transformation,
+     .pronounBefore = 0.1,
+     .pronounAfter = 0.55,
+     .doubled = true},                                                           // 10/10
     {.kind = Kind::Transformation, .pronounBefore = 0.35, .pronounAfter = 0.75}, // 10/11
-    {.kind = Kind::Transformation, .pronounBefore = 0.1, .pronounAfter = 0.6,
-     .exclamation = true},                                               // 11/12
+    {.kind = Kind::Transformation,
+     .pronounBefore = 0.1,
+     .pronounAfter = 0.6,
+     .exclamation = true}, // 11/12
 }};
 
 constexpr QColor kTextGrey{130, 130, 140};
@@ -92,8 +98,7 @@ void fillInSheet(QPainter& p, const ButtonPicture& b) {
 }
 
 // One sentence strip with its pronoun (a blue word) at position 0..1.
-void sentenceStrip(QPainter& p, const QRectF& r, const QColor& paper, qreal pronoun,
-                   bool doubled) {
+void sentenceStrip(QPainter& p, const QRectF& r, const QColor& paper, qreal pronoun, bool doubled) {
     p.setPen(QPen(QColor(120, 120, 120), 0.9));
     p.setBrush(paper);
     p.drawRoundedRect(r, 1.5, 1.5);
@@ -142,11 +147,16 @@ void preposition(QPainter& p, const ButtonPicture& b) {
 }
 
 void builder(QPainter& p) {
-    const QPointF hand = draw::scenePerson(
-        p, {.feet = {11.0, 45.0}, .height = 34.0, .clothes = draw::kGiver,
-            .frontArm = draw::Arm::Forward});
-    draw::scenePerson(p, {.feet = {39.0, 45.0}, .height = 32.0, .clothes = draw::kReceiver,
-                          .female = true, .facingRight = false, .frontArm = draw::Arm::Forward});
+    const QPointF hand = draw::scenePerson(p, {.feet = {11.0, 45.0},
+                                               .height = 34.0,
+                                               .clothes = draw::kGiver,
+                                               .frontArm = draw::Arm::Forward});
+    draw::scenePerson(p, {.feet = {39.0, 45.0},
+                          .height = 32.0,
+                          .clothes = draw::kReceiver,
+                          .female = true,
+                          .facingRight = false,
+                          .frontArm = draw::Arm::Forward});
     draw::parcel(p, QRectF(hand.x() - 1.0, hand.y() - 8.0, 11.0, 9.0));
     draw::givingArrow(p, {11.0, 8.0}, {39.0, 9.0}, 7.0, 2.0);
 }

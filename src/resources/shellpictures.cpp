@@ -40,7 +40,7 @@ void aboutFrame(QPainter& p, int frame) {
     p.drawRoundedRect(QRectF(1.5, 1.5, 29.0, 29.0), 5.0, 5.0);
     // The letter of the frame, large, with the two others small behind it.
     const auto f = static_cast<std::size_t>(frame);
-    const qreal shift = static_cast<qreal>(frame - 1) * 8.0;
+    const qreal shift = 0.0;
     draw::strokeTextCentred(p, letters[f], QPointF(8.0 + shift, 14.0), 18.0, colours[f], 3.2);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
