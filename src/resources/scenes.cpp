@@ -431,7 +431,7 @@ void carmenAndJuan(QPainter& p) {
     p.setPen(rim());
     p.setBrush(kFurnitureDark);
     p.drawRoundedRect(QRectF(22.0, 92.0, 9.0, 40.0), 3.0, 3.0);
-    const QPointF hand = draw::scenePerson(p, {.feet = {50.0, 156.0},
+    const QPointF hand = draw::scenePerson(p, {.feet = {50.0, 153.0},
                                                .height = 90.0,
                                                .clothes = kGiver,
                                                .female = true,
