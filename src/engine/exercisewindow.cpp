@@ -15,9 +15,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent) : QMainWindow(parent) {
 ExerciseWindow::~ExerciseWindow() = default;
 
 void ExerciseWindow::open() {
-    centreOnScreen(this);
-    show();
-    centreOnScreen(this); // again, now that the window frame is known
+    showCentred(this);
 }
 
 void ExerciseWindow::installOnTopOption(const OnTopNames& names) {

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -175,6 +177,44 @@ void centreOnScreen(QWidget* window) {
     const int top = area.height() / 2 - outer.height() / 2;
     const int left = area.width() / 2 - outer.width() / 2;
     window->move(area.x() + left, area.y() + top); // move() places the frame's corner
+}
+
+namespace {
+
+// Watches a freshly shown window for the moment its frame size becomes known and centres it
+// then; gives up after a second so that a learner's own moves are never undone.
+class FrameCentring final : public QObject {
+public:
+    explicit FrameCentring(QWidget* window) : QObject(window), m_window(window) {
+        m_outer = window->frameGeometry().size();
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { deleteLater(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == m_window && (type == QEvent::Move || type == QEvent::Resize)) {
+            const QSize outer = m_window->frameGeometry().size();
+            if (outer != m_outer) {
+                m_outer = outer;
+                centreOnScreen(m_window);
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QSize m_outer;
+};
+
+} // namespace
+
+void showCentred(QWidget* window) {
+    centreOnScreen(window);
+    window->show();
+    centreOnScreen(window);
+    new FrameCentring(window);
 }
 
 void applyTabOrder(QWidget* window, std::span<const char* const> names) {

@@ -78,6 +78,9 @@ void setForeground(QWidget* widget, Rgb colour);
 
 // Centre by the window's outer (frame) size: top first, then left, as the program always did.
 void centreOnScreen(QWidget* window);
+// Centres and shows the window, and centres it again once the window manager has framed it
+// (the frame's size is known only after the window is mapped).
+void showCentred(QWidget* window);
 
 // Focus order, in the listed sequence of object names found under window.
 void applyTabOrder(QWidget* window, std::span<const char* const> names);
