@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// Start-up and memory figures of the windows and the answer check. Run headless:
+//   QT_QPA_PLATFORM=offscreen build/debug/bench/zol_bench
+#include "builder/builderwindow.h"
+#include "engine/exerciserun.h"
+#include "engine/forms.h"
+#include "engine/textrules.h"
+#include "fillin/unit10window.h"
+#include "fillin/unit5items.h"
+#include "fillin/unit5window.h"
+#include "transform/transformwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Median-free but repeated: the best of several rounds is the least disturbed figure.
+double bestMicroseconds(int rounds, const std::function<void()>& work) {
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+    }
+    return best;
+}
+
+template <typename Window> void windowFigure(const char* name) {
+    const double us = bestMicroseconds(20, [] {
+        auto* window = new Window;
+        window->open();
+        QApplication::processEvents();
+        delete window;
+    });
+    std::printf("%-32s %10.0f us\n", name, us);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    zol::installFontSubstitutes();
+    const long startKb = peakResidentKilobytes();
+
+    windowFigure<zol::Unit5Window>("open zol_prn1");
+    windowFigure<zol::Unit10Window>("open zol_prn4");
+    windowFigure<zol::TransformWindow>("open zol_prn2");
+    windowFigure<zol::BuilderWindow>("open zol_prn3");
+
+    const QString pasted = QStringLiteral("la") + QString(32000, u' ') + QStringLiteral("veo");
+    std::printf("%-32s %10.1f us\n", "collapse 32,000 spaces",
+                bestMicroseconds(50, [&] { (void)zol::collapseSpaces(pasted); }));
+
+    const zol::SetButton& all = zol::unit5::sets().back();
+    std::printf("%-32s %10.0f us\n", "run all 60 Unit 5 items", bestMicroseconds(20, [&] {
+                    zol::ExerciseRun run(zol::unit5::checkItems(), zol::HistoryRule::CompletedSentence);
+                    run.start(all);
+                    for (int i = 0; i < all.count(); ++i)
+                        (void)run.check(run.currentItem().firstForm, &all);
+                }));
+
+    std::printf("%-32s %10ld kB (at start %ld kB)\n", "peak resident memory",
+                peakResidentKilobytes(), startKb);
+    return 0;
+}
