@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 namespace zol {
 
@@ -15,6 +16,17 @@ struct CheckItem {
     QString ending;
     QString secondForm; // empty when the item has a single accepted form
 };
+
+// The check items of a fill-in table, whose rows hold beginning, answer and ending texts.
+template <typename Row> std::vector<CheckItem> gapCheckItems(std::span<const Row> rows) {
+    std::vector<CheckItem> result;
+    result.reserve(rows.size());
+    for (const Row& row : rows) {
+        result.push_back({QString::fromUtf8(row.beginning), QString::fromUtf8(row.answer),
+                          QString::fromUtf8(row.ending), QString()});
+    }
+    return result;
+}
 
 // A contiguous index range of a window's item table, bound to one set button.
 struct SetButton {

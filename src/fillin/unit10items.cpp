@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10items.h"
 
-#include <iterator>
 
 namespace zol::unit10 {
 
@@ -61,14 +60,6 @@ std::span<const SetButton> sets() {
     return kSets;
 }
 
-std::vector<CheckItem> checkItems() {
-    std::vector<CheckItem> result;
-    result.reserve(std::size(kItems));
-    for (const Item& item : kItems) {
-        result.push_back({QString::fromUtf8(item.beginning), QString::fromUtf8(item.answer),
-                          QString::fromUtf8(item.ending), QString()});
-    }
-    return result;
-}
+std::vector<CheckItem> checkItems() { return gapCheckItems(items()); }
 
 } // namespace zol::unit10
