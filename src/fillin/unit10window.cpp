@@ -1,11 +1,152 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10window.h"
 
+#include "engine/picturebox.h"
+#include "fillin/unit10items.h"
+
+#include <QLabel>
+
+#include <string_view>
+
 namespace zol {
 
-Unit10Window::Unit10Window(QWidget* parent) : ExerciseWindow(parent) {
-    setObjectName(QStringLiteral("zol_prn4"));
-    installOnTopOption();
+namespace {
+
+constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
+constexpr FontSpec kSetButtonFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kArial12{"Arial", 12};
+constexpr FontSpec kArial135{"Arial", 13.5};
+constexpr FontSpec kTimes12{"Times New Roman", 12};
+constexpr FontSpec kStatusFont{"MS Serif", 12};
+constexpr Rgb kGrey = rgb(192, 192, 192);
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kBlack = rgb(0, 0, 0);
+
+using K = ControlKind;
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.name = "Command1", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1215, .height = 495, .font = kButtonFont, .enabled = false},
+    {.name = "Command4", .kind = K::PushButton, .text = "&Ayuda", .left = 1200, .top = 0, .width = 975, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Command3", .kind = K::PushButton, .text = "&Salir", .left = 2160, .top = 0, .width = 855, .height = 495, .font = kButtonFont},
+    {.name = "Label4", .kind = K::Label, .text = "Ejercicios:", .left = 4920, .top = 120, .width = 1575, .height = 375, .font = kArial12, .align = Align::Centre, .background = kGrey},
+    {.name = "Command5", .kind = K::PushButton, .text = "10/&5", .left = 6480, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
+    {.name = "Command6", .kind = K::PushButton, .text = "10/&6", .left = 7320, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
+    {.name = "Label1", .kind = K::Label, .text = "", .left = 120, .top = 720, .width = 735, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
+    {.name = "Label2", .kind = K::Label, .text = "Complete con  la preposición y el pronombre:", .left = 960, .top = 720, .width = 5655, .height = 375, .font = kArial12, .background = kGrey},
+    {.name = "Text5", .kind = K::HistoryBox, .text = "", .left = 240, .top = 1080, .width = 9135, .height = 2775, .font = kTimes12, .background = kWhite, .foreground = kBlack},
+    {.name = "Label9", .kind = K::Label, .text = "", .left = 2280, .top = 4200, .width = 2055, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Image2", .kind = K::Picture, .text = "", .left = 4320, .top = 3960, .width = 975, .height = 615, .border = true},
+    {.name = "Image1", .kind = K::Picture, .text = "", .left = 5295, .top = 3960, .width = 735, .height = 615, .border = true},
+    {.name = "Label8", .kind = K::Label, .text = "", .left = 6120, .top = 4200, .width = 1455, .height = 375, .font = kArial135, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Label6", .kind = K::Label, .text = "", .left = 120, .top = 4680, .width = 3855, .height = 375, .font = kTimes12, .align = Align::Right, .border = true},
+    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 3960, .top = 4680, .width = 2415, .height = 405, .font = kTimes12, .background = rgb(255, 224, 192), .foreground = kBlack},
+    {.name = "Label7", .kind = K::Label, .text = "", .left = 6360, .top = 4680, .width = 3015, .height = 375, .font = kTimes12, .border = true},
+    {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = kWhite, .border = true},
+};
+
+constexpr const char* kTabOrder[] = {
+    "Command1", "Text2", "Text5", "Command2", "Command3", "Command4", "Command6", "Command5",
+};
+
+// The hints that never depend on the selected set; the others are in hintFor().
+constexpr HintSpec kHints[] = {
+    {"Command1", "Para comenzar/recomenzar el ejercicio, pulse aquí."},
+    {"Command2", "Para comprobar su solución y pasar a la oración siguente pulse aquí."},
+    {"Command3", "Para terminar el ejercicio, pulse aquí."},
+    {"Command4", "Información sobre el uso del ejercicio"},
+    {"Image1", "La persona del complemento"},
+    {"Text2", "Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
+};
+// clang-format on
+
+// Set 10/5 writes the preposition in Label9; set 10/6 shows its symbol in Image2.
+const SetButton& writtenSet() { return unit10::sets()[0]; }
+const SetButton& symbolSet() { return unit10::sets()[1]; }
+
+const ItemSetWindowProfile& profile() {
+    static const ItemSetWindowProfile unit10{
+        .objectName = "zol_prn4",
+        .caption = "        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10",
+        .background = kGrey,
+        .defaultFont = {"MS Sans Serif", 8.25},
+        .controls = kControls,
+        .tabOrder = kTabOrder,
+        .sets = unit10::sets(),
+        .hints = kHints,
+        .wrongAnswerTitle = "Pronombres    ---   Unidad 5",
+        .noticeTitle = "Pronombres   ---   Unidad 5",
+        .helpSpanish = "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
+                       "solución (en la casilla amarilla), luego -para comprobar su solución y pasar "
+                       "a la oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  "
+                       "Para recibir información sobre el uso de las letras acentuadas, en caso de "
+                       "necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
+        .helpHungarian = "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
+                         "megoldását a megfelelõ (sárga) mezõbe, majd nyomja le az \"Enter\" "
+                         "billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
+                         "volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
+                         "mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
+                         "megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
+                         "információkat.",
+        .historyRule = HistoryRule::CompletedSentence,
+    };
+    return unit10;
+}
+
+} // namespace
+
+Unit10Window::Unit10Window(QWidget* parent)
+    : ItemSetWindow(profile(), unit10::checkItems(), parent) {
+    m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
+    m_symbol = surface()->findChild<PictureBox*>(QStringLiteral("Image2"));
+}
+
+bool Unit10Window::isSelected(const SetButton& set) const {
+    const SetButton* selected = selectedSet();
+    return selected && std::string_view(selected->buttonName) == std::string_view(set.buttonName);
+}
+
+void Unit10Window::showItemDetails(int index) {
+    const unit10::Item& item = unit10::items()[static_cast<std::size_t>(index)];
+    label("Label9")->setText(QString::fromUtf8(item.prepositionHint));
+    label("Label8")->setText(QString::fromUtf8(item.personHint));
+    m_figure->setPictureId(item.figure);
+    // Only the items of set 10/6 have symbols; the others leave the symbol box as it is,
+    // which the set button has emptied before a 10/5 run.
+    if (symbolSet().contains(index))
+        m_symbol->setPictureId(item.symbol);
+}
+
+void Unit10Window::onReset() {
+    label("Label9")->show();
+    m_symbol->clear(); // the person figure stays until the next item replaces it
+}
+
+void Unit10Window::onRunStarting(const SetButton& set) {
+    // In set 10/6 the learner finds the preposition from the symbol or the sentence alone.
+    if (std::string_view(set.buttonName) == std::string_view(symbolSet().buttonName))
+        label("Label9")->hide();
+}
+
+std::optional<QString> Unit10Window::hintFor(const QString& controlName) const {
+    if (controlName == u"Label2") {
+        if (const SetButton* set = selectedSet())
+            return QString::fromUtf8(set->description);
+        return std::nullopt;
+    }
+    if (controlName == u"Image2") {
+        return isSelected(symbolSet()) ? QStringLiteral("El símbolo de la preposición")
+                                       : QString();
+    }
+    if (controlName == u"Label8") {
+        if (isSelected(writtenSet()))
+            return QStringLiteral("(La persona del complemento)");
+        return std::nullopt;
+    }
+    if (controlName == u"Label9")
+        return isSelected(writtenSet()) ? QStringLiteral("La preposición") : QString();
+    return ItemSetWindow::hintFor(controlName);
 }
 
 } // namespace zol

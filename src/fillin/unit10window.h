@@ -1,15 +1,31 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/exercisewindow.h"
+#include "engine/itemsetwindow.h"
 
 namespace zol {
 
-// zol_prn4 (not yet laid out).
-class Unit10Window : public ExerciseWindow {
+class PictureBox;
+
+// zol_prn4: Unit 10 fill-in exercises. The learner types the preposition with the tonic pronoun
+// into the gap of a sentence. Image1 shows the person asked for; in set 10/5 Label9 writes the
+// preposition, in set 10/6 Label9 is hidden and Image2 shows the preposition's symbol instead.
+class Unit10Window : public ItemSetWindow {
     Q_OBJECT
 public:
     explicit Unit10Window(QWidget* parent = nullptr);
+
+protected:
+    void showItemDetails(int index) override;
+    void onReset() override;
+    void onRunStarting(const SetButton& set) override;
+    std::optional<QString> hintFor(const QString& controlName) const override;
+
+private:
+    bool isSelected(const SetButton& set) const;
+
+    PictureBox* m_figure = nullptr; // Image1
+    PictureBox* m_symbol = nullptr; // Image2
 };
 
 } // namespace zol

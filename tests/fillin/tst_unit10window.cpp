@@ -1,0 +1,463 @@
+// SPDX-License-Identifier: MIT
+#include "app/keepontop.h"
+#include "engine/picturebox.h"
+#include "fillin/unit10items.h"
+#include "fillin/unit10window.h"
+#include "support/recordingfeedback.h"
+#include "support/sequencerandom.h"
+#include "support/windowdriver.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <set>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+using testing::RecordingFeedback;
+using testing::WindowDriver;
+
+namespace {
+
+const QString kWrongTitle = u"Pronombres    ---   Unidad 5"_s;
+const QString kNoticeTitle = u"Pronombres   ---   Unidad 5"_s;
+const QString kEndText =
+    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
+const QString kDescription5 = u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con "
+                              "preposiciones (para mí, delante de ti, etc.)"_s;
+const QString kDescription6 = u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con "
+                              "preposiciones (para mí, delante de ti, etc.)"_s;
+
+// The window as the selection window leaves it after "&10/5" or "10/&6"; nullptr: no set yet.
+std::unique_ptr<Unit10Window> openFor(const char* setButton) {
+    auto window = std::make_unique<Unit10Window>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open();
+    if (setButton) {
+        WindowDriver driver(window.get());
+        driver.button(setButton)->setEnabled(false);
+        driver.button("Command1")->setEnabled(true);
+        driver.find<QLabel>("Label1")->setText(
+            QString::fromUtf8(setButton == std::string_view("Command5") ? "10/5." : "10/6."));
+        driver.find<QLabel>("Label2")->setText(
+            u"Complete con la preposición  y el pronombre personal adecuado:"_s);
+    }
+    return window;
+}
+
+const unit10::Item& itemOnShow(const Unit10Window& window) {
+    return unit10::items()[static_cast<std::size_t>(window.run().currentIndex())];
+}
+
+// The keys a learner with an English keyboard presses for a text with Spanish letters.
+QString englishKeys(const QString& text) {
+    QString keys;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'á': keys += u'\''; break;
+        case u'é': keys += u';'; break;
+        case u'í': keys += u'`'; break;
+        case u'ñ': keys += u'['; break;
+        case u'ó': keys += u'\\'; break;
+        case u'ú': keys += u'/'; break;
+        default: keys += c;
+        }
+    }
+    return keys;
+}
+
+int figureShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image1")->pictureId(); }
+int symbolShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image2")->pictureId(); }
+
+// The history piece of a fill-in sentence: the answer is glued to a bare full stop.
+QString historyOf(const unit10::Item& item) {
+    const QString ending = QString::fromUtf8(item.ending);
+    return QString::fromUtf8(item.beginning) + u' ' + QString::fromUtf8(item.answer) +
+           (ending == u"." ? QString() : u" "_s) + ending + u' ';
+}
+
+} // namespace
+
+class TestUnit10Window : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
+    void cleanup() {
+        m_feedback.reset();
+        setDefaultRandom(nullptr);
+    }
+
+    void opensAsTheSelectionWindowLeavesIt();
+    void wholeSetRunsToItsEnd_data();
+    void wholeSetRunsToItsEnd();
+    void picturesOfSingleItems_data();
+    void picturesOfSingleItems();
+    void setButtonResetsPicturesAndPrepositionBox();
+    void capitalStepOnItemFour_data();
+    void capitalStepOnItemFour();
+    void hints_data();
+    void hints();
+    void setSwitchInMidRunThenFullRun();
+    void helpTextAndRunButtonHints();
+
+private:
+    std::unique_ptr<RecordingFeedback> m_feedback;
+};
+
+void TestUnit10Window::opensAsTheSelectionWindowLeavesIt() {
+    auto window = openFor("Command6");
+    WindowDriver driver(window.get());
+    QCOMPARE(window->objectName(), u"zol_prn4"_s);
+    QCOMPARE(window->windowTitle(),
+             u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10"_s);
+    QVERIFY(!driver.button("Command6")->isEnabled());
+    QVERIFY(driver.button("Command5")->isEnabled());
+    QVERIFY(driver.button("Command1")->isEnabled());
+    QVERIFY(driver.button("Command2")->isHidden());
+    QVERIFY(driver.button("Command4")->isHidden());
+    QVERIFY(driver.find<QLabel>("Label9")->isVisible());
+    QCOMPARE(driver.text("Label2"), u"Complete con la preposición  y el pronombre personal adecuado:"_s);
+    for (const char* name : {"Image1", "Image2"}) {
+        auto* picture = driver.find<PictureBox>(name);
+        QVERIFY(picture->isEmpty());
+        QCOMPARE(picture->frameShape(), QFrame::Box);
+    }
+    const QPalette answer = driver.find<AnswerBox>("Text2")->palette();
+    QCOMPARE(answer.color(QPalette::Base), QColor(255, 224, 192));
+    QCOMPARE(answer.color(QPalette::Text), QColor(Qt::black));
+    QVERIFY(window->findChild<QAction*>(u"mnuOntop"_s)->isChecked());
+    QVERIFY(isKeptOnTop(window.get()));
+
+    const QRect client = window->centralWidget()->rect();
+    for (QWidget* control :
+         window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+
+    // Tab goes through the controls in this order, hidden ones included.
+    const QStringList order = {u"Command1"_s, u"Text2"_s,    u"Text5"_s,    u"Command2"_s,
+                               u"Command3"_s, u"Command4"_s, u"Command6"_s, u"Command5"_s};
+    QStringList seen;
+    QWidget* step = driver.find("Command1");
+    do {
+        if (order.contains(step->objectName()) && !seen.contains(step->objectName()))
+            seen.append(step->objectName());
+        step = step->nextInFocusChain();
+    } while (step != driver.find("Command1"));
+    QCOMPARE(seen, order);
+}
+
+void TestUnit10Window::wholeSetRunsToItsEnd_data() {
+    QTest::addColumn<QByteArray>("setButton");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addRow("10/5") << QByteArray("Command5") << 0 << 15;
+    QTest::addRow("10/6") << QByteArray("Command6") << 16 << 28;
+}
+
+void TestUnit10Window::wholeSetRunsToItsEnd() {
+    QFETCH(QByteArray, setButton);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const bool symbols = setButton == "Command6";
+    auto window = openFor(setButton.constData());
+    WindowDriver driver(window.get());
+    for (int round = 0; round < 2; ++round) {
+        driver.click("Command1");
+        QVERIFY(!driver.button("Command1")->isEnabled());
+        QVERIFY(driver.button("Command2")->isDefault());
+        QVERIFY(driver.button("Command4")->isVisible());
+        std::set<int> seen;
+        QString expectedHistory;
+        for (int answered = 0; answered <= last - first; ++answered) {
+            const int index = window->run().currentIndex();
+            const unit10::Item& item = itemOnShow(*window);
+            QVERIFY(seen.insert(index).second);
+            QVERIFY(index >= first && index <= last);
+            QCOMPARE(driver.text("Label6"), QString::fromUtf8(item.beginning) + u' ');
+            QCOMPARE(driver.text("Label7"), u' ' + QString::fromUtf8(item.ending));
+            QCOMPARE(driver.text("Label8"), QString::fromUtf8(item.personHint));
+            QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.prepositionHint));
+            QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
+            QCOMPARE(figureShown(driver), item.figure);
+            QCOMPARE(symbolShown(driver), symbols ? item.symbol : PictureBox::kEmpty);
+            QCOMPARE(driver.answer(), QString());
+            QCOMPARE(window->focusWidget(), driver.find("Text2"));
+            expectedHistory += historyOf(item);
+            driver.type(englishKeys(QString::fromUtf8(item.answer)));
+            QCOMPARE(driver.answer(), QString::fromUtf8(item.answer));
+            driver.enter();
+        }
+        QCOMPARE(int(seen.size()), last - first + 1);
+        QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
+        QCOMPARE(m_feedback->messages().back().title, kNoticeTitle);
+        QCOMPARE(m_feedback->lastText(), kEndText);
+        QCOMPARE(driver.history(), expectedHistory);
+        QVERIFY(driver.button("Command1")->isEnabled());
+        QVERIFY(!driver.button("Command2")->isEnabled());
+        for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+            QCOMPARE(driver.text(name), QString());
+        QCOMPARE(window->focusWidget(), driver.find("Command1"));
+        // The last item's pictures stay; 10/6 keeps its preposition box hidden.
+        const unit10::Item& lastShown = itemOnShow(*window);
+        QCOMPARE(figureShown(driver), lastShown.figure);
+        QCOMPARE(symbolShown(driver), symbols ? lastShown.symbol : PictureBox::kEmpty);
+        QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
+        m_feedback->clear();
+    }
+}
+
+void TestUnit10Window::picturesOfSingleItems_data() {
+    QTest::addColumn<QByteArray>("setButton");
+    QTest::addColumn<QList<double>>("draws"); // r of the first item, then of the second
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("personHint");
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("symbol");
+    // 10/5 has 16 items from 0, 10/6 13 items from 16: index = count * r + first.
+    QTest::addRow("item 9: no figure, Pedro")
+        << QByteArray("Command5") << QList<double>{0.01, 9.5 / 16} << 9 << u"Pedro"_s
+        << PictureBox::kEmpty << PictureBox::kEmpty;
+    QTest::addRow("item 3: vosotros")
+        << QByteArray("Command5") << QList<double>{0.01, 3.5 / 16} << 3 << QString() << 41
+        << PictureBox::kEmpty;
+    QTest::addRow("item 17 after 16: figure, symbol box emptied")
+        << QByteArray("Command6") << QList<double>{0.01, 1.5 / 13} << 17 << QString() << 36
+        << PictureBox::kEmpty;
+    QTest::addRow("item 20 after 16: entre, ustedes (f)")
+        << QByteArray("Command6") << QList<double>{0.01, 4.5 / 13} << 20 << QString() << 46 << 56;
+    QTest::addRow("item 28 after 16: lejos de, yo")
+        << QByteArray("Command6") << QList<double>{0.01, 12.5 / 13} << 28 << QString() << 31
+        << 58;
+}
+
+void TestUnit10Window::picturesOfSingleItems() {
+    QFETCH(QByteArray, setButton);
+    QFETCH(QList<double>, draws);
+    QFETCH(int, index);
+    QFETCH(QString, personHint);
+    QFETCH(int, figure);
+    QFETCH(int, symbol);
+    testing::SequenceRandom random(std::vector<double>(draws.begin(), draws.end()));
+    setDefaultRandom(&random);
+    auto window = openFor(setButton.constData());
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    // The first item (0 or 16) leaves a figure, and in 10/6 a symbol, to be replaced.
+    QVERIFY(figureShown(driver) != PictureBox::kEmpty);
+    driver.answerWith(englishKeys(QString::fromUtf8(itemOnShow(*window).answer)));
+    QCOMPARE(window->run().currentIndex(), index);
+    QCOMPARE(driver.text("Label8"), personHint);
+    QCOMPARE(figureShown(driver), figure);
+    QCOMPARE(symbolShown(driver), symbol);
+}
+
+void TestUnit10Window::setButtonResetsPicturesAndPrepositionBox() {
+    testing::SequenceRandom random({0.01}); // item 16: vosotros, detrás de
+    setDefaultRandom(&random);
+    auto window = openFor("Command6");
+    WindowDriver driver(window.get());
+    auto* preposition = driver.find<QLabel>("Label9");
+    driver.click("Command1");
+    QVERIFY(!preposition->isVisible());
+    QCOMPARE(figureShown(driver), 41);
+    QCOMPARE(symbolShown(driver), 54);
+
+    // During the 10/6 run only the 10/5 button can be clicked; it brings the box back and
+    // empties the symbol, while the figure of the interrupted item stays.
+    driver.click("Command5");
+    QVERIFY(preposition->isVisible());
+    QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
+    QCOMPARE(figureShown(driver), 41);
+    QCOMPARE(driver.text("Label1"), u"10/5."_s);
+    QVERIFY(!driver.button("Command5")->isEnabled());
+    QVERIFY(driver.button("Command6")->isEnabled());
+
+    driver.click("Command1");
+    QVERIFY(preposition->isVisible());
+    QCOMPARE(driver.text("Label9"), QString::fromUtf8(itemOnShow(*window).prepositionHint));
+    QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
+    QCOMPARE(figureShown(driver), itemOnShow(*window).figure);
+
+    // Choosing 10/6 shows the box until its run starts.
+    driver.click("Command6");
+    QCOMPARE(driver.text("Label1"), u"10/6."_s);
+    QVERIFY(preposition->isVisible());
+    driver.click("Command1");
+    QVERIFY(!preposition->isVisible());
+}
+
+void TestUnit10Window::capitalStepOnItemFour_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("answerAfter");
+    QTest::addColumn<bool>("accepted");
+    QTest::addRow("as listed") << u"A la derecha de usted"_s << QStringList() << QString() << true;
+    QTest::addRow("small initial") << u"a la derecha de usted"_s << QStringList{kNoticeTitle}
+                                   << QString() << true;
+    QTest::addRow("small initial, spaces around")
+        << u"  a la  derecha de usted "_s << QStringList{kNoticeTitle} << QString() << true;
+    QTest::addRow("typed full stop")
+        << u"A la derecha de usted."_s << QStringList{kWrongTitle} << u"A la derecha de usted."_s
+        << false;
+    QTest::addRow("blank") << u"   "_s << QStringList() << QString() << false;
+}
+
+void TestUnit10Window::capitalStepOnItemFour() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, answerAfter);
+    QFETCH(bool, accepted);
+    testing::SequenceRandom random({4.5 / 16});
+    setDefaultRandom(&random);
+    auto window = openFor("Command5");
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    QCOMPARE(window->run().currentIndex(), 4);
+    QCOMPARE(driver.text("Label6"), u" "_s);
+    QString shownDuringWarning;
+    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+        shownDuringWarning = driver.answer();
+    });
+    driver.type(typed);
+    driver.enter();
+
+    QStringList seenTitles;
+    for (const RecordingFeedback::Message& message : m_feedback->messages())
+        seenTitles.append(message.title);
+    QStringList events;
+    for (int i = 0; i < titles.size(); ++i)
+        events << u"beep"_s << u"message"_s;
+    QCOMPARE(m_feedback->events(), events);
+    QCOMPARE(seenTitles, titles);
+    if (titles == QStringList{kNoticeTitle}) {
+        QCOMPARE(m_feedback->lastText(), u"¡Atención a las mayúsculas!"_s);
+        QCOMPARE(shownDuringWarning, u"A la derecha de usted"_s);
+    }
+    if (titles == QStringList{kWrongTitle})
+        QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(window->run().isDone(4), accepted);
+    QCOMPARE(driver.history(), accepted ? u" A la derecha de usted hay una puerta. "_s : QString());
+    if (!accepted) {
+        QCOMPARE(window->run().currentIndex(), 4);
+        QCOMPARE(driver.answer(), answerAfter);
+    }
+}
+
+void TestUnit10Window::hints_data() {
+    QTest::addColumn<QByteArray>("setButton"); // empty: no set chosen yet
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<std::optional<QString>>("hint"); // nullopt: the status line stays
+
+    const auto row = [](const char* name, const char* set, const char* control,
+                        std::optional<QString> hint) {
+        QTest::addRow("%s", name) << QByteArray(set) << QByteArray(control) << hint;
+    };
+    row("Label1, 10/5", "Command5", "Label1", kDescription5);
+    row("Label2, 10/5", "Command5", "Label2", kDescription5);
+    row("Label2, 10/6", "Command6", "Label2", kDescription6);
+    row("Label2, no set", "", "Label2", std::nullopt);
+    row("Command5 button", "Command6", "Command5", kDescription5);
+    row("Command6 button", "Command5", "Command6", kDescription6);
+    row("Image1", "Command5", "Image1", u"La persona del complemento"_s);
+    row("Image2, 10/6", "Command6", "Image2", u"El símbolo de la preposición"_s);
+    row("Image2, 10/5", "Command5", "Image2", QString());
+    row("Image2, no set", "", "Image2", QString());
+    row("Label8, 10/5", "Command5", "Label8", u"(La persona del complemento)"_s);
+    row("Label8, 10/6", "Command6", "Label8", std::nullopt);
+    row("Label9, 10/5", "Command5", "Label9", u"La preposición"_s);
+    row("Label9, 10/6", "Command6", "Label9", QString());
+    row("Text2", "Command6", "Text2",
+        u"Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre "
+        "personal)."_s);
+    row("Label6", "Command5", "Label6", std::nullopt);
+    row("Text5", "Command5", "Text5", std::nullopt);
+}
+
+void TestUnit10Window::hints() {
+    QFETCH(QByteArray, setButton);
+    QFETCH(QByteArray, control);
+    QFETCH(std::optional<QString>, hint);
+    auto window = openFor(setButton.isEmpty() ? nullptr : setButton.constData());
+    WindowDriver driver(window.get());
+    driver.hover("Command3");
+    const QString before = driver.text("Label3");
+    QCOMPARE(before, u"Para terminar el ejercicio, pulse aquí."_s);
+    driver.hover(control.constData());
+    QCOMPARE(driver.text("Label3"), hint.value_or(before));
+    driver.hoverSurface({3, 300}); // left of every control
+    QCOMPARE(driver.text("Label3"), QString());
+}
+
+void TestUnit10Window::setSwitchInMidRunThenFullRun() {
+    auto window = openFor("Command5");
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    for (int answered = 0; answered < 3; ++answered)
+        driver.answerWith(englishKeys(QString::fromUtf8(itemOnShow(*window).answer)));
+    driver.type(u"algo"_s);
+
+    driver.click("Command6");
+    QCOMPARE(driver.text("Label1"), u"10/6."_s);
+    QCOMPARE(driver.text("Label2"), u"Complete con la preposición  y el pronombre personal adecuado:"_s);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+        QCOMPARE(driver.text(name), QString());
+    QCOMPARE(driver.answer(), QString());
+    QCOMPARE(driver.history(), QString());
+    QCOMPARE(window->run().presentedCount(), 0);
+    QVERIFY(driver.button("Command1")->isEnabled());
+
+    // A short stretch of 10/6: the written preposition goes, a symbol may come.
+    driver.click("Command1");
+    QVERIFY(!driver.find<QLabel>("Label9")->isVisible());
+    QVERIFY(window->run().currentIndex() >= 16);
+    const int figure = itemOnShow(*window).figure;
+
+    driver.click("Command5");
+    QCOMPARE(driver.text("Label1"), u"10/5."_s);
+    QVERIFY(driver.find<QLabel>("Label9")->isVisible());
+    QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
+    QCOMPARE(figureShown(driver), figure);
+
+    m_feedback->clear();
+    driver.click("Command1");
+    std::set<int> seen;
+    for (int answered = 0; answered < 16; ++answered) {
+        QVERIFY(seen.insert(window->run().currentIndex()).second);
+        QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
+        driver.answerWith(englishKeys(QString::fromUtf8(itemOnShow(*window).answer)));
+    }
+    QCOMPARE(*seen.begin(), 0);
+    QCOMPARE(*seen.rbegin(), 15);
+    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(m_feedback->lastText(), kEndText);
+}
+
+void TestUnit10Window::helpTextAndRunButtonHints() {
+    auto window = openFor("Command5");
+    WindowDriver driver(window.get());
+    driver.click("Command1"); // "&Ayuda" appears with the first run
+    QVERIFY(driver.button("Command4")->isVisible());
+    driver.hover("Command4");
+    QCOMPARE(driver.text("Label3"), u"Información sobre el uso del ejercicio"_s);
+    driver.hover("Command2");
+    QCOMPARE(driver.text("Label3"),
+             u"Para comprobar su solución y pasar a la oración siguente pulse aquí."_s);
+    m_feedback->clear();
+    driver.click("Command4");
+    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
+    const RecordingFeedback::Message& help = m_feedback->messages().front();
+    QCOMPARE(help.title, u"Ayuda"_s);
+    QCOMPARE(help.icon, MessageIcon::Information);
+    QVERIFY(help.text.startsWith(u"      Para comenzar el ejercicio, pulse sobre el botón "
+                                 "\"Comenzar\" . Ponga su solución (en la casilla amarilla), luego"_s));
+    QVERIFY(help.text.contains(u"\"Siguiente\".  Para recibir"_s));
+    QVERIFY(help.text.contains(u" en el menú principal.\r\n\r\n      A \"Comenzar\" gombra"_s));
+    QVERIFY(help.text.contains(u"a megfelelõ (sárga) mezõbe"_s));
+    QVERIFY(help.text.endsWith(u"(hangsúly stb.) vonatkozó információkat."_s));
+    QCOMPARE(help.text.count(u"\r\n"_s), 2);
+}
+
+QTEST_MAIN(TestUnit10Window)
+#include "tst_unit10window.moc"
