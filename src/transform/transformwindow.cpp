@@ -1,11 +1,228 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
+#include "engine/answerbox.h"
+#include "engine/feedback.h"
+#include "engine/picturebox.h"
+#include "transform/transformitems.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstring>
+
 namespace zol {
 
-TransformWindow::TransformWindow(QWidget* parent) : ExerciseWindow(parent) {
-    setObjectName(QStringLiteral("zol_prn2"));
-    installOnTopOption();
+namespace {
+
+constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
+constexpr FontSpec kSetButtonFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kArial12{"Arial", 12};
+constexpr FontSpec kTimes12{"Times New Roman", 12};
+constexpr FontSpec kStatusFont{"MS Serif", 12};
+constexpr Rgb kGrey = rgb(192, 192, 192);
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kBlack = rgb(0, 0, 0);
+
+using K = ControlKind;
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.name = "Command1", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1215, .height = 495, .font = kButtonFont, .enabled = false},
+    {.name = "Command4", .kind = K::PushButton, .text = "&Ayuda", .left = 1200, .top = 0, .width = 975, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Command3", .kind = K::PushButton, .text = "&Salir", .left = 2160, .top = 0, .width = 855, .height = 495, .font = kButtonFont},
+    {.name = "Label4", .kind = K::Label, .text = "Ejercicios:", .left = 3960, .top = 120, .width = 1575, .height = 375, .font = kArial12, .align = Align::Centre, .background = kGrey},
+    {.name = "Command6", .kind = K::PushButton, .text = "&5/8", .left = 5760, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = "Command5", .kind = K::PushButton, .text = "9/&11", .left = 6720, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = "Command7", .kind = K::PushButton, .text = "10/&7", .left = 7680, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = "Command8", .kind = K::PushButton, .text = "10/&8", .left = 8640, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = "Command10", .kind = K::PushButton, .text = "1&0/10", .left = 6600, .top = 480, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = "Command9", .kind = K::PushButton, .text = "&10/11", .left = 7560, .top = 480, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = "Command11", .kind = K::PushButton, .text = "11/1&2", .left = 8520, .top = 480, .width = 1095, .height = 495, .font = kSetButtonFont},
+    {.name = "Label1", .kind = K::Label, .text = "", .left = 120, .top = 720, .width = 855, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
+    {.name = "Label2", .kind = K::Label, .text = "Transforme la oración según el modelo:", .left = 1080, .top = 720, .width = 4695, .height = 375, .font = kArial12, .background = kGrey},
+    {.name = "Text5", .kind = K::HistoryBox, .text = "", .left = 240, .top = 1080, .width = 9135, .height = 2775, .font = kTimes12, .background = kWhite, .foreground = kBlack},
+    {.name = "Image1", .kind = K::Picture, .text = "", .left = 2235, .top = 3960, .width = 615, .height = 615, .border = true},
+    {.name = "Label8", .kind = K::Label, .text = "", .left = 360, .top = 4200, .width = 1815, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Label9", .kind = K::Label, .text = "", .left = 2880, .top = 4200, .width = 6015, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 1680, .top = 4680, .width = 5655, .height = 405, .font = kTimes12, .background = rgb(255, 255, 192), .foreground = kBlack},
+    {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Command13", .kind = K::PushButton, .text = "&Modelo", .left = 6600, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Command12", .kind = K::PushButton, .text = "So&lución", .left = 7800, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = kWhite, .border = true},
+};
+
+constexpr const char* kTabOrder[] = {
+    "Command1", "Text2", "Text5", "Command2", "Command3", "Command4", "Command6", "Command7",
+    "Command11", "Command5", "Command8", "Command10", "Command9", "Command12", "Command13",
+};
+
+// Label1, Label2, Label8 and Image1 depend on the selected set: see hintFor().
+constexpr HintSpec kHints[] = {
+    {"Command1", "Para comenzar/recomenzar el ejercicio, pulse aquí."},
+    {"Command2", "Para comprobar su solución y pasar a la oración siguente pulse aquí."},
+    {"Command3", "Para terminar el ejercicio, pulse aquí."},
+    {"Command4", "Información sobre el uso del ejercicio"},
+    {"Label9", "La oración base."},
+    {"Text2", "Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
+    {"Command12", "La solución correcta."},
+    {"Command13", "El modelo que se debe seguir al hacer el ejercicio."},
+};
+// clang-format on
+
+// The set buttons in the order the selected set is looked for (Command5 first), taken from the
+// sets themselves so that ranges and descriptions exist only once.
+std::span<const SetButton> setButtons() {
+    static const std::vector<SetButton> buttons = [] {
+        std::vector<SetButton> result;
+        for (const transform::Set& set : transform::sets())
+            result.push_back(set.button);
+        return result;
+    }();
+    return buttons;
+}
+
+const ItemSetWindowProfile& profile() {
+    static const ItemSetWindowProfile transformation{
+        .objectName = "zol_prn2",
+        .caption = " Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11",
+        .background = kGrey,
+        .defaultFont = {"MS Sans Serif", 8.25},
+        .controls = kControls,
+        .tabOrder = kTabOrder,
+        .sets = setButtons(),
+        .hints = kHints,
+        .wrongAnswerTitle = "Pronombres    ---   Unidades 5 - 10",
+        .noticeTitle = "Pronombres   ---   Unidades 5 - 10",
+        .helpSpanish = "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
+                       "solución (en la casilla amarilla), luego -para comprobar su solución y pasar "
+                       "a la oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  "
+                       "Para recibir información sobre el uso de las letras acentuadas, en caso de "
+                       "necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
+        .helpHungarian = "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
+                         "megoldását a megfelelõ (sárga) mezõbe, majd nyomja le az \"Enter\" "
+                         "billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
+                         "volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
+                         "mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
+                         "megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
+                         "információkat.",
+        .historyRule = HistoryRule::LearnerAnswer,
+    };
+    return transformation;
+}
+
+const transform::Set* transformSetOf(const SetButton& button) {
+    for (const transform::Set& set : transform::sets()) {
+        if (std::strcmp(set.button.buttonName, button.buttonName) == 0)
+            return &set;
+    }
+    return nullptr;
+}
+
+// A failure inside the model or solution box ends only that action.
+template <typename Action> void guarded(Action&& action) {
+    try {
+        action();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+TransformWindow::TransformWindow(QWidget* parent)
+    : ItemSetWindow(profile(), transform::checkItems(), parent) {
+    m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
+    m_figure->setStretched(true);
+    m_model = button("Command13");
+    m_solution = button("Command12");
+    connect(m_model, &QPushButton::clicked, this, [this] { guarded([this] { showModel(); }); });
+    connect(m_solution, &QPushButton::clicked, this,
+            [this] { guarded([this] { showSolution(); }); });
+}
+
+const transform::Set* TransformWindow::selectedTransformSet() const {
+    const SetButton* selected = selectedSet();
+    return selected ? transformSetOf(*selected) : nullptr;
+}
+
+void TransformWindow::showItemDetails(int index) {
+    const transform::Item& item = transform::items()[static_cast<std::size_t>(index)];
+    // Sets without figures leave the box as it is; item 42 has none although its set does.
+    if (item.figure == transform::kEmptyFigure)
+        m_figure->clear();
+    else if (item.figure != transform::kKeepFigure)
+        m_figure->setPictureId(item.figure);
+    label("Label9")->setText(QString::fromUtf8(item.baseSentence));
+    label("Label8")->setText(QString::fromUtf8(item.hint));
+}
+
+void TransformWindow::onReset() {
+    m_solution->hide();
+    m_model->hide();
+    m_figure->clear();
+}
+
+void TransformWindow::onSetSelected(const SetButton& set) {
+    if (const transform::Set* chosen = transformSetOf(set))
+        label("Label2")->setText(QString::fromUtf8(chosen->instruction));
+}
+
+void TransformWindow::onRunStarting(const SetButton& set) {
+    Q_UNUSED(set)
+    m_solution->show();
+}
+
+void TransformWindow::beforeFirstItemShown(const SetButton& set) {
+    Q_UNUSED(set)
+    m_model->show();
+    showModel();
+}
+
+void TransformWindow::onRunEnded() { m_figure->clear(); }
+
+void TransformWindow::showModel() {
+    const transform::Set* set = selectedTransformSet();
+    if (!set)
+        return;
+    feedback().message(this, MessageIcon::Information, QStringLiteral("Modelo"),
+                       transform::modelText(*set));
+    // Back to the answer during a run, so that the learner can type on after the look.
+    if (run().isRunning())
+        answerBox()->setFocus();
+}
+
+void TransformWindow::showSolution() {
+    const transform::Item& item = transform::items()[static_cast<std::size_t>(run().currentIndex())];
+    QString text = QString::fromUtf8(item.firstForm);
+    if (*item.secondForm != '\0')
+        text += QStringLiteral(" / ") + QString::fromUtf8(item.secondForm);
+    feedback().message(this, MessageIcon::Warning, QStringLiteral("Solución"), text);
+    answerBox()->setFocus();
+}
+
+std::optional<QString> TransformWindow::hintFor(const QString& controlName) const {
+    const transform::Set* set = selectedTransformSet();
+    if (controlName == u"Label1" || controlName == u"Label2") {
+        if (!set)
+            return std::nullopt;
+        return QString::fromUtf8(set->labelDescription);
+    }
+    if (controlName == u"Label8") {
+        if (!set)
+            return std::nullopt;
+        return QString::fromUtf8(set->hintDescription);
+    }
+    if (controlName == u"Image1") {
+        // The figure stands for the pronoun asked for in 10/7 and 10/11, and for the person
+        // addressed by the imperative in 11/12; the other sets show none.
+        const QString code = set ? QString::fromUtf8(set->button.code) : QString();
+        if (code == u"10/7." || code == u"10/11.")
+            return QStringLiteral("La persona gramatical(Complemento)");
+        if (code == u"11/12.")
+            return QStringLiteral("La persona gramatical(Sujeto)");
+        return QString();
+    }
+    return ItemSetWindow::hintFor(controlName);
 }
 
 } // namespace zol

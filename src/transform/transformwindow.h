@@ -1,15 +1,42 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/exercisewindow.h"
+#include "engine/itemsetwindow.h"
 
 namespace zol {
 
-// zol_prn2 (not yet laid out).
-class TransformWindow : public ExerciseWindow {
+class PictureBox;
+
+namespace transform {
+struct Set;
+}
+
+// zol_prn2: the transformation exercises of Units 5, 9, 10 and 11. The learner rewrites the
+// base sentence in Label9 as a whole; many items accept two forms. A model box shows the
+// selected set's worked example before the first item and on "&Modelo"; "So&lución" shows the
+// accepted forms of the item on show. Image1 shows the person the answer must use.
+class TransformWindow : public ItemSetWindow {
     Q_OBJECT
 public:
     explicit TransformWindow(QWidget* parent = nullptr);
+
+protected:
+    void showItemDetails(int index) override;
+    void onReset() override;
+    void onSetSelected(const SetButton& set) override;
+    void onRunStarting(const SetButton& set) override;
+    void beforeFirstItemShown(const SetButton& set) override;
+    void onRunEnded() override;
+    std::optional<QString> hintFor(const QString& controlName) const override;
+
+private:
+    const transform::Set* selectedTransformSet() const;
+    void showModel();
+    void showSolution();
+
+    PictureBox* m_figure = nullptr;
+    QPushButton* m_model = nullptr;
+    QPushButton* m_solution = nullptr;
 };
 
 } // namespace zol

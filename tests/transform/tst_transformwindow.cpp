@@ -1,0 +1,575 @@
+// SPDX-License-Identifier: MIT
+#include "app/keepontop.h"
+#include "engine/picturebox.h"
+#include "support/recordingfeedback.h"
+#include "support/sequencerandom.h"
+#include "support/windowdriver.h"
+#include "transform/transformitems.h"
+#include "transform/transformwindow.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+using testing::RecordingFeedback;
+using testing::WindowDriver;
+
+namespace {
+
+const QString kWrongTitle = u"Pronombres    ---   Unidades 5 - 10"_s;
+const QString kNoticeTitle = u"Pronombres   ---   Unidades 5 - 10"_s;
+const QString kWrongText = u"No es correcto. Vuelva a probarlo."_s;
+const QString kEndText =
+    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
+
+// The window as the selection window leaves it: the chosen set's button disabled,
+// "&Comenzar" enabled, the exercise label and instruction written. nullptr: no set chosen.
+std::unique_ptr<TransformWindow> openFor(const char* setButton, const QString& exerciseLabel = {},
+                                         const QString& instruction = {}) {
+    auto window = std::make_unique<TransformWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open();
+    if (setButton) {
+        WindowDriver driver(window.get());
+        driver.button(setButton)->setEnabled(false);
+        driver.button("Command1")->setEnabled(true);
+        driver.find<QLabel>("Label1")->setText(exerciseLabel);
+        driver.find<QLabel>("Label2")->setText(instruction);
+    }
+    return window;
+}
+
+const transform::Set& setOf(int item) {
+    for (const transform::Set& set : transform::sets()) {
+        if (set.button.contains(item))
+            return set;
+    }
+    qFatal("no set holds item %d", item);
+}
+
+// The random number that makes the first draw of the item's set hit the item.
+double drawing(int item) {
+    const SetButton& set = setOf(item).button;
+    return (item - set.first + 0.5) / set.count();
+}
+
+// The keys a learner types on an English keyboard for a text: the accented letters and the
+// opening marks through the answer box's key table.
+QString englishKeys(const QString& text) {
+    static const QString spanish = u"¡¿éáíñúó"_s;
+    static const QString keys = u"@#;'`[/\\"_s;
+    QString result;
+    for (const QChar c : text) {
+        const qsizetype at = spanish.indexOf(c);
+        result += at >= 0 ? keys[at] : c;
+    }
+    return result;
+}
+
+int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure; }
+int figureShown(const WindowDriver& driver) {
+    return driver.find<PictureBox>("Image1")->pictureId();
+}
+
+// Shows an item directly, as a run would, to see what a figure-less item does to the box.
+class ItemShowingWindow : public TransformWindow {
+public:
+    using TransformWindow::showItemDetails;
+};
+
+} // namespace
+
+class TestTransformWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
+    void cleanup() {
+        m_feedback.reset();
+        setDefaultRandom(nullptr);
+    }
+
+    void opensAsTheSelectionWindowLeavesIt();
+    void everySetRunsToItsEnd_data();
+    void everySetRunsToItsEnd();
+    void checks_data();
+    void checks();
+    void modelBox_data();
+    void modelBox();
+    void solutionBox_data();
+    void solutionBox();
+    void figureFollowsTheItem();
+    void figurelessItemKeepsTheFigure();
+    void setButtonResetsInMidRun();
+    void enterOnAnEmptyBoxDoesNothing();
+    void hintsOfTheSelectedSet_data();
+    void hintsOfTheSelectedSet();
+    void fixedHints();
+    void helpText();
+
+private:
+    std::unique_ptr<RecordingFeedback> m_feedback;
+};
+
+void TestTransformWindow::opensAsTheSelectionWindowLeavesIt() {
+    auto window = openFor("Command9", u"10/11:"_s, u"Conteste según el modelo:"_s);
+    WindowDriver driver(window.get());
+    QCOMPARE(window->objectName(), u"zol_prn2"_s);
+    QCOMPARE(window->windowTitle(),
+             u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11"_s);
+    QVERIFY(driver.button("Command1")->isEnabled());
+    for (const char* name : {"Command2", "Command4", "Command12", "Command13"})
+        QVERIFY2(driver.button(name)->isHidden(), name);
+    QCOMPARE(driver.button("Command13")->text(), u"&Modelo"_s);
+    QCOMPARE(driver.button("Command12")->text(), u"So&lución"_s);
+    QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
+    QVERIFY(driver.find<PictureBox>("Image1")->frameStyle() != QFrame::NoFrame);
+    const QPalette answer = driver.find<AnswerBox>("Text2")->palette();
+    QCOMPARE(answer.color(QPalette::Base), QColor(255, 255, 192));
+    QCOMPARE(answer.color(QPalette::Text), QColor(0, 0, 0));
+    QVERIFY(window->findChild<QAction*>(u"mnuOntop"_s)->isChecked());
+    QVERIFY(isKeptOnTop(window.get()));
+
+    const QRect client = window->centralWidget()->rect();
+    for (QWidget* control : window->centralWidget()->findChildren<QWidget*>(
+             Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+}
+
+void TestTransformWindow::everySetRunsToItsEnd_data() {
+    QTest::addColumn<QString>("button");
+    for (const transform::Set& set : transform::sets())
+        QTest::addRow("%s", set.button.code) << QString::fromUtf8(set.button.buttonName);
+}
+
+void TestTransformWindow::everySetRunsToItsEnd() {
+    QFETCH(QString, button);
+    auto window = openFor(nullptr);
+    WindowDriver driver(window.get());
+    const QByteArray name = button.toUtf8();
+    driver.click(name.constData()); // the window's own set button
+    const transform::Set& set = setOf(window->selectedSet()->first);
+    QCOMPARE(driver.text("Label1"), QString::fromUtf8(set.button.code));
+    QCOMPARE(driver.text("Label2"), QString::fromUtf8(set.instruction));
+
+    for (int round = 0; round < 2; ++round) {
+        driver.click("Command1");
+        QVERIFY(!driver.button("Command1")->isEnabled());
+        QVERIFY(driver.button("Command2")->isDefault());
+        for (const char* shown : {"Command2", "Command4", "Command12", "Command13"})
+            QVERIFY2(driver.button(shown)->isVisible(), shown);
+
+        std::set<int> seen;
+        QString expectedHistory;
+        int expectedFigure = PictureBox::kEmpty;
+        for (int answered = 0; answered < set.button.count(); ++answered) {
+            const int index = window->run().currentIndex();
+            const transform::Item& item = transform::items()[static_cast<std::size_t>(index)];
+            QVERIFY(set.button.contains(index));
+            QVERIFY(seen.insert(index).second);
+            QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.baseSentence));
+            QCOMPARE(driver.text("Label8"), QString::fromUtf8(item.hint));
+            if (item.figure == transform::kEmptyFigure)
+                expectedFigure = PictureBox::kEmpty;
+            else if (item.figure != transform::kKeepFigure)
+                expectedFigure = item.figure;
+            QCOMPARE(figureShown(driver), expectedFigure);
+            QCOMPARE(driver.answer(), QString());
+            QCOMPARE(window->focusWidget(), driver.find("Text2"));
+
+            // Alternate the two forms where an item has two.
+            const bool second = answered % 2 == 1 && *item.secondForm != '\0';
+            const QString form = QString::fromUtf8(second ? item.secondForm : item.firstForm);
+            expectedHistory += u' ' + form;
+            driver.type(englishKeys(form));
+            QCOMPARE(driver.answer(), form);
+            driver.enter();
+        }
+        // The model box first, then only the end of the run.
+        QCOMPARE(m_feedback->events(), QStringList({u"message"_s, u"beep"_s, u"message"_s}));
+        QCOMPARE(m_feedback->messages().front().title, u"Modelo"_s);
+        QCOMPARE(m_feedback->messages().back().title, kNoticeTitle);
+        QCOMPARE(m_feedback->messages().back().icon, MessageIcon::Warning);
+        QCOMPARE(m_feedback->lastText(), kEndText);
+        QCOMPARE(driver.history(), expectedHistory);
+        QVERIFY(driver.button("Command1")->isEnabled());
+        QVERIFY(!driver.button("Command2")->isEnabled());
+        QVERIFY(!driver.button("Command2")->isDefault());
+        QVERIFY(driver.button("Command12")->isVisible());
+        QVERIFY(driver.button("Command13")->isVisible());
+        QCOMPARE(driver.text("Label8"), QString());
+        QCOMPARE(driver.text("Label9"), QString());
+        QCOMPARE(figureShown(driver), PictureBox::kEmpty);
+        QCOMPARE(window->focusWidget(), driver.find("Command1"));
+        m_feedback->clear();
+    }
+}
+
+void TestTransformWindow::checks_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed"); // as a learner with an English keyboard types it
+    QTest::addColumn<bool>("capitalWarning");
+    QTest::addColumn<QString>("history"); // empty: rejected
+
+    QTest::addRow("item 0, first form") << 0 << u"Estamos estudi'ndolo."_s << false
+                                        << u" Estamos estudiándolo."_s;
+    QTest::addRow("item 0, second form") << 0 << u"Lo estamos estudiando."_s << false
+                                         << u" Lo estamos estudiando."_s;
+    QTest::addRow("item 0, no full stop") << 0 << u"Lo estamos estudiando"_s << false << QString();
+    QTest::addRow("item 0, spaces collapsed and trimmed")
+        << 0 << u"  Lo  estamos   estudiando. "_s << false << u" Lo estamos estudiando."_s;
+    QTest::addRow("item 0, lower-case initial")
+        << 0 << u"lo estamos estudiando."_s << true << u" Lo estamos estudiando."_s;
+    QTest::addRow("item 56, first form") << 56 << u"#Contigo? No. Est' enfadada consigo misma."_s
+                                         << false << u" ¿Contigo? No. Está enfadada consigo misma."_s;
+    QTest::addRow("item 56, second form")
+        << 56 << u"#Con usted? No. Est' enfadada consigo misma."_s << false
+        << u" ¿Con usted? No. Está enfadada consigo misma."_s;
+    QTest::addRow("item 56, both forms at once")
+        << 56 << u"#Contigo? No. Est' enfadada consigo misma. / #Con usted? No. Est' enfadada consigo misma."_s
+        << false << QString();
+    QTest::addRow("item 56, no full stop")
+        << 56 << u"#Contigo? No. Est' enfadada consigo misma"_s << false << QString();
+    QTest::addRow("item 48, first form") << 48 << u"#Para ;l? No. Lo preparo para m` misma."_s
+                                         << false << u" ¿Para él? No. Lo preparo para mí misma."_s;
+    QTest::addRow("item 48, masculine") << 48 << u"#Para ;l? No. Lo preparo para m` mismo."_s
+                                        << false << QString();
+    QTest::addRow("item 48, no full stop") << 48 << u"#Para ;l? No. Lo preparo para m` misma"_s
+                                           << false << QString();
+    QTest::addRow("item 48, lower case after the question mark")
+        << 48 << u"#para ;l? No. Lo preparo para m` misma."_s << false << QString();
+    QTest::addRow("item 53, another item's form")
+        << 53 << u"#De ella? No. Desconf`o de m` mismo."_s << false << QString();
+    QTest::addRow("item 57, negative imperative") << 57 << u"no lo llames."_s << true
+                                                  << u" No lo llames."_s;
+}
+
+void TestTransformWindow::checks() {
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(bool, capitalWarning);
+    QFETCH(QString, history);
+    testing::SequenceRandom random({drawing(item)});
+    setDefaultRandom(&random);
+    auto window = openFor(setOf(item).button.buttonName);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    QCOMPARE(window->run().currentIndex(), item);
+    m_feedback->clear(); // the model box
+
+    QString shownDuringWarning;
+    m_feedback->setOnMessage([&](const RecordingFeedback::Message& message) {
+        if (message.text == u"¡Atención a las mayúsculas!")
+            shownDuringWarning = driver.answer();
+    });
+    driver.type(typed);
+    driver.enter();
+
+    QStringList expectedEvents;
+    if (capitalWarning) {
+        expectedEvents << u"beep"_s << u"message"_s;
+        QCOMPARE(m_feedback->messages().front().title, kNoticeTitle);
+        QCOMPARE(m_feedback->messages().front().icon, MessageIcon::Warning);
+        QCOMPARE(shownDuringWarning, history.mid(1));
+    }
+    if (history.isEmpty()) {
+        expectedEvents << u"beep"_s << u"message"_s;
+        QCOMPARE(m_feedback->messages().back().title, kWrongTitle);
+        QCOMPARE(m_feedback->lastText(), kWrongText);
+        QCOMPARE(window->run().currentIndex(), item);
+        QVERIFY(!window->run().isDone(item));
+        QCOMPARE(driver.history(), QString());
+        QCOMPARE(driver.find<AnswerBox>("Text2")->cursorPosition(),
+                 int(driver.answer().size()));
+        QVERIFY(!driver.answer().isEmpty());
+    } else {
+        QCOMPARE(driver.history(), history);
+        QVERIFY(window->run().isDone(item));
+        QCOMPARE(window->run().presentedCount(), 2);
+    }
+    QCOMPARE(m_feedback->events(), expectedEvents);
+}
+
+void TestTransformWindow::modelBox_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("model");
+    QTest::addRow("9/11") << 3 << u"estar          Estudiamos el español.\r\n\r\n"
+                                  "Estamos estudiándolo. / Lo estamos estudiando."_s;
+    QTest::addRow("5/8") << 20 << u"     Los periodistas buscan al director.\r\n\r\n"
+                                   "Al director lo buscan los periodistas."_s;
+    QTest::addRow("10/7") << 30 << u"(2)     ¿A quién buscas?\r\n\r\nTe busco a ti."_s;
+    QTest::addRow("10/8") << 35 << u"yo / él     ¿Te escribe tu hermana?\r\n\r\n"
+                                   "A mí sí me escribe, pero a él no."_s;
+    QTest::addRow("10/11") << 44 << u"(usted)     ¿A quién quieren ustedes entregar la carta?\r\n\r\n"
+                                    "Se la queremos entregar a usted. / Queremos entregársela a usted."_s;
+    QTest::addRow("10/10") << 49 << u"¿Preparas el té para tu marido?\r\n\r\n"
+                                    "¿Para él? No. Lo preparo para mí misma."_s;
+    QTest::addRow("11/12") << 70 << u"(2) Estoy enfermo. ¿Llamo al médico?\r\n\r\n"
+                                    "Llámalo. / No lo llames."_s;
+}
+
+void TestTransformWindow::modelBox() {
+    QFETCH(int, item);
+    QFETCH(QString, model);
+    testing::SequenceRandom random({drawing(item)});
+    setDefaultRandom(&random);
+    auto window = openFor(setOf(item).button.buttonName);
+    WindowDriver driver(window.get());
+
+    // While the model box is open, the item is drawn but not yet shown.
+    QString label9 = u"unread"_s;
+    bool modelButtonShown = false;
+    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+        label9 = driver.text("Label9");
+        modelButtonShown = driver.button("Command13")->isVisible();
+    });
+    driver.click("Command1");
+    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
+    const RecordingFeedback::Message& first = m_feedback->messages().front();
+    QCOMPARE(first.icon, MessageIcon::Information);
+    QCOMPARE(first.title, u"Modelo"_s);
+    QCOMPARE(first.text, model);
+    QCOMPARE(label9, QString());
+    QVERIFY(modelButtonShown);
+    const QString base = QString::fromUtf8(transform::items()[std::size_t(item)].baseSentence);
+    QCOMPARE(driver.text("Label9"), base);
+
+    // "&Modelo" shows it again at any time, without a beep; the learner types on.
+    driver.type(u"Algo"_s);
+    driver.click("Command13");
+    QCOMPARE(m_feedback->events(), QStringList({u"message"_s, u"message"_s}));
+    QCOMPARE(m_feedback->lastText(), model);
+    QCOMPARE(label9, base);
+    QCOMPARE(driver.answer(), u"Algo"_s);
+    QCOMPARE(window->focusWidget(), driver.find("Text2"));
+    QCOMPARE(window->run().currentIndex(), item);
+}
+
+void TestTransformWindow::solutionBox_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("solution");
+    QTest::addRow("49, two forms") << 49 << u"¿Con ella? No. Hablo conmigo mismo. / "
+                                            "¿Con ella? No. Hablo conmigo misma."_s;
+    QTest::addRow("48, one form") << 48 << u"¿Para él? No. Lo preparo para mí misma."_s;
+    QTest::addRow("53, one form") << 53 << u"¿A ellos? No. Se defiende a sí mismo."_s;
+    QTest::addRow("26, set 10/7") << 26 << u"Te busco a ti."_s;
+    QTest::addRow("57, imperative") << 57 << u"Llámalo. / No lo llames."_s;
+}
+
+void TestTransformWindow::solutionBox() {
+    QFETCH(int, item);
+    QFETCH(QString, solution);
+    testing::SequenceRandom random({drawing(item)});
+    setDefaultRandom(&random);
+    auto window = openFor(setOf(item).button.buttonName);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    m_feedback->clear();
+    driver.type(u"No s"_s);
+    driver.click("Command12");
+    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
+    const RecordingFeedback::Message& box = m_feedback->messages().front();
+    QCOMPARE(box.icon, MessageIcon::Warning);
+    QCOMPARE(box.title, u"Solución"_s);
+    QCOMPARE(box.text, solution);
+    QCOMPARE(window->focusWidget(), driver.find("Text2"));
+    QCOMPARE(driver.answer(), u"No s"_s);
+    QCOMPARE(window->run().currentIndex(), item);
+}
+
+void TestTransformWindow::figureFollowsTheItem() {
+    testing::SequenceRandom random({drawing(41), drawing(42), drawing(43)});
+    setDefaultRandom(&random);
+    auto window = openFor("Command9");
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    QCOMPARE(figureShown(driver), 36); // ella
+    driver.type(u"Voy a d'rselas a ella."_s);
+    driver.enter();
+    QCOMPARE(window->run().currentIndex(), 42);
+    QCOMPARE(figureShown(driver), PictureBox::kEmpty);
+    driver.type(u"Puedo explic'rtelo."_s);
+    driver.enter();
+    QCOMPARE(window->run().currentIndex(), 43);
+    QCOMPARE(figureShown(driver), 33); // tú
+
+    driver.click("Command5"); // 9/11: its items show no figure
+    QCOMPARE(figureShown(driver), PictureBox::kEmpty);
+    driver.click("Command1");
+    QCOMPARE(figureShown(driver), PictureBox::kEmpty);
+}
+
+void TestTransformWindow::figurelessItemKeepsTheFigure() {
+    ItemShowingWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    WindowDriver driver(&window);
+    window.showItemDetails(43);
+    QCOMPARE(figureShown(driver), figureOf(43));
+    window.showItemDetails(0);
+    QCOMPARE(figureOf(0), transform::kKeepFigure);
+    QCOMPARE(figureShown(driver), figureOf(43));
+    QCOMPARE(driver.text("Label9"), u"Estudiamos el español."_s);
+    QCOMPARE(driver.text("Label8"), u"estar"_s);
+    window.showItemDetails(42);
+    QCOMPARE(figureShown(driver), PictureBox::kEmpty);
+}
+
+void TestTransformWindow::setButtonResetsInMidRun() {
+    auto window = openFor("Command7", u"10/7:"_s, u"Conteste según el modelo:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.answerWith(englishKeys(
+        QString::fromUtf8(transform::items()[std::size_t(window->run().currentIndex())].firstForm)));
+    driver.type(u"algo"_s);
+    QVERIFY(!driver.history().isEmpty());
+    QVERIFY(!driver.find<PictureBox>("Image1")->isEmpty());
+
+    driver.click("Command6"); // 5/8
+    QCOMPARE(driver.text("Label1"), u"5/8."_s);
+    QCOMPARE(driver.text("Label2"), u"Transforme la oración según el modelo:"_s);
+    QCOMPARE(driver.text("Label8"), QString());
+    QCOMPARE(driver.text("Label9"), QString());
+    QCOMPARE(driver.answer(), QString());
+    QCOMPARE(driver.history(), QString());
+    QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
+    QVERIFY(driver.button("Command12")->isHidden());
+    QVERIFY(driver.button("Command13")->isHidden());
+    QVERIFY(driver.button("Command2")->isVisible());
+    QVERIFY(driver.button("Command4")->isVisible());
+    QVERIFY(driver.button("Command1")->isEnabled());
+    QVERIFY(!driver.button("Command6")->isEnabled());
+    QCOMPARE(window->run().presentedCount(), 0);
+
+    m_feedback->clear();
+    driver.click("Command1");
+    QCOMPARE(m_feedback->messages().front().text,
+             transform::modelText(transform::sets()[1]));
+    QVERIFY(transform::sets()[1].button.contains(window->run().currentIndex()));
+}
+
+void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
+    auto window = openFor("Command8");
+    WindowDriver driver(window.get());
+    driver.type(u"algo"_s);
+    driver.enter(); // before any run
+    QVERIFY(m_feedback->events().isEmpty());
+    QCOMPARE(driver.answer(), u"algo"_s);
+
+    driver.click("Command1"); // the first item keeps what the box held
+    QCOMPARE(driver.answer(), u"algo"_s);
+    driver.find<AnswerBox>("Text2")->clear();
+    const int index = window->run().currentIndex();
+    m_feedback->clear();
+    driver.enter();
+    driver.type(u"   "_s);
+    driver.enter();
+    QVERIFY(m_feedback->events().isEmpty());
+    QCOMPARE(driver.answer(), QString());
+    QCOMPARE(window->run().currentIndex(), index);
+    QCOMPARE(window->run().presentedCount(), 1);
+    QCOMPARE(driver.history(), QString());
+}
+
+void TestTransformWindow::hintsOfTheSelectedSet_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("labels");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("figure");
+    const QString complement = u"La persona gramatical(Complemento)"_s;
+    for (const transform::Set& set : transform::sets()) {
+        const QByteArray code(set.button.code);
+        QTest::addRow("%s", code.constData())
+            << QString::fromUtf8(set.button.buttonName)
+            << QString::fromUtf8(set.labelDescription) << QString::fromUtf8(set.hintDescription)
+            << (code == "10/7." || code == "10/11." ? complement
+                : code == "11/12."                  ? u"La persona gramatical(Sujeto)"_s
+                                                    : QString());
+    }
+}
+
+void TestTransformWindow::hintsOfTheSelectedSet() {
+    QFETCH(QString, button);
+    QFETCH(QString, labels);
+    QFETCH(QString, hint);
+    QFETCH(QString, figure);
+    auto window = openFor(nullptr);
+    WindowDriver driver(window.get());
+    const QByteArray name = button.toUtf8();
+    driver.click(name.constData());
+    driver.hover(name.constData());
+    QCOMPARE(driver.text("Label3"),
+             QString::fromUtf8(window->selectedSet()->description)); // the button's own
+    driver.hover("Label1");
+    QCOMPARE(driver.text("Label3"), labels);
+    driver.hover("Label9");
+    driver.hover("Label2");
+    QCOMPARE(driver.text("Label3"), labels);
+    driver.hover("Label8");
+    QCOMPARE(driver.text("Label3"), hint);
+    driver.hover("Image1");
+    QCOMPARE(driver.text("Label3"), figure);
+}
+
+void TestTransformWindow::fixedHints() {
+    auto window = openFor(nullptr);
+    WindowDriver driver(window.get());
+    // No set chosen yet: the set-dependent labels leave the status line as it is.
+    driver.hover("Label9");
+    for (const char* name : {"Label1", "Label2", "Label8", "Label4", "Text5"}) {
+        driver.hover(name);
+        QCOMPARE(driver.text("Label3"), u"La oración base."_s);
+    }
+    driver.hover("Image1");
+    QCOMPARE(driver.text("Label3"), QString());
+
+    driver.click("Command10"); // 10/10: its label description differs from the button's
+    driver.hover("Label1");
+    QVERIFY(driver.text("Label3").endsWith(u"uso con preposiciones (para mí, delante de ti, etc.)"_s));
+    driver.click("Command1");
+    const std::pair<const char*, QString> hints[] = {
+        {"Command1", u"Para comenzar/recomenzar el ejercicio, pulse aquí."_s},
+        {"Command2", u"Para comprobar su solución y pasar a la oración siguente pulse aquí."_s},
+        {"Command3", u"Para terminar el ejercicio, pulse aquí."_s},
+        {"Command4", u"Información sobre el uso del ejercicio"_s},
+        {"Label9", u"La oración base."_s},
+        {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."_s},
+        {"Command12", u"La solución correcta."_s},
+        {"Command13", u"El modelo que se debe seguir al hacer el ejercicio."_s},
+    };
+    for (const auto& [control, text] : hints) {
+        driver.hover(control);
+        QCOMPARE(driver.text("Label3"), text);
+    }
+    driver.hoverSurface({3, 300}); // left of every control
+    QCOMPARE(driver.text("Label3"), QString());
+}
+
+void TestTransformWindow::helpText() {
+    auto window = openFor("Command5");
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    m_feedback->clear();
+    driver.click("Command4");
+    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
+    const RecordingFeedback::Message& help = m_feedback->messages().front();
+    QCOMPARE(help.title, u"Ayuda"_s);
+    QCOMPARE(help.icon, MessageIcon::Information);
+    QCOMPARE(help.text,
+             u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
+             "solución (en la casilla amarilla), luego -para comprobar su solución y pasar a la "
+             "oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
+             "recibir información sobre el uso de las letras acentuadas, en caso de necesidad, "
+             "consulte \"Ayuda/Cómo ...\" en el menú principal.\r\n\r\n"
+             "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
+             "megoldását a megfelelõ (sárga) mezõbe, majd nyomja le az \"Enter\" billentyût, "
+             "vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes volt, továbblép a "
+             "következõ mondatra, ellenkezõ esetben ki kell javítania, mielõtt továbbléphet. "
+             "Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában megtalálja a speciális spanyol "
+             "betûkre (hangsúly stb.) vonatkozó információkat."_s);
+}
+
+QTEST_MAIN(TestTransformWindow)
+#include "tst_transformwindow.moc"
