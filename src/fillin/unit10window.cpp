@@ -4,6 +4,7 @@
 #include "engine/picturebox.h"
 #include "fillin/unit10items.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include <string_view>
@@ -33,7 +34,9 @@ constexpr ControlSpec kControls[] = {
     {.name = "Command5", .kind = K::PushButton, .text = "10/&5", .left = 6480, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
     {.name = "Command6", .kind = K::PushButton, .text = "10/&6", .left = 7320, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
     {.name = "Label1", .kind = K::Label, .text = "", .left = 120, .top = 720, .width = 735, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
-    {.name = "Label2", .kind = K::Label, .text = "Complete con  la preposición y el pronombre:", .left = 960, .top = 720, .width = 5655, .height = 375, .font = kArial12, .background = kGrey},
+    // The instruction the selection window writes for Unit 10 is longer than the window's own
+    // text: the label reaches the history box's right edge (stored width 5655) to keep it on one line.
+    {.name = "Label2", .kind = K::Label, .text = "Complete con  la preposición y el pronombre:", .left = 960, .top = 720, .width = 8415, .height = 375, .font = kArial12, .background = kGrey},
     {.name = "Text5", .kind = K::HistoryBox, .text = "", .left = 240, .top = 1080, .width = 9135, .height = 2775, .font = kTimes12, .background = kWhite, .foreground = kBlack},
     {.name = "Label9", .kind = K::Label, .text = "", .left = 2280, .top = 4200, .width = 2055, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = "Image2", .kind = K::Picture, .text = "", .left = 4320, .top = 3960, .width = 975, .height = 615, .border = true},
@@ -60,6 +63,17 @@ constexpr HintSpec kHints[] = {
     {"Text2", "Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
 };
 // clang-format on
+
+// The longest beginnings and endings ("Ellos siempre desean tener a sus hijos") are a few
+// pixels wider than their labels: the font gives way a little so that the sentence keeps to one
+// line instead of wrapping out of sight.
+void fitOnOneLine(QLabel* label) {
+    QFont font = makeFont(kTimes12);
+    const qreal room = label->contentsRect().width() - 2 * label->margin() - 2;
+    while (QFontMetricsF(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 8)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
 
 // Set 10/5 writes the preposition in Label9; set 10/6 shows its symbol in Image2.
 const SetButton& writtenSet() { return unit10::sets()[0]; }
@@ -109,6 +123,8 @@ bool Unit10Window::isSelected(const SetButton& set) const {
 
 void Unit10Window::showItemDetails(int index) {
     const unit10::Item& item = unit10::items()[static_cast<std::size_t>(index)];
+    fitOnOneLine(label("Label6"));
+    fitOnOneLine(label("Label7"));
     label("Label9")->setText(QString::fromUtf8(item.prepositionHint));
     label("Label8")->setText(QString::fromUtf8(item.personHint));
     m_figure->setPictureId(item.figure);

@@ -8,6 +8,7 @@
 #include "support/windowdriver.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +72,12 @@ QString englishKeys(const QString& text) {
 int figureShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image1")->pictureId(); }
 int symbolShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image2")->pictureId(); }
 
+// The text reads on one line, nothing wrapped out of the label's height.
+bool fitsOnOneLine(const QLabel* label) {
+    return QFontMetricsF(label->font()).horizontalAdvance(label->text()) <=
+           label->contentsRect().width() - 2 * label->margin();
+}
+
 // The history piece of a fill-in sentence: the answer is glued to a bare full stop.
 QString historyOf(const unit10::Item& item) {
     const QString ending = QString::fromUtf8(item.ending);
@@ -119,6 +126,7 @@ void TestUnit10Window::opensAsTheSelectionWindowLeavesIt() {
     QVERIFY(driver.button("Command4")->isHidden());
     QVERIFY(driver.find<QLabel>("Label9")->isVisible());
     QCOMPARE(driver.text("Label2"), u"Complete con la preposición  y el pronombre personal adecuado:"_s);
+    QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label2")));
     for (const char* name : {"Image1", "Image2"}) {
         auto* picture = driver.find<PictureBox>(name);
         QVERIFY(picture->isEmpty());
@@ -177,6 +185,8 @@ void TestUnit10Window::wholeSetRunsToItsEnd() {
             QVERIFY(index >= first && index <= last);
             QCOMPARE(driver.text("Label6"), QString::fromUtf8(item.beginning) + u' ');
             QCOMPARE(driver.text("Label7"), u' ' + QString::fromUtf8(item.ending));
+            QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label6")));
+            QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label7")));
             QCOMPARE(driver.text("Label8"), QString::fromUtf8(item.personHint));
             QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.prepositionHint));
             QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
