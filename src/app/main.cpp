@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "app/shell.h"
 #include "engine/forms.h"
-#include "fillin/unit5window.h"
+#include "resources/pictures.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,17 +31,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zol"));
+    QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     zol::installFontSubstitutes();
 
-    // Until the selection window exists the program opens the Unit 5 window for "5/3".
-    auto* window = new zol::Unit5Window;
-    window->open();
-    window->findChild<QPushButton*>(QStringLiteral("Command5"))->setEnabled(false);
-    window->findChild<QPushButton*>(QStringLiteral("Command1"))->setEnabled(true);
-    window->findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("5/3:"));
-    window->findChild<QLabel*>(QStringLiteral("Label2"))
-        ->setText(QStringLiteral("Termine la oraci\u00F3n seg\u00FAn el modelo:"));
-    QObject::connect(window, &zol::ItemSetWindow::leaveRequested, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    zol::Shell shell;
+    shell.start();
     return QApplication::exec();
 }

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "app/aboutwindow.h"
+
+#include "app/keepontop.h"
+#include "app/panel3d.h"
+#include "app/shelltexts.h"
+#include "engine/feedback.h"
+#include "engine/forms.h"
+#include "engine/picturebox.h"
+#include "resources/pictures.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zol {
+
+namespace {
+
+constexpr FontSpec kPanelFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kLabelFont{"MS Sans Serif", 9.75};
+constexpr FontSpec kWindowFont{"MS Sans Serif", 8.25};
+constexpr Rgb kGrey = rgb(192, 192, 192);
+constexpr int kStartupMs = 20;
+constexpr int kAnimationMs = 700;
+
+using K = ControlKind;
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.name = "Panel3D1", .kind = K::Custom, .left = 360, .top = 240, .width = 5415, .height = 2535, .font = kPanelFont, .background = kGrey},
+    {.name = "Image1", .kind = K::Picture, .left = 3600, .top = 360, .width = 1335, .height = 975, .parent = "Panel3D1"},
+    {.name = "Label5", .kind = K::Label, .text = "(Ejercicios gramaticales)", .left = 600, .top = 960, .width = 2655, .height = 255, .font = kLabelFont, .background = kGrey, .parent = "Panel3D1"},
+    {.name = "Label3", .kind = K::Label, .text = "Autor:", .left = 480, .top = 1455, .width = 645, .height = 375, .font = kLabelFont, .background = kGrey, .parent = "Panel3D1"},
+    // The second line is short: "1998" (Label2) stands right after it.
+    {.name = "Label4", .kind = K::Label, .text = "Equipo ZOL\nEdición", .left = 1200, .top = 1455, .width = 3585, .height = 495, .font = kLabelFont, .background = kGrey, .parent = "Panel3D1"},
+    {.name = "Label2", .kind = K::Label, .text = "1998", .left = 2550, .top = 1710, .width = 735, .height = 375, .font = kLabelFont, .background = kGrey, .parent = "Panel3D1"},
+    {.name = "Image2", .kind = K::Picture, .left = 4440, .top = 1800, .width = 480, .height = 480, .parent = "Panel3D1"},
+    {.name = "Label6", .kind = K::Label, .text = "Si quiere más información, pulse aquí:", .left = 240, .top = 2040, .width = 4335, .height = 375, .font = kLabelFont, .parent = "Panel3D1"},
+    {.name = "Image3", .kind = K::Picture, .left = 120, .top = 3000, .width = 615, .height = 495, .visible = false},
+    {.name = "Image4", .kind = K::Picture, .left = 840, .top = 3000, .width = 615, .height = 495, .visible = false},
+    {.name = "Image5", .kind = K::Picture, .left = 1560, .top = 3000, .width = 615, .height = 495, .visible = false},
+    {.name = "Command1", .kind = K::PushButton, .text = "&Vale", .left = 2520, .top = 3000, .width = 1215, .height = 495, .visible = false},
+};
+// clang-format on
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("sobre"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("A c e r c a   d e   Z  O  L"));
+    setFont(makeFont(kWindowFont));
+    setBackground(this, kGrey);
+
+    auto* panel = new Panel3D(this);
+    applyControlSpec(panel, kControls[0]); // the panel holds the rows that follow it
+    // The caption's leading spaces push "Z O L" to the right-hand side of the panel.
+    panel->setText(QString(74, u' ') + QStringLiteral("Z O L"));
+    panel->setCaptionAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    createControls(kControls, this);
+    // The panel stands with equal margins left and right.
+    const ControlSpec& frame = kControls[0];
+    QSize client = clientSizeFor(kControls);
+    client.setWidth(std::max(client.width(), twipsToPixels(2 * frame.left + frame.width)));
+    setFixedSize(client);
+
+    picture("Image1")->setPictureId(pictures::kAboutFrame1);
+    picture("Image3")->setPictureId(pictures::kAboutFrame1);
+    picture("Image4")->setPictureId(pictures::kAboutFrame2);
+    picture("Image5")->setPictureId(pictures::kAboutFrame3);
+    PictureBox* information = picture("Image2");
+    information->setPictureId(pictures::kInformationIcon);
+    information->raise(); // Label6 reaches under it; the whole icon answers a click
+    connect(information, &PictureBox::clicked, this, &AboutWindow::showInformation);
+
+    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
+    vale->setAutoDefault(true);
+    connect(vale, &QPushButton::clicked, this, &QWidget::close);
+
+    m_startupTimer = new QTimer(this);
+    m_startupTimer->setObjectName(QStringLiteral("Timer1"));
+    m_startupTimer->setInterval(kStartupMs);
+    connect(m_startupTimer, &QTimer::timeout, this, &AboutWindow::startupTick);
+    m_startupTimer->start();
+
+    m_animationTimer = new QTimer(this);
+    m_animationTimer->setObjectName(QStringLiteral("Timer2"));
+    m_animationTimer->setInterval(kAnimationMs);
+    connect(m_animationTimer, &QTimer::timeout, this, &AboutWindow::advanceAnimation);
+    m_animationTimer->start();
+}
+
+PictureBox* AboutWindow::picture(const char* name) const {
+    return findChild<PictureBox*>(QString::fromUtf8(name));
+}
+
+void AboutWindow::open(bool startupDone) {
+    centreOnScreen(this);
+    setKeptOnTop(this, true);
+    picture("Image1")->setPictureId(picture("Image3")->pictureId());
+    showCentred(this);
+    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (startupDone) {
+        setCursor(Qt::ArrowCursor);
+        vale->show();
+    } else {
+        setCursor(Qt::WaitCursor);
+        vale->hide();
+    }
+}
+
+void AboutWindow::enterAboutMode() {
+    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
+    vale->setEnabled(true);
+    vale->show();
+    m_startupTimer->stop();
+    setCursor(Qt::ArrowCursor);
+}
+
+void AboutWindow::advanceAnimation() {
+    PictureBox* shown = picture("Image1");
+    PictureBox* const frames[] = {picture("Image3"), picture("Image4"), picture("Image5")};
+    constexpr std::size_t kFrames = std::size(frames);
+    for (std::size_t i = 0; i < kFrames; ++i) {
+        if (shown->pictureId() == frames[i]->pictureId()) {
+            shown->setPictureId(frames[(i + 1) % kFrames]->pictureId());
+            return; // one step per tick
+        }
+    }
+}
+
+void AboutWindow::startupTick() {
+    m_startupTimer->stop(); // only the first tick hands over
+    emit startupElapsed();
+    close();
+}
+
+void AboutWindow::showInformation() {
+    feedback().message(this, MessageIcon::Information, shelltexts::informationTitle(),
+                       shelltexts::informationText());
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+} // namespace zol

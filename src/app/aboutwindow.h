@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+namespace zol {
+
+class PictureBox;
+
+// sobre: the About window, which is also the start-up presentation. In start-up mode it shows
+// a busy pointer and no "&Vale", and its start-up timer hands over to the selection window;
+// in About mode it stays until "&Vale". The animation runs in both modes.
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+
+    // Centred, on top, back at the first animation frame, shown; startupDone chooses between
+    // About mode and start-up mode.
+    void open(bool startupDone);
+    // What the menu item adds once the window is shown: "&Vale" usable, no start-up tick,
+    // the normal pointer.
+    void enterAboutMode();
+
+    // One tick of the animation timer: the next frame after the one on show.
+    void advanceAnimation();
+
+signals:
+    // The start-up timer has run out: the selection window is to be shown; this window
+    // closes right after.
+    void startupElapsed();
+    // The window is closing, however it was closed.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startupTick();
+    void showInformation();
+    PictureBox* picture(const char* name) const;
+
+    QTimer* m_startupTimer = nullptr;
+    QTimer* m_animationTimer = nullptr;
+};
+
+} // namespace zol

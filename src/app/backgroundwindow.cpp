@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "app/backgroundwindow.h"
+
+#include "engine/forms.h"
+
+#include <QCloseEvent>
+
+namespace zol {
+
+BackgroundWindow::BackgroundWindow(QWidget* parent)
+    // Kept below the other windows and never focused: a click on it must not bring it over
+    // an exercise window that has been released from staying on top.
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus) {
+    setObjectName(QStringLiteral("hatter"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Z O L"));
+    setBackground(this, rgb(255, 255, 224));
+    setFocusPolicy(Qt::NoFocus);
+    // The size it returns to when it is restored from maximized.
+    setGeometry(twipsRect(1110, 2520, 7365, 5820));
+}
+
+void BackgroundWindow::open() {
+    if (isVisible())
+        return;
+    showMaximized();
+}
+
+void BackgroundWindow::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+} // namespace zol

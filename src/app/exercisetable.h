@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+
+namespace zol {
+
+// The four exercise windows the selection window can open.
+enum class ExerciseWindowKind { Unit5, Unit10, Transform, Builder };
+inline constexpr int kExerciseWindowKinds = 4;
+
+// Object name of the window of that kind ("zol_prn1", ...).
+const char* exerciseWindowName(ExerciseWindowKind kind);
+
+// One selection button of the selection window and what a click on it prepares in the
+// exercise window it opens.
+struct ExerciseChoice {
+    const char* button;    // object name of the selection button
+    const char* caption;   // "&" marks the access key
+    int left = 0, top = 0; // twips
+    int height = 855;      // twips; every button is 855 wide
+    int tab = 0;           // place in the focus cycle of the selection window
+    int picture = 0;       // picture id
+    ExerciseWindowKind window = ExerciseWindowKind::Unit5;
+    const char* exerciseLabel = nullptr; // Label1; nullptr: Label1 and Label2 are left alone
+    const char* instruction = nullptr;   // Label2
+    const char* disable = nullptr;       // the set button that tells the window its exercise
+    const char* enable = nullptr;        // the button that starts the work
+    const char* hint = nullptr;          // hint line text while the pointer is over the button
+};
+
+inline constexpr int kSelectionButtonWidth = 855;
+
+// The seventeen selection buttons, in the order of their pictures.
+std::span<const ExerciseChoice> exerciseChoices();
+
+} // namespace zol

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPushButton>
+
+namespace zol {
+
+// A push button that shows one of the program's pictures above its caption, on a face of the
+// palette's button colour. The caption's "&" marks the access key, as on any push button.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(int pictureId READ pictureId WRITE setPictureId)
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    int pictureId() const { return m_pictureId; }
+    void setPictureId(int id);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_pictureId = 0;
+};
+
+} // namespace zol

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+#include "app/selectionwindow.h"
+
+#include "app/keepontop.h"
+#include "app/panel3d.h"
+#include "app/picturebutton.h"
+#include "app/shelltexts.h"
+#include "engine/feedback.h"
+#include "engine/forms.h"
+#include "resources/pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace zol {
+
+namespace {
+
+constexpr FontSpec kPanelFont{"MS Sans Serif", 9.75};
+constexpr FontSpec kButtonFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kHintFont{"MS Serif", 9.75};
+constexpr Rgb kGrey = rgb(192, 192, 192);
+constexpr Rgb kButtonFace = rgb(255, 255, 224);
+
+using K = ControlKind;
+
+// clang-format off
+constexpr ControlSpec kPanel = {.name = "Panel3D1", .kind = K::Custom, .text = "Seleccione el ejercicio  pulsando sobre el icono", .left = 240, .top = 120, .width = 5415, .height = 495, .font = kPanelFont, .background = kGrey, .foreground = rgb(0, 64, 0)};
+constexpr ControlSpec kClose = {.name = "Command1", .kind = K::PushButton, .text = "&Cerrar", .left = 2280, .top = 4920, .width = 1335, .height = 615, .font = kButtonFont};
+constexpr ControlSpec kHintLine = {.name = "Label3", .kind = K::Label, .text = "", .left = 0, .top = 6120, .width = 5925, .height = 855, .font = kHintFont, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = rgb(255, 255, 255), .border = true};
+// clang-format on
+constexpr int kCloseTab = 4;
+
+ControlSpec buttonSpec(const ExerciseChoice& choice) {
+    return {.name = choice.button,
+            .kind = K::Custom,
+            .text = choice.caption,
+            .left = choice.left,
+            .top = choice.top,
+            .width = kSelectionButtonWidth,
+            .height = choice.height,
+            .font = kButtonFont,
+            .background = kButtonFace};
+}
+
+} // namespace
+
+SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("alap"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ZOLrcicios gramaticales --  U. 5-11: pronombres"));
+    setWindowIcon(pictures::icon(pictures::kSelectionWindowIcon));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    help->setObjectName(QStringLiteral("ayuda"));
+    help->menuAction()->setObjectName(QStringLiteral("ayuda"));
+    QAction* about = help->addAction(QStringLiteral("&Acerca de ..."));
+    about->setObjectName(QStringLiteral("acerca"));
+    connect(about, &QAction::triggered, this, &SelectionWindow::aboutRequested);
+    QAction* how = help->addAction(QString::fromUtf8("&Cómo ..."));
+    how->setObjectName(QStringLiteral("como"));
+    connect(how, &QAction::triggered, this, &SelectionWindow::showAccentHelp);
+
+    m_surface = new QWidget(this);
+    m_surface->setObjectName(QStringLiteral("surface"));
+    setBackground(m_surface, kGrey);
+    m_surface->setMouseTracking(true);
+    m_surface->installEventFilter(this);
+    setCentralWidget(m_surface);
+
+    std::vector<ControlSpec> layout{kPanel, kClose, kHintLine};
+    std::vector<std::pair<int, QWidget*>> focusCycle;
+
+    auto* panel = new Panel3D(m_surface);
+    applyControlSpec(panel, kPanel);
+    panel->setText(QString::fromUtf8(kPanel.text));
+
+    for (const ExerciseChoice& choice : exerciseChoices()) {
+        const ControlSpec spec = buttonSpec(choice);
+        layout.push_back(spec);
+        auto* button = new PictureButton(m_surface);
+        applyControlSpec(button, spec);
+        button->setPictureId(choice.picture);
+        button->installEventFilter(this);
+        m_hints.insert(button, QString::fromUtf8(choice.hint));
+        focusCycle.emplace_back(choice.tab, button);
+        connect(button, &QPushButton::clicked, this,
+                [this, &choice] { emit exerciseChosen(choice); });
+    }
+
+    QWidget* close = createControl(kClose, m_surface);
+    QPalette face = close->palette();
+    // The face of "&Cerrar" is the system window colour, the colour behind text in a box.
+    face.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
+    close->setPalette(face);
+    close->setMouseTracking(true);
+    close->installEventFilter(this);
+    m_hints.insert(close, shelltexts::closeHint());
+    focusCycle.emplace_back(kCloseTab, close);
+    connect(qobject_cast<QPushButton*>(close), &QPushButton::clicked, this,
+            &SelectionWindow::endRequested);
+
+    m_hintLine = qobject_cast<QLabel*>(createControl(kHintLine, m_surface));
+
+    m_surface->setFixedSize(clientSizeFor(layout));
+    adjustSize();
+
+    std::sort(focusCycle.begin(), focusCycle.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusCycle.size(); ++i)
+        QWidget::setTabOrder(focusCycle[i - 1].second, focusCycle[i].second);
+    focusCycle.front().second->setFocus();
+}
+
+void SelectionWindow::open() {
+    centreOnScreen(this);
+    setKeptOnTop(this, true);
+    showCentred(this);
+}
+
+void SelectionWindow::dismiss() {
+    m_dismissed = true;
+    close();
+}
+
+bool SelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (const auto hint = m_hints.constFind(watched); hint != m_hints.cend()) {
+            m_hintLine->setText(*hint);
+        } else if (watched == m_surface) {
+            // Moves over the panel and the hint line arrive here too; they change nothing.
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (!m_surface->childAt(at))
+                m_hintLine->setText(shelltexts::selectionSurfaceHint());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void SelectionWindow::showAccentHelp() {
+    feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
+                       shelltexts::accentHelpText());
+}
+
+void SelectionWindow::closeEvent(QCloseEvent* event) {
+    if (!m_dismissed)
+        emit endRequested();
+    event->accept();
+}
+
+} // namespace zol

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "app/aboutwindow.h"
+#include "app/keepontop.h"
+#include "app/panel3d.h"
+#include "engine/picturebox.h"
+#include "resources/pictures.h"
+#include "support/recordingfeedback.h"
+#include "support/windowdriver.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+using testing::RecordingFeedback;
+using testing::WindowDriver;
+
+namespace {
+
+std::unique_ptr<AboutWindow> openAbout(bool startupDone) {
+    auto window = std::make_unique<AboutWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open(startupDone);
+    return window;
+}
+
+int shownFrame(const AboutWindow& window) {
+    return window.findChild<PictureBox*>(u"Image1"_s)->pictureId();
+}
+
+void tick(const AboutWindow& window, const char* timer) {
+    QMetaObject::invokeMethod(window.findChild<QTimer*>(QString::fromUtf8(timer)), "timeout");
+}
+
+} // namespace
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
+    void cleanup() { m_feedback.reset(); }
+
+    void layout();
+    void startupMode();
+    void aboutMode();
+    void animationAdvancesOneFramePerTick();
+    void informationIcon();
+    void valeCloses();
+
+private:
+    std::unique_ptr<RecordingFeedback> m_feedback;
+};
+
+void TestAboutWindow::layout() {
+    auto window = openAbout(true);
+    WindowDriver driver(window.get());
+    QCOMPARE(window->objectName(), u"sobre"_s);
+    QCOMPARE(window->windowTitle(), u"A c e r c a   d e   Z  O  L"_s);
+    QCOMPARE(driver.find<Panel3D>("Panel3D1")->text(), QString(74, u' ') + u"Z O L"_s);
+    QCOMPARE(driver.text("Label5"), u"(Ejercicios gramaticales)"_s);
+    QCOMPARE(driver.text("Label3"), u"Autor:"_s);
+    QCOMPARE(driver.text("Label2"), u"1998"_s);
+    QCOMPARE(driver.text("Label6"), u"Si quiere más información, pulse aquí:"_s);
+    QCOMPARE(driver.text("Label4").count(u'\n'), 1); // two lines
+    QVERIFY(driver.text("Label4").contains(u"ZOL"_s));
+    for (const char* name : {"Image3", "Image4", "Image5"})
+        QVERIFY2(driver.find(name)->isHidden(), name);
+    QCOMPARE(driver.find<PictureBox>("Image2")->pictureId(), pictures::kInformationIcon);
+    QCOMPARE(driver.find("Image1")->parentWidget()->objectName(), u"Panel3D1"_s);
+    QVERIFY(isKeptOnTop(window.get()));
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+}
+
+void TestAboutWindow::startupMode() {
+    auto window = openAbout(false);
+    WindowDriver driver(window.get());
+    QVERIFY(driver.button("Command1")->isHidden());
+    QCOMPARE(window->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(shownFrame(*window), pictures::kAboutFrame1);
+
+    // The first start-up tick hands over and closes the window; the animation keeps running.
+    QSignalSpy elapsed(window.get(), &AboutWindow::startupElapsed);
+    QSignalSpy closing(window.get(), &AboutWindow::closing);
+    QVERIFY(QTest::qWaitFor([&] { return !elapsed.isEmpty(); }, 2000));
+    QCOMPARE(elapsed.size(), 1);
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->findChild<QTimer*>(u"Timer1"_s)->isActive());
+}
+
+void TestAboutWindow::aboutMode() {
+    auto window = openAbout(true);
+    WindowDriver driver(window.get());
+    QVERIFY(driver.button("Command1")->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    window->enterAboutMode();
+    QVERIFY(!window->findChild<QTimer*>(u"Timer1"_s)->isActive());
+    QVERIFY(window->findChild<QTimer*>(u"Timer2"_s)->isActive());
+    QSignalSpy elapsed(window.get(), &AboutWindow::startupElapsed);
+    QTest::qWait(60);
+    QVERIFY(elapsed.isEmpty());
+    QVERIFY(window->isVisible());
+}
+
+void TestAboutWindow::animationAdvancesOneFramePerTick() {
+    auto window = openAbout(true);
+    window->enterAboutMode();
+    QList<int> frames{shownFrame(*window)};
+    for (int i = 0; i < 4; ++i) {
+        tick(*window, "Timer2");
+        frames.append(shownFrame(*window));
+    }
+    using namespace pictures;
+    QCOMPARE(frames,
+             QList<int>({kAboutFrame1, kAboutFrame2, kAboutFrame3, kAboutFrame1, kAboutFrame2}));
+
+    // Every opening starts again from frame 1.
+    auto next = openAbout(true);
+    QCOMPARE(shownFrame(*next), kAboutFrame1);
+
+    // A picture that is none of the frames stays.
+    window->findChild<PictureBox*>(u"Image1"_s)->setPictureId(kInformationIcon);
+    tick(*window, "Timer2");
+    QCOMPARE(shownFrame(*window), kInformationIcon);
+}
+
+void TestAboutWindow::informationIcon() {
+    auto window = openAbout(true);
+    WindowDriver driver(window.get());
+    // Elsewhere in the panel a click does nothing.
+    QTest::mouseClick(driver.find("Image1"), Qt::LeftButton);
+    QTest::mouseClick(driver.find("Label6"), Qt::LeftButton);
+    QTest::mouseClick(driver.find("Panel3D1"), Qt::LeftButton);
+    QVERIFY(m_feedback->messages().empty());
+
+    QWidget* icon = driver.find("Image2");
+    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(1, icon->height() / 2)); // its left edge
+    QCOMPARE(m_feedback->messages().size(), std::size_t{1});
+    const RecordingFeedback::Message& message = m_feedback->messages().front();
+    QCOMPARE(message.title, u"Mi ez?"_s);
+    QCOMPARE(message.icon, MessageIcon::Information);
+    const QStringList parts = message.text.split(u"\r\n"_s);
+    QCOMPARE(parts.size(), 4); // the paragraph and three contact lines
+    for (const QString& part : parts)
+        QVERIFY(!part.isEmpty());
+    QVERIFY(parts[0].contains(u".exe"_s) && parts[0].contains(u".mdb"_s));
+    // Written as the program writes Hungarian: õ and û, never ő and ű.
+    QVERIFY(message.text.contains(u'õ') && message.text.contains(u'û'));
+    QVERIFY(!message.text.contains(u'ő') && !message.text.contains(u'ű'));
+    for (int line = 1; line < 4; ++line)
+        QVERIFY2(parts[line].contains(u"ZOL"_s), qPrintable(parts[line]));
+    QVERIFY(!message.text.contains(u'@'));
+}
+
+void TestAboutWindow::valeCloses() {
+    auto window = openAbout(true);
+    QSignalSpy closing(window.get(), &AboutWindow::closing);
+    WindowDriver(window.get()).click("Command1");
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(TestAboutWindow)
+#include "tst_aboutwindow.moc"
