@@ -1,11 +1,420 @@
 // SPDX-License-Identifier: MIT
 #include "builder/builderwindow.h"
 
+#include "builder/frame3d.h"
+#include "builder/option3d.h"
+#include "engine/answerbox.h"
+#include "engine/feedback.h"
+#include "engine/forms.h"
+#include "engine/picturebox.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <string_view>
+
 namespace zol {
+
+namespace {
+
+using builder::OptionButton;
+using K = ControlKind;
+
+constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
+constexpr FontSpec kLargeButtonFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kPunctuationFont{"MS Sans Serif", 17.25};
+constexpr FontSpec kMarkerFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kFrameCaptionFont{"MS Sans Serif", 13.5};
+constexpr FontSpec kSans12{"MS Sans Serif", 12};
+constexpr FontSpec kTimes135{"Times New Roman", 13.5};
+constexpr FontSpec kTimes12{"Times New Roman", 12};
+
+constexpr Rgb kWindowGrey = rgb(224, 224, 224);
+constexpr Rgb kGrey = rgb(192, 192, 192);
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kBlack = rgb(0, 0, 0);
+constexpr Rgb kGiverGreen = rgb(0, 192, 0);
+constexpr Rgb kReceiverBrownDesigned = rgb(128, 64, 0);
+constexpr Rgb kReceiverBrown = rgb(184, 136, 99);
+constexpr Rgb kPaleYellow = rgb(255, 255, 224);
+constexpr Rgb kInterrogativeDesigned = rgb(128, 128, 0);
+
+// Frames, options, lines and work fields are Custom rows: the window makes them itself.
+// Label5 has no function; it lies behind the status line so that the line stays whole.
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {.name = "Command6", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1335, .height = 495, .font = kButtonFont},
+    {.name = "Command15", .kind = K::PushButton, .text = "&Ayuda", .left = 1320, .top = 0, .width = 975, .height = 495, .font = kButtonFont},
+    {.name = "Command9", .kind = K::PushButton, .text = "&Salir", .left = 2280, .top = 0, .width = 975, .height = 495, .font = kButtonFont},
+    {.name = "Command3", .kind = K::PushButton, .text = "", .left = 9600, .top = 0, .width = 495, .height = 495, .font = kLargeButtonFont},
+    {.name = "Command16", .kind = K::PushButton, .text = "&Modelo", .left = 8640, .top = 4320, .width = 1095, .height = 495, .font = kButtonFont},
+    {.name = "Command1", .kind = K::PushButton, .text = "Solució&n", .left = 8640, .top = 4800, .width = 1095, .height = 495, .font = kButtonFont, .background = kGrey, .visible = false},
+    {.name = "Command7", .kind = K::PushButton, .text = "Siguient&e", .left = 2640, .top = 3720, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = "Label2", .kind = K::Label, .text = ". / ?", .left = 6840, .top = 120, .width = 1335, .height = 495, .font = kPunctuationFont, .align = Align::Centre, .background = kGrey, .foreground = kWhite},
+    {.name = "Label6", .kind = K::Label, .text = "", .left = 3240, .top = 0, .width = 1695, .height = 735, .background = kGiverGreen, .visible = false},
+    {.name = "Label1", .kind = K::Label, .text = "", .left = 3360, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .foreground = kBlack, .visible = false},
+    {.name = "Label14", .kind = K::Label, .text = "", .left = 4920, .top = 0, .width = 1695, .height = 735, .background = kReceiverBrownDesigned, .visible = false},
+    {.name = "Label15", .kind = K::Label, .text = "", .left = 5040, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .visible = false},
+    {.name = "Picture1", .kind = K::Picture, .text = "", .left = 360, .top = 780, .width = 4695, .height = 2865, .background = kPaleYellow},
+    {.name = "Image1", .kind = K::Picture, .text = "", .left = 0, .top = 0, .width = 4695, .height = 2895, .parent = "Picture1"},
+    {.name = "Line1", .kind = K::Custom, .left = 345, .top = 735, .width = 4740, .height = 45, .background = kBlack},
+    {.name = "Line2", .kind = K::Custom, .left = 5025, .top = 735, .width = 45, .height = 2925, .background = kBlack},
+    {.name = "Line3", .kind = K::Custom, .left = 345, .top = 735, .width = 45, .height = 2925, .background = kBlack},
+    {.name = "Line4", .kind = K::Custom, .left = 345, .top = 3615, .width = 4740, .height = 45, .background = kBlack},
+    {.name = "Frame3D1", .kind = K::Custom, .text = "Actividad", .left = 5160, .top = 720, .width = 2055, .height = 1575, .background = kGrey},
+    {.name = "Option3D1", .kind = K::Custom, .text = "&Haga oraciones", .left = 120, .top = 480, .width = 1695, .height = 255, .parent = "Frame3D1"},
+    {.name = "Option3D2", .kind = K::Custom, .text = "&Pregunte", .left = 120, .top = 840, .width = 1455, .height = 255, .parent = "Frame3D1"},
+    {.name = "Option3D3", .kind = K::Custom, .text = "Con&teste", .left = 120, .top = 1200, .width = 1815, .height = 255, .parent = "Frame3D1"},
+    {.name = "Frame3D2", .kind = K::Custom, .text = "Pregunta", .left = 7200, .top = 720, .width = 2775, .height = 1575, .background = kGrey},
+    {.name = "Option3D4", .kind = K::Custom, .text = "&General (Sí/No)", .left = 120, .top = 480, .width = 1815, .height = 255, .parent = "Frame3D2"},
+    {.name = "Option3D5", .kind = K::Custom, .text = "Parcia&l  I. (hacer)", .left = 120, .top = 840, .width = 1815, .height = 255, .parent = "Frame3D2"},
+    {.name = "Option3D10", .kind = K::Custom, .text = "Parc&ial II. (¿Quién? Etc.)", .left = 120, .top = 1200, .width = 2415, .height = 255, .parent = "Frame3D2"},
+    {.name = "Frame3D3", .kind = K::Custom, .text = "Sujeto", .left = 5160, .top = 2280, .width = 4815, .height = 975, .background = kGrey},
+    {.name = "Option3D6", .kind = K::Custom, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Option3D7", .kind = K::Custom, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Option3D8", .kind = K::Custom, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Option3D9", .kind = K::Custom, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Label9", .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "SSFrame1", .kind = K::Custom, .text = "Complemento indirecto", .left = 5160, .top = 3240, .width = 4815, .height = 975, .background = kGrey},
+    {.name = "D1", .kind = K::Custom, .text = "1/11", .left = 240, .top = 480, .width = 975, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "D2", .kind = K::Custom, .text = "2/22", .left = 1200, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "D3", .kind = K::Custom, .text = "3/33", .left = 2160, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "D4", .kind = K::Custom, .text = "3/33", .left = 3480, .top = 480, .width = 1215, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "Label13", .kind = K::Label, .text = "Ud./Uds.", .left = 3480, .top = 240, .width = 1215, .height = 255, .font = kSans12, .parent = "SSFrame1"},
+    {.name = "Label12", .kind = K::Label, .text = "", .left = 480, .top = 3720, .width = 2055, .height = 615, .background = kInterrogativeDesigned, .visible = false},
+    {.name = "Label11", .kind = K::Label, .text = "", .left = 600, .top = 3840, .width = 1815, .height = 375, .font = kTimes135, .align = Align::Centre, .visible = false},
+    {.name = "Frame3D5", .kind = K::Custom, .text = "", .left = 120, .top = 4320, .width = 8175, .height = 615, .background = kGrey, .visible = false},
+    {.name = "Label7", .kind = K::Label, .text = "", .left = 150, .top = 165, .width = 7890, .height = 375, .font = kTimes135, .background = kPaleYellow, .visible = false, .parent = "Frame3D5"},
+    {.name = "Frame3D4", .kind = K::Custom, .text = "", .left = 120, .top = 4920, .width = 8175, .height = 735, .background = kGrey},
+    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 135, .top = 165, .width = 7965, .height = 480, .font = kTimes135, .visible = false, .parent = "Frame3D4"},
+    {.name = "Label3", .kind = K::Label, .text = "", .left = 240, .top = 5640, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
+    {.name = "Label10", .kind = K::Label, .text = "", .left = 240, .top = 6000, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
+    {.name = "Label4", .kind = K::Label, .text = "", .left = 600, .top = 6360, .width = 8055, .height = 375, .font = kSans12, .background = kWhite, .foreground = kBlack, .visible = false},
+    {.name = "Label5", .kind = K::Label, .text = "", .left = 0, .top = 6840, .width = 495, .height = 375, .background = kWindowGrey},
+    {.name = "Label8", .kind = K::Label, .text = "", .left = 120, .top = 6720, .width = 9855, .height = 735, .font = kTimes12, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = kWhite},
+    {.name = "Text1", .kind = K::Custom, .left = 8400, .top = 5280, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text3", .kind = K::Custom, .left = 8400, .top = 5520, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text4", .kind = K::Custom, .left = 8400, .top = 5760, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text5", .kind = K::Custom, .left = 8400, .top = 6000, .width = 1575, .height = 285, .visible = false},
+};
+
+struct OptionName {
+    OptionButton button;
+    const char* name;
+};
+
+constexpr OptionName kOptionNames[] = {
+    {OptionButton::Option3D1, "Option3D1"}, {OptionButton::Option3D2, "Option3D2"},
+    {OptionButton::Option3D3, "Option3D3"}, {OptionButton::Option3D4, "Option3D4"},
+    {OptionButton::Option3D5, "Option3D5"}, {OptionButton::Option3D10, "Option3D10"},
+    {OptionButton::Option3D6, "Option3D6"}, {OptionButton::Option3D7, "Option3D7"},
+    {OptionButton::Option3D8, "Option3D8"}, {OptionButton::Option3D9, "Option3D9"},
+    {OptionButton::D1, "D1"}, {OptionButton::D2, "D2"},
+    {OptionButton::D3, "D3"}, {OptionButton::D4, "D4"},
+};
+
+constexpr const char* kTabOrder[] = {
+    "Text2", "Command7", "Command1", "Command16", "Command6", "Command15", "Command9",
+    "Option3D1", "Option3D2", "Option3D3", "Option3D4", "Option3D5", "Option3D10",
+    "Option3D6", "Option3D7", "Option3D8", "Option3D9", "D1", "D2", "D3", "D4", "Command3",
+};
+
+struct Hint {
+    const char* control;
+    const char* text;
+};
+
+constexpr Hint kHints[] = {
+    {"Command6", "Para comenzar/recomenzar el ejercicio, pulse aquí."},
+    {"Command7", "Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
+    {"Command1", "La solución correcta"},
+    {"Command16", "El modelo que se debe seguir al hacer el ejercicio."},
+    {"Command15", "Información sobre el uso del ejercicio"},
+    {"Command9", "Para terminar el ejercicio, pulse aquí."},
+    {"Image1", "Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
+    {"Text2", "Éste es el espacio donde debe entrar sus soluciones."},
+    {"Label7", "Éste es el espacio donde puede ver las preguntas"},
+    {"Label11", "Comience su pregunta así."},
+    {"Label1", "El sujeto: 1/11 = yo/nosotros; 2/22 = tú/vosotros"},
+    {"Label15", "El complemento indirecto es: 1/11 = me (a mí)/nos (a nosotros); 2/22 = te (a ti)/os (a vosotros)"},
+    {"Option3D1", "Haga oraciones sobre la base de la imagen. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+    {"Option3D2", "Pregunte. Preste atención al tipo de la pregunta, así como al sujeto y al complemento indirecto (persona, número)."},
+    {"Option3D3", "Conteste a las preguntas. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+    {"Option3D4", "Pregunta general: cuando se espera una respuesta con \"Sí\" o \"No\". (Por ej.: \"¿Me das unas flores?\")"},
+    {"Option3D5", "Pregunta del tipo: \"¿Qué haces?\""},
+    {"Option3D10", "Pregunta con un pronombre interrogativo: \"¿Quién?\", \"¿Dónde?\", \"¿A quién?\", \"¿Cuándo?\", etc."},
+    {"Option3D6", "El sujeto es: \"yo/nosotros\""},
+    {"Option3D7", "El sujeto es: \"tú/vosotros\""},
+    {"Option3D8", "El sujeto es un nombre en singular o plural: \"Pedro\", \"Las chicas\", etc."},
+    {"Option3D9", "El sujeto es: \"Usted/Ustedes\""},
+    {"D1", "El complemento indirecto es: \"me (a mí)/nos (a nosotros)\""},
+    {"D2", "El complemento indirecto es: \"te (a ti)/os (a vosotros)\""},
+    {"D3", "El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""},
+    {"D4", "El complemento indirecto es: \"le (a usted)/les (a ustedes)\""},
+};
+
+constexpr const char* kHelpSpanish =
+    "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su solución (en "
+    "la casilla blanca), luego -para comprobar su solución y pasar a la oración siguiente- pulse "
+    "sobre \"Enter\" o sobre el botón \"Siguiente\".  Si necesita ayuda sobre los elementos de la "
+    "oración (palabras), haga clic sobre el dibujo. Si quiere ver la solución correcta, pulse "
+    "sobre el botón \"Solución\". Para recibir información sobre el uso de las letras "
+    "acentuadas, en caso de necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.";
+constexpr const char* kHelpHungarian =
+    "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a megoldását az üres "
+    "mezõbe, majd nyomja le az \"Enter\" billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a "
+    "megoldása helyes volt, továbblép a következõ mondatra. Ha meg akarja nézni a "
+    "felhasználandó szavakat, kattintson a képre! A helyes megoldást megnézheti, ha a "
+    "\"Solución\" gombra kattint. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
+    "megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.";
+// clang-format on
+
+QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+
+// An action must never take the window down: a failure ends only that action.
+template <typename Action> void guarded(Action&& action) {
+    try {
+        action();
+    } catch (...) {
+    }
+}
+
+QWidget* createCustomControl(const ControlSpec& spec, QWidget* parent) {
+    const std::string_view name(spec.name);
+    QWidget* control = nullptr;
+    if (name.starts_with("Frame3D") || name == "SSFrame1") {
+        auto* frame = new Frame3D(parent);
+        frame->setCaption(fromUtf8(spec.text));
+        if (*spec.text)
+            frame->setCaptionFont(makeFont(kFrameCaptionFont));
+        control = frame;
+    } else if (name.starts_with("Line")) {
+        control = new QWidget(parent);
+    } else if (name.starts_with("Text")) {
+        control = new QLineEdit(parent); // a work field the learner never sees
+    } else {
+        control = new Option3D(parent);
+    }
+    applyControlSpec(control, spec);
+    return control;
+}
+
+template <typename T> T* required(QWidget* surface, const char* name) {
+    auto* control = surface->findChild<T*>(fromUtf8(name));
+    Q_ASSERT_X(control, "BuilderWindow", name);
+    return control;
+}
+
+MessageIcon iconOf(builder::NoticeIcon icon) {
+    switch (icon) {
+    case builder::NoticeIcon::Warning: return MessageIcon::Warning;
+    case builder::NoticeIcon::Information: return MessageIcon::Information;
+    case builder::NoticeIcon::None: break;
+    }
+    return MessageIcon::None;
+}
+
+} // namespace
 
 BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     setObjectName(QStringLiteral("zol_prn3"));
-    installOnTopOption();
+    setWindowTitle(QStringLiteral(
+        "Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"));
+    setFont(makeFont({"MS Sans Serif", 8.25}));
+
+    m_surface = new QWidget(this);
+    m_surface->setObjectName(QStringLiteral("surface"));
+    setBackground(m_surface, kWindowGrey);
+    m_surface->setMouseTracking(true);
+    m_surface->installEventFilter(this);
+    setCentralWidget(m_surface);
+    // In table order, so that the marker texts lie on their boxes and the lines on the picture.
+    for (const ControlSpec& spec : kControls) {
+        QWidget* container = m_surface;
+        if (spec.parent)
+            container = required<QWidget>(m_surface, spec.parent);
+        if (spec.kind == K::Custom)
+            createCustomControl(spec, container);
+        else
+            createControl(spec, container);
+    }
+    m_surface->setFixedSize(clientSizeFor(kControls));
+
+    m_answer = required<AnswerBox>(m_surface, "Text2");
+    m_image = required<PictureBox>(m_surface, "Image1");
+    m_status = required<QLabel>(m_surface, "Label8");
+    m_check = required<QPushButton>(m_surface, "Command7");
+    m_solution = required<QPushButton>(m_surface, "Command1");
+    for (const OptionName& option : kOptionNames)
+        m_options[static_cast<std::size_t>(option.button)] =
+            required<Option3D>(m_surface, option.name);
+
+    for (QWidget* control : m_surface->findChildren<QWidget*>()) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+        if (auto* push = qobject_cast<QPushButton*>(control))
+            push->setAutoDefault(true); // Enter on a focused button presses it
+    }
+    m_check->setDefault(true);
+    applyTabOrder(this, kTabOrder);
+
+    for (const OptionName& option : kOptionNames) {
+        const OptionButton button = option.button;
+        connect(m_options[static_cast<std::size_t>(button)], &QAbstractButton::clicked, this,
+                [this, button] { guarded([&] { apply(m_session.click(button)); }); });
+    }
+    connect(required<QPushButton>(m_surface, "Command6"), &QPushButton::clicked, this,
+            [this] { guarded([this] { apply(m_session.start()); }); });
+    connect(m_check, &QPushButton::clicked, this,
+            [this] { guarded([this] { apply(m_session.check()); }); });
+    connect(m_solution, &QPushButton::clicked, this,
+            [this] { guarded([this] { apply(m_session.showSolution()); }); });
+    connect(required<QPushButton>(m_surface, "Command16"), &QPushButton::clicked, this,
+            [this] { guarded([this] { apply(m_session.showModel()); }); });
+    connect(required<QPushButton>(m_surface, "Command15"), &QPushButton::clicked, this,
+            [this] { guarded([this] { showHelp(); }); });
+    connect(required<QPushButton>(m_surface, "Command9"), &QPushButton::clicked, this,
+            [this] { leave(); });
+    connect(m_image, &PictureBox::clicked, this, [this] { guarded([this] { showWordList(); }); });
+
+    connect(m_answer, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_session.setAnswerText(text); });
+    connect(m_answer, &AnswerBox::typingKeyPressed, this, [this] {
+        m_session.typingKeyPressed();
+        showView(m_session.view());
+    });
+    connect(m_answer, &AnswerBox::enterPressed, this, [this] { pressCheckButton(); });
+
+    showView(m_session.view());
+    installOnTopOption({"mnuOpciones", "mnuOnTop", "&OnTop"});
+    adjustSize();
+}
+
+BuilderWindow::~BuilderWindow() = default;
+
+void BuilderWindow::apply(const builder::Outcome& outcome) {
+    for (const builder::Notice& notice : outcome.notices) {
+        showView(notice.shown);
+        if (notice.kind == builder::Notice::Kind::Beep)
+            feedback().beep();
+        else
+            feedback().message(this, iconOf(notice.icon), notice.title, notice.text);
+    }
+    showView(m_session.view());
+    if (outcome.focusAnswerBox && !m_answer->isHidden())
+        m_answer->setFocus();
+    if (outcome.caretToEnd)
+        m_answer->end(false);
+}
+
+void BuilderWindow::showView(const builder::BuilderView& view) {
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        m_options[i]->setEnabled(view.options[i].enabled);
+        m_options[i]->setChecked(view.options[i].selected); // silent: not a click
+    }
+
+    const auto label = [this](const char* name) { return required<QLabel>(m_surface, name); };
+    const auto show = [this](const char* name, bool shown) {
+        required<QWidget>(m_surface, name)->setVisible(shown);
+    };
+    const auto setText = [&](const char* name, const QString& text) {
+        if (QLabel* target = label(name); target->text() != text)
+            target->setText(text);
+    };
+
+    setText("Label1", view.subjectMarker);
+    show("Label6", view.subjectMarkerShown);
+    show("Label1", view.subjectMarkerShown);
+    setText("Label15", view.indirectMarker);
+    setBackground(label("Label14"),
+                  view.indirectMarkerRecoloured ? kReceiverBrown : kReceiverBrownDesigned);
+    show("Label14", view.indirectMarkerShown);
+    show("Label15", view.indirectMarkerShown);
+
+    m_image->setPictureId(view.pictureId);
+
+    setText("Label7", view.questionLine);
+    show("Frame3D5", view.questionLineShown);
+    show("Label7", view.questionLineShown);
+    setText("Label11", view.prompt);
+    setBackground(label("Label12"),
+                  rgb(view.promptColour.red, view.promptColour.green, view.promptColour.blue));
+    show("Label12", view.promptShown);
+    show("Label11", view.promptShown);
+
+    if (m_answer->text() != view.answerText)
+        m_answer->setText(view.answerText);
+    m_answer->setVisible(view.answerBoxShown);
+    m_check->setVisible(view.checkButtonShown);
+    m_solution->setVisible(view.solutionButtonShown);
+
+    setText("Label3", view.solution1);
+    show("Label3", view.solution1Shown);
+    setText("Label10", view.solution2);
+    show("Label10", view.solution2Shown);
+    setText("Label4", view.message);
+    show("Label4", view.messageShown);
+}
+
+void BuilderWindow::showHelp() {
+    feedback().message(this, MessageIcon::Information, QStringLiteral("Ayuda"),
+                       fromUtf8(kHelpSpanish) + u"\r\n\r\n" + fromUtf8(kHelpHungarian));
+    if (!m_answer->isHidden())
+        m_answer->setFocus();
+}
+
+void BuilderWindow::showWordList() {
+    feedback().message(this, MessageIcon::Information, fromUtf8(builder::texts::kWordListTitle),
+                       m_session.wordListText());
+}
+
+void BuilderWindow::pressCheckButton() {
+    // Enter checks only while "Siguient&e" is on show.
+    if (!m_check->isHidden() && m_check->isEnabled())
+        m_check->click();
+}
+
+void BuilderWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()) {
+        pressCheckButton();
+        event->accept();
+        return;
+    }
+    ExerciseWindow::keyPressEvent(event);
+}
+
+void BuilderWindow::showStatus(const QString& text) {
+    if (m_status->text() != text)
+        m_status->setText(text);
+}
+
+bool BuilderWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::MouseMove)
+        return ExerciseWindow::eventFilter(watched, event);
+
+    if (watched == m_surface) {
+        // Only the bare window surface clears the status line.
+        if (type == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!m_surface->childAt(move->position().toPoint()))
+                showStatus(QString());
+        }
+    } else if (auto* control = qobject_cast<QWidget*>(watched)) {
+        const QString name = control->objectName();
+        for (const Hint& hint : kHints) {
+            if (name == fromUtf8(hint.control)) {
+                showStatus(fromUtf8(hint.text));
+                break;
+            }
+        }
+    }
+    return ExerciseWindow::eventFilter(watched, event);
 }
 
 } // namespace zol

@@ -1,15 +1,53 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "builder/buildersession.h"
 #include "engine/exercisewindow.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
 
 namespace zol {
 
-// zol_prn3 (not yet laid out).
+class AnswerBox;
+class Frame3D;
+class Option3D;
+class PictureBox;
+
+// zol_prn3, the sentence builder: for eight pictures the learner writes a statement, a
+// question or the answer to a question shown, in the persons chosen with four option groups.
+// The flow is a builder::BuilderSession; the window passes the learner's actions to it and
+// shows what it decides.
 class BuilderWindow : public ExerciseWindow {
     Q_OBJECT
 public:
     explicit BuilderWindow(QWidget* parent = nullptr);
+    ~BuilderWindow() override;
+
+    const builder::BuilderSession& session() const { return m_session; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void apply(const builder::Outcome& outcome);
+    void showView(const builder::BuilderView& view);
+    void showHelp();
+    void showWordList();
+    void pressCheckButton();
+    void showStatus(const QString& text);
+
+    builder::BuilderSession m_session;
+    QWidget* m_surface = nullptr;
+    AnswerBox* m_answer = nullptr;
+    PictureBox* m_image = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_check = nullptr;
+    QPushButton* m_solution = nullptr;
+    std::array<Option3D*, builder::kOptionButtonCount> m_options{};
 };
 
 } // namespace zol

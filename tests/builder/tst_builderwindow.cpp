@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: MIT
+#include "app/keepontop.h"
+#include "builder/builderwindow.h"
+#include "builder/frame3d.h"
+#include "builder/option3d.h"
+#include "builder/vocabulary.h"
+#include "engine/picturebox.h"
+#include "support/recordingfeedback.h"
+#include "support/sequencerandom.h"
+#include "support/windowdriver.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+using testing::RecordingFeedback;
+using testing::SequenceRandom;
+using testing::WindowDriver;
+
+namespace {
+
+const QString kWrongAnswer = u"No es correcto. Pruébelo otra vez. ¡Atención a la ortografía!"_s;
+const QString kEndText =
+    u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
+
+// The window as the selection window leaves it: Command3 disabled, Command1 enabled.
+std::unique_ptr<BuilderWindow> openWindow() {
+    auto window = std::make_unique<BuilderWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open();
+    WindowDriver driver(window.get());
+    driver.button("Command3")->setEnabled(false);
+    driver.button("Command1")->setEnabled(true);
+    return window;
+}
+
+Option3D* option(const WindowDriver& driver, const char* name) {
+    return driver.find<Option3D>(name);
+}
+
+void clickOption(const WindowDriver& driver, const char* name) {
+    QTest::mouseClick(option(driver, name), Qt::LeftButton);
+}
+
+bool shown(const WindowDriver& driver, const char* name) {
+    return driver.find(name)->isVisible();
+}
+
+QString pictureOnShow(const WindowDriver& driver) {
+    return QString::number(driver.find<PictureBox>("Image1")->pictureId());
+}
+
+} // namespace
+
+class TestBuilderWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
+    void cleanup() {
+        m_feedback.reset();
+        setDefaultRandom(nullptr);
+    }
+
+    void opensLaidOutAndOnTop();
+    void activityClicksSetTheOffer();
+    void selectionFromCodeIsAClick();
+    void refusalShowsOnceAndStaysIdle();
+    void runOfEightPicturesTypedKeyByKey();
+    void optionClickInMidRunAbandonsIt();
+    void capitalStepBeepsThenAcceptsOnSecondEnter();
+    void questionWithoutOpeningMarkIsRejected();
+    void solutionLinesAndTyping();
+    void interrogativePromptIsShown();
+    void modelOfTheAnswerActivity();
+    void wordListBeforeAnyDraw();
+    void enterChecksOnlyWhileSiguienteIsShown();
+    void hintsAndHelp();
+    void keepOnTopAndLeaving();
+
+private:
+    std::unique_ptr<RecordingFeedback> m_feedback;
+};
+
+void TestBuilderWindow::opensLaidOutAndOnTop() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    QCOMPARE(window->objectName(), u"zol_prn3"_s);
+    QCOMPARE(window->windowTitle(),
+             u"Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"_s);
+    QCOMPARE(driver.find<Frame3D>("Frame3D1")->caption(), u"Actividad"_s);
+    QCOMPARE(driver.find<Frame3D>("SSFrame1")->caption(), u"Complemento indirecto"_s);
+    QCOMPARE(option(driver, "Option3D10")->text(), u"Parc&ial II. (¿Quién? Etc.)"_s);
+    QCOMPARE(driver.text("Label2"), u". / ?"_s);
+
+    // As it opens: statement activity, subject 3/33, indirect object 3/33, nothing presented.
+    QVERIFY(option(driver, "Option3D1")->value());
+    QVERIFY(option(driver, "Option3D8")->value());
+    QVERIFY(option(driver, "D3")->value());
+    for (const char* name : {"Option3D4", "Option3D5", "Option3D10"}) {
+        QVERIFY(!option(driver, name)->isEnabled());
+        QVERIFY(!option(driver, name)->value());
+    }
+    for (const char* name : {"Text2", "Command7", "Command1", "Label3", "Label10", "Label4",
+                             "Label6", "Label1", "Label14", "Label15", "Label11", "Label12",
+                             "Frame3D5", "Label7", "Text1", "Text3", "Text4", "Text5"})
+        QVERIFY2(!shown(driver, name), name);
+    QCOMPARE(driver.text("Label4"), kWrongAnswer);
+    QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
+
+    QVERIFY(window->findChild<QAction*>(u"mnuOnTop"_s)->isChecked());
+    QVERIFY(isKeptOnTop(window.get()));
+
+    // Every control lies fully inside the client area, every option inside its frame.
+    const QRect client = window->centralWidget()->rect();
+    for (QWidget* control :
+         window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+    for (Frame3D* frame : window->findChildren<Frame3D*>()) {
+        for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(frame->rect().contains(inside->geometry()), qPrintable(inside->objectName()));
+    }
+}
+
+void TestBuilderWindow::activityClicksSetTheOffer() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+
+    clickOption(driver, "Option3D2");
+    QVERIFY(option(driver, "Option3D2")->value());
+    QVERIFY(!option(driver, "Option3D1")->value());
+    QVERIFY(option(driver, "Option3D4")->isEnabled() && option(driver, "Option3D4")->value());
+    QVERIFY(option(driver, "Option3D10")->isEnabled());
+    QVERIFY(!option(driver, "Option3D6")->isEnabled());
+    QVERIFY(option(driver, "Option3D7")->value());
+    QVERIFY(!option(driver, "Option3D8")->value());
+    QVERIFY(shown(driver, "Label6") && shown(driver, "Label1"));
+    QCOMPARE(driver.text("Label1"), u"2 / 2 2"_s);
+
+    clickOption(driver, "Option3D3");
+    QVERIFY(option(driver, "Option3D6")->isEnabled() && option(driver, "Option3D6")->value());
+    QVERIFY(!option(driver, "Option3D7")->isEnabled() && !option(driver, "Option3D7")->value());
+    QVERIFY(!option(driver, "Option3D9")->isEnabled());
+    QCOMPARE(driver.text("Label1"), u"1 / 1 1"_s);
+    clickOption(driver, "Option3D9"); // disabled: nothing happens
+    QVERIFY(option(driver, "Option3D6")->value());
+
+    clickOption(driver, "D4");
+    QVERIFY(shown(driver, "Label14") && shown(driver, "Label15"));
+    QCOMPARE(driver.text("Label15"), u"Ud./Uds."_s);
+    QCOMPARE(driver.find("Label14")->palette().color(QPalette::Window), QColor(184, 136, 99));
+    clickOption(driver, "D3");
+    QVERIFY(!shown(driver, "Label14") && !shown(driver, "Label15"));
+    QCOMPARE(driver.text("Label15"), QString());
+
+    clickOption(driver, "Option3D1");
+    for (const char* name : {"Option3D4", "Option3D5", "Option3D10"})
+        QVERIFY(!option(driver, name)->isEnabled() && !option(driver, name)->value());
+    for (const char* name : {"Option3D6", "Option3D7", "Option3D8", "Option3D9"})
+        QVERIFY(option(driver, name)->isEnabled());
+    QVERIFY(option(driver, "Option3D6")->value());
+    QVERIFY(m_feedback->events().isEmpty());
+}
+
+void TestBuilderWindow::selectionFromCodeIsAClick() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    option(driver, "Option3D3")->setValue(true);
+    QVERIFY(option(driver, "Option3D6")->value()); // the activity's rule ran
+    QCOMPARE(driver.text("Label1"), u"1 / 1 1"_s);
+    QVERIFY(!option(driver, "Option3D1")->value());
+    QCOMPARE(window->session().activity(), builder::Activity::Answer);
+}
+
+void TestBuilderWindow::refusalShowsOnceAndStaysIdle() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    clickOption(driver, "Option3D6");
+    clickOption(driver, "D1");
+    driver.click("Command6");
+    QCOMPARE(m_feedback->events(), QStringList{u"message"_s});
+    const RecordingFeedback::Message& refusal = m_feedback->messages().front();
+    QCOMPARE(refusal.icon, MessageIcon::Warning);
+    QCOMPARE(refusal.title, u"ZOL: Pronombres personales"_s);
+    QCOMPARE(refusal.text, u"Esto es imposible o carece de lógica. Cambie la persona del sujeto "
+                           "o del completmento indirecto."_s);
+    for (const char* name : {"Text2", "Command7", "Command1", "Frame3D5", "Label3", "Label4"})
+        QVERIFY2(!shown(driver, name), name);
+    QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
+    QVERIFY(option(driver, "Option3D6")->value() && option(driver, "D1")->value());
+}
+
+void TestBuilderWindow::runOfEightPicturesTypedKeyByKey() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    clickOption(driver, "Option3D3"); // answer activity, General, 1/11, D3
+    QString backgroundAtEnd;
+    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+        backgroundAtEnd = pictureOnShow(driver);
+    });
+    driver.click("Command6");
+    std::set<QString> pictures;
+    QString lastPicture;
+    for (int answered = 0; answered < 8; ++answered) {
+        QVERIFY(shown(driver, "Text2") && shown(driver, "Command7") && shown(driver, "Command1"));
+        QVERIFY(shown(driver, "Label7"));
+        QCOMPARE(driver.text("Label7"), window->session().prepared().questionShown);
+        QCOMPARE(window->focusWidget(), driver.find("Text2"));
+        QCOMPARE(driver.answer(), QString());
+        lastPicture = pictureOnShow(driver);
+        QVERIFY(pictures.insert(lastPicture).second);
+        driver.type(window->session().prepared().expectedMain);
+        driver.enter();
+    }
+    QCOMPARE(pictures.size(), std::size_t{8});
+    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(m_feedback->messages().front().title, u"ZOL"_s);
+    QCOMPARE(m_feedback->messages().front().icon, MessageIcon::None);
+    QCOMPARE(m_feedback->lastText(), kEndText);
+    QCOMPARE(backgroundAtEnd, lastPicture); // the last picture is still there behind the box
+    QVERIFY(!shown(driver, "Text2") && !shown(driver, "Command7") && !shown(driver, "Frame3D5"));
+    QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
+    QVERIFY(option(driver, "Option3D3")->value() && option(driver, "Option3D6")->value());
+}
+
+void TestBuilderWindow::optionClickInMidRunAbandonsIt() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    driver.click("Command6");
+    driver.type(window->session().prepared().expectedMain);
+    driver.enter();
+    QCOMPARE(window->session().runCount(), 2);
+    clickOption(driver, "Option3D9");
+    QCOMPARE(window->session().runCount(), 0);
+    QVERIFY(!shown(driver, "Text2") && !shown(driver, "Command7"));
+    QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
+    QCOMPARE(driver.text("Label1"), u"Ud./Uds."_s);
+    driver.click("Command6");
+    QCOMPARE(window->session().runCount(), 1);
+}
+
+void TestBuilderWindow::capitalStepBeepsThenAcceptsOnSecondEnter() {
+    SequenceRandom random({0.01, 0.2}); // sentence 1, then sentence 2
+    setDefaultRandom(&random);
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    driver.click("Command6");
+    QCOMPARE(pictureOnShow(driver), u"2"_s);
+    driver.type(u"el jefe le da  unas flores a la secretaria. "_s);
+    driver.enter();
+    QCOMPARE(m_feedback->events(), QStringList{u"beep"_s});
+    QCOMPARE(driver.answer(), u"El jefe le da unas flores a la secretaria."_s);
+    QVERIFY(!shown(driver, "Label4"));
+    QCOMPARE(pictureOnShow(driver), u"2"_s);
+    driver.enter();
+    QCOMPARE(m_feedback->events(), QStringList{u"beep"_s}); // no message for a correct answer
+    QCOMPARE(pictureOnShow(driver), u"3"_s);
+    QCOMPARE(driver.answer(), QString());
+}
+
+void TestBuilderWindow::questionWithoutOpeningMarkIsRejected() {
+    SequenceRandom random({0.01, 0.2});
+    setDefaultRandom(&random);
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    clickOption(driver, "Option3D2");
+    clickOption(driver, "Option3D8"); // General, 3/33, D3
+    driver.click("Command6");
+    driver.type(u"Le da el jefe las flores a la secretaria?"_s);
+    driver.enter();
+    QCOMPARE(m_feedback->events(), QStringList{u"beep"_s});
+    QVERIFY(shown(driver, "Label4"));
+    QCOMPARE(driver.text("Label4"), kWrongAnswer);
+    QCOMPARE(driver.answer(), u"Le da el jefe las flores a la secretaria?"_s);
+    QCOMPARE(driver.find<AnswerBox>("Text2")->cursorPosition(), int(driver.answer().size()));
+
+    driver.find<AnswerBox>("Text2")->clear();
+    driver.type(u"#Le da el jefe las flores a la secretaria?"_s); // '#' gives the "¿"
+    driver.enter();
+    QCOMPARE(pictureOnShow(driver), u"3"_s);
+    QVERIFY(!shown(driver, "Label4"));
+}
+
+void TestBuilderWindow::solutionLinesAndTyping() {
+    SequenceRandom random({0.01});
+    setDefaultRandom(&random);
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    driver.click("Command6");
+    driver.type(u"El jefe"_s);
+    driver.enter(); // wrong: the message line shows
+    driver.click("Command1");
+    QVERIFY(shown(driver, "Label3"));
+    QCOMPARE(driver.text("Label3"), u"El jefe le da unas flores a la secretaria."_s);
+    QVERIFY(!shown(driver, "Label10")); // statements have no second line
+    QCOMPARE(window->focusWidget(), driver.find("Text2"));
+    driver.type(u"x"_s);
+    QVERIFY(!shown(driver, "Label3"));
+    QVERIFY(shown(driver, "Label4")); // the message line stays
+
+    clickOption(driver, "Option3D3");
+    clickOption(driver, "Option3D8");
+    driver.click("Command6");
+    driver.click("Command1");
+    QVERIFY(shown(driver, "Label3") && shown(driver, "Label10") && shown(driver, "Label4"));
+    QCOMPARE(driver.text("Label3"), u"Sí, se las da."_s);
+    QCOMPARE(driver.text("Label10"), u"Sí, le da unas flores a la secretaria."_s);
+}
+
+void TestBuilderWindow::interrogativePromptIsShown() {
+    SequenceRandom random({0.01, 0.7}); // sentence 1, "A quién"
+    setDefaultRandom(&random);
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    clickOption(driver, "Option3D2");
+    clickOption(driver, "Option3D10");
+    clickOption(driver, "D1");
+    driver.click("Command6");
+    QVERIFY(shown(driver, "Label11") && shown(driver, "Label12"));
+    QCOMPARE(driver.text("Label11"), u"¿A quién?"_s);
+    QCOMPARE(driver.find("Label12")->palette().color(QPalette::Window), QColor(128, 64, 0));
+    driver.type(u"#A qui;n le das las flores?"_s);
+    driver.enter();
+    QVERIFY(m_feedback->events().isEmpty());
+    QCOMPARE(window->session().runCount(), 2);
+}
+
+void TestBuilderWindow::modelOfTheAnswerActivity() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    clickOption(driver, "Option3D3");
+    clickOption(driver, "Option3D4");
+    clickOption(driver, "Option3D8");
+    clickOption(driver, "D3");
+    driver.click("Command16");
+    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(shown(driver, "Label7"));
+    QCOMPARE(driver.text("Label7"), u"¿Le da el jefe las flores a la secretaria?"_s);
+    QCOMPARE(driver.answer(), u"Sí, se las da."_s);
+    QVERIFY(shown(driver, "Label10"));
+    QCOMPARE(driver.text("Label10"), u"Sí, le da unas flores."_s);
+    QVERIFY(!shown(driver, "Command7") && !shown(driver, "Command1"));
+    QCOMPARE(pictureOnShow(driver), u"2"_s);
+    driver.enter(); // nothing to check in the model
+    QVERIFY(m_feedback->events().isEmpty());
+}
+
+void TestBuilderWindow::wordListBeforeAnyDraw() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    QTest::mouseClick(driver.find("Image1"), Qt::LeftButton);
+    QCOMPARE(m_feedback->events(), QStringList{u"message"_s});
+    QCOMPARE(m_feedback->messages().front().icon, MessageIcon::Information);
+    QCOMPARE(m_feedback->messages().front().title, u"Palabras"_s);
+    QCOMPARE(m_feedback->lastText(),
+             u"Las palabras de la oración son:\r\n         dar, jefe, secretaria, flor"_s);
+}
+
+void TestBuilderWindow::enterChecksOnlyWhileSiguienteIsShown() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    driver.type(u"el jefe"_s); // into the box before any run
+
+    driver.enter();
+    QVERIFY(m_feedback->events().isEmpty());
+    QCOMPARE(driver.answer(), u"el jefe"_s);
+
+    driver.click("Command6");
+    clickOption(driver, "Option3D7"); // focus on an option; Siguiente is gone with the run
+    QTest::keyClick(option(driver, "Option3D7"), Qt::Key_Return);
+    QVERIFY(m_feedback->events().isEmpty());
+}
+
+void TestBuilderWindow::hintsAndHelp() {
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    driver.hover("Option3D5");
+    QCOMPARE(driver.text("Label8"), u"Pregunta del tipo: \"¿Qué haces?\""_s);
+    driver.hover("Frame3D2"); // no hint of its own: the status line stays
+    QCOMPARE(driver.text("Label8"), u"Pregunta del tipo: \"¿Qué haces?\""_s);
+    driver.hover("Image1");
+    QCOMPARE(driver.text("Label8"),
+             u"Si hace clic sobre la imagen, verá las palabras que debe utilizar."_s);
+    driver.hover("D3");
+    QCOMPARE(driver.text("Label8"),
+             u"El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""_s);
+    driver.hoverSurface({3, 400}); // left of every control
+    QCOMPARE(driver.text("Label8"), QString());
+
+    driver.click("Command6");
+    driver.click("Command15");
+    const RecordingFeedback::Message& help = m_feedback->messages().front();
+    QCOMPARE(help.title, u"Ayuda"_s);
+    QCOMPARE(help.icon, MessageIcon::Information);
+    QVERIFY(help.text.startsWith(u"      Para comenzar el ejercicio, pulse sobre el botón "
+                                 "\"Comenzar\" . Ponga su solución (en la casilla blanca)"_s));
+    QVERIFY(help.text.contains(u"\"Siguiente\".  Si necesita ayuda"_s));
+    QVERIFY(help.text.contains(u" en el menú principal.\r\n\r\n      A \"Comenzar\" gombra"_s));
+    QVERIFY(help.text.endsWith(u"(hangsúly stb.) vonatkozó információkat."_s));
+    QCOMPARE(window->focusWidget(), driver.find("Text2"));
+}
+
+void TestBuilderWindow::keepOnTopAndLeaving() {
+    auto window = openWindow();
+    auto* menu = window->findChild<QMenu*>(u"mnuOpciones"_s);
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), u"&Opciones"_s);
+    auto* item = window->findChild<QAction*>(u"mnuOnTop"_s);
+    QCOMPARE(item->text(), u"&OnTop"_s);
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(!isKeptOnTop(window.get()));
+    item->trigger();
+    QVERIFY(isKeptOnTop(window.get()));
+
+    int leaves = 0;
+    connect(window.get(), &ExerciseWindow::leaveRequested, this, [&] { ++leaves; });
+    window->close();
+    QCOMPARE(leaves, 1);
+    auto second = openWindow();
+    connect(second.get(), &ExerciseWindow::leaveRequested, this, [&] { ++leaves; });
+    WindowDriver(second.get()).click("Command9");
+    QCOMPARE(leaves, 2);
+    QVERIFY(!second->isVisible());
+}
+
+QTEST_MAIN(TestBuilderWindow)
+#include "tst_builderwindow.moc"
