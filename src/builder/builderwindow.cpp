@@ -44,6 +44,7 @@ constexpr Rgb kPaleYellow = rgb(255, 255, 224);
 constexpr Rgb kInterrogativeDesigned = rgb(128, 128, 0);
 
 // Frames, options, lines and work fields are Custom rows: the window makes them itself.
+// The answer box is white ("la casilla blanca" of the help text), not the grey of its frame.
 // Label5 has no function; it lies behind the status line so that the line stays whole.
 // clang-format off
 constexpr ControlSpec kControls[] = {
@@ -90,7 +91,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Frame3D5", .kind = K::Custom, .text = "", .left = 120, .top = 4320, .width = 8175, .height = 615, .background = kGrey, .visible = false},
     {.name = "Label7", .kind = K::Label, .text = "", .left = 150, .top = 165, .width = 7890, .height = 375, .font = kTimes135, .background = kPaleYellow, .visible = false, .parent = "Frame3D5"},
     {.name = "Frame3D4", .kind = K::Custom, .text = "", .left = 120, .top = 4920, .width = 8175, .height = 735, .background = kGrey},
-    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 135, .top = 165, .width = 7965, .height = 480, .font = kTimes135, .visible = false, .parent = "Frame3D4"},
+    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 135, .top = 165, .width = 7965, .height = 480, .font = kTimes135, .background = kWhite, .foreground = kBlack, .visible = false, .parent = "Frame3D4"},
     {.name = "Label3", .kind = K::Label, .text = "", .left = 240, .top = 5640, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
     {.name = "Label10", .kind = K::Label, .text = "", .left = 240, .top = 6000, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
     {.name = "Label4", .kind = K::Label, .text = "", .left = 600, .top = 6360, .width = 8055, .height = 375, .font = kSans12, .background = kWhite, .foreground = kBlack, .visible = false},
