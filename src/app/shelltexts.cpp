@@ -26,9 +26,13 @@ constexpr int kAccentIndent = 16;
 } // namespace
 
 QString selectionSurfaceHint() {
+    // The reference is held together by no-break spaces so that the line wraps before it and
+    // shows it on a line of its own, whatever the font's width.
+    QString reference = utf8("(el libro de ejercicios que acompaña a ZOL)");
+    reference.replace(u' ', QChar::Nbsp);
     return utf8("Las cifras indican las unidades y los ejercicios del libro de ejercicios "
                 "gramaticales de español:") +
-           QString(48, u' ') + utf8("(el libro de ejercicios que acompaña a ZOL)");
+           QString(48, u' ') + reference;
 }
 
 QString closeHint() {

@@ -111,7 +111,10 @@ void TestSelectionWindow::hintLine() {
     QVERIFY(reference.startsWith(u"Las cifras indican las unidades y los ejercicios del libro "
                                  u"de ejercicios gramaticales de español:"_s +
                                  QString(48, u' ') + u'('));
-    QVERIFY(!reference.contains(u'\n'));
+    // The reference itself is one line: no place to break inside it.
+    const QString book = reference.mid(reference.indexOf(u'('));
+    QVERIFY(!book.contains(u' ') && !book.contains(u'\n'));
+    QVERIFY(book.endsWith(u')'));
 
     // The panel and the hint line itself keep whatever the line shows.
     driver.hover("AniButton6");
