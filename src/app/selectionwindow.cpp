@@ -85,10 +85,10 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     panel->setText(QString::fromUtf8(kPanel.text));
 
     for (const ExerciseChoice& choice : exerciseChoices()) {
-        const ControlSpec spec = buttonSpec(choice);
-        layout.push_back(spec);
+        const ControlSpec row = buttonSpec(choice);
+        layout.push_back(row);
         auto* button = new PictureButton(m_surface);
-        applyControlSpec(button, spec);
+        applyControlSpec(button, row);
         button->setPictureId(choice.picture);
         button->installEventFilter(this);
         m_hints.insert(button, QString::fromUtf8(choice.hint));

@@ -184,13 +184,13 @@ template <typename Action> void guarded(Action&& action) {
     }
 }
 
-QWidget* createCustomControl(const ControlSpec& spec, QWidget* parent) {
-    const std::string_view name(spec.name);
+QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
+    const std::string_view name(row.name);
     QWidget* control = nullptr;
     if (name.starts_with("Frame3D") || name == "SSFrame1") {
         auto* frame = new Frame3D(parent);
-        frame->setCaption(fromUtf8(spec.text));
-        if (*spec.text)
+        frame->setCaption(fromUtf8(row.text));
+        if (*row.text)
             frame->setCaptionFont(makeFont(kFrameCaptionFont));
         control = frame;
     } else if (name.starts_with("Line")) {
@@ -200,7 +200,7 @@ QWidget* createCustomControl(const ControlSpec& spec, QWidget* parent) {
     } else {
         control = new Option3D(parent);
     }
-    applyControlSpec(control, spec);
+    applyControlSpec(control, row);
     return control;
 }
 
@@ -234,14 +234,14 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
     // In table order, so that the marker texts lie on their boxes and the lines on the picture.
-    for (const ControlSpec& spec : kControls) {
+    for (const ControlSpec& row : kControls) {
         QWidget* container = m_surface;
-        if (spec.parent)
-            container = required<QWidget>(m_surface, spec.parent);
-        if (spec.kind == K::Custom)
-            createCustomControl(spec, container);
+        if (row.parent)
+            container = required<QWidget>(m_surface, row.parent);
+        if (row.kind == K::Custom)
+            createCustomControl(row, container);
         else
-            createControl(spec, container);
+            createControl(row, container);
     }
     m_surface->setFixedSize(clientSizeFor(kControls));
 

@@ -24,11 +24,11 @@ QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-QFont makeFont(const FontSpec& spec) {
-    QFont font(QString::fromUtf8(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    return font;
+QFont makeFont(const FontSpec& font) {
+    QFont result(QString::fromUtf8(font.family));
+    result.setPointSizeF(font.points);
+    result.setBold(font.bold);
+    return result;
 }
 
 void installFontSubstitutes() {
@@ -81,21 +81,21 @@ void setForeground(QWidget* widget, Rgb colour) {
     widget->setPalette(palette);
 }
 
-void applyControlSpec(QWidget* control, const ControlSpec& spec) {
-    control->setObjectName(QString::fromUtf8(spec.name));
-    control->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-    if (spec.font.family)
-        control->setFont(makeFont(spec.font));
-    setBackground(control, spec.background);
-    setForeground(control, spec.foreground);
-    const QString text = QString::fromUtf8(spec.text);
+void applyControlSpec(QWidget* control, const ControlSpec& row) {
+    control->setObjectName(QString::fromUtf8(row.name));
+    control->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    if (row.font.family)
+        control->setFont(makeFont(row.font));
+    setBackground(control, row.background);
+    setForeground(control, row.foreground);
+    const QString text = QString::fromUtf8(row.text);
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setAlignment(toAlignment(spec.align) | Qt::AlignTop);
-        if (spec.border)
+        label->setAlignment(toAlignment(row.align) | Qt::AlignTop);
+        if (row.border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
@@ -104,20 +104,20 @@ void applyControlSpec(QWidget* control, const ControlSpec& spec) {
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
         box->setPlainText(text);
     }
-    if (auto* frame = qobject_cast<QFrame*>(control); frame && spec.border &&
+    if (auto* frame = qobject_cast<QFrame*>(control); frame && row.border &&
                                                       !qobject_cast<QLabel*>(control))
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    control->setEnabled(spec.enabled);
+    control->setEnabled(row.enabled);
     // Hidden controls stay hidden when the window is shown; visible ones follow the window.
-    control->setVisible(spec.visible);
-    if (!spec.visible)
+    control->setVisible(row.visible);
+    if (!row.visible)
         control->hide();
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
+QWidget* createControl(const ControlSpec& row, QWidget* parent) {
     QWidget* control = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::PushButton: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
@@ -138,32 +138,32 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Picture: control = new PictureBox(parent); break;
     case ControlKind::Custom: return nullptr;
     }
-    applyControlSpec(control, spec);
+    applyControlSpec(control, row);
     return control;
 }
 
-void createControls(std::span<const ControlSpec> specs, QWidget* surface) {
-    for (const ControlSpec& spec : specs) {
-        if (spec.kind == ControlKind::Custom)
+void createControls(std::span<const ControlSpec> rows, QWidget* surface) {
+    for (const ControlSpec& row : rows) {
+        if (row.kind == ControlKind::Custom)
             continue;
         QWidget* parent = surface;
-        if (spec.parent) {
-            if (auto* container = surface->findChild<QWidget*>(QString::fromUtf8(spec.parent)))
+        if (row.parent) {
+            if (auto* container = surface->findChild<QWidget*>(QString::fromUtf8(row.parent)))
                 parent = container;
         }
-        createControl(spec, parent);
+        createControl(row, parent);
     }
 }
 
-QSize clientSizeFor(std::span<const ControlSpec> specs) {
+QSize clientSizeFor(std::span<const ControlSpec> rows) {
     constexpr int kMarginTwips = 60;
     int right = 0;
     int bottom = 0;
-    for (const ControlSpec& spec : specs) {
-        if (spec.parent)
+    for (const ControlSpec& row : rows) {
+        if (row.parent)
             continue; // inside a container that is itself listed
-        right = std::max(right, spec.left + spec.width);
-        bottom = std::max(bottom, spec.top + spec.height);
+        right = std::max(right, row.left + row.width);
+        bottom = std::max(bottom, row.top + row.height);
     }
     return {twipsToPixels(right + kMarginTwips), twipsToPixels(bottom + kMarginTwips)};
 }

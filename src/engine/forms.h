@@ -30,7 +30,7 @@ struct FontSpec {
     double points = 0;
     bool bold = true;
 };
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& font);
 
 // The fonts the windows name are mapped onto metric-compatible ones installed with the program.
 void installFontSubstitutes();
@@ -62,16 +62,16 @@ struct ControlSpec {
     const char* parent = nullptr; // object name of the containing control; nullptr: the window
 };
 
-// Creates the control of a standard kind (not Custom) under parent and applies the spec.
-QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+// Creates the control of a standard kind (not Custom) under parent and applies the row.
+QWidget* createControl(const ControlSpec& row, QWidget* parent);
 // Name, geometry, font, colours, alignment, border, text, visibility and enabled state.
-void applyControlSpec(QWidget* control, const ControlSpec& spec);
+void applyControlSpec(QWidget* control, const ControlSpec& row);
 // Creates every standard-kind row under surface, each inside its named parent control.
-void createControls(std::span<const ControlSpec> specs, QWidget* surface);
+void createControls(std::span<const ControlSpec> rows, QWidget* surface);
 
 // The client area that holds every control completely, with a small margin. The stored window
 // sizes were measured with older, thinner window frames and would clip the bottom row.
-QSize clientSizeFor(std::span<const ControlSpec> specs);
+QSize clientSizeFor(std::span<const ControlSpec> rows);
 
 void setBackground(QWidget* widget, Rgb colour);
 void setForeground(QWidget* widget, Rgb colour);
