@@ -3,6 +3,7 @@
 
 #include "builder/frame3d.h"
 #include "builder/option3d.h"
+#include "engine/commontexts.h"
 #include "engine/answerbox.h"
 #include "engine/feedback.h"
 #include "engine/forms.h"
@@ -130,12 +131,12 @@ struct Hint {
 };
 
 constexpr Hint kHints[] = {
-    {"Command6", "Para comenzar/recomenzar el ejercicio, pulse aquí."},
+    {"Command6", texts::kStartHint},
     {"Command7", "Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
     {"Command1", "La solución correcta"},
     {"Command16", "El modelo que se debe seguir al hacer el ejercicio."},
     {"Command15", "Información sobre el uso del ejercicio"},
-    {"Command9", "Para terminar el ejercicio, pulse aquí."},
+    {"Command9", texts::kLeaveHint},
     {"Image1", "Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
     {"Text2", "Éste es el espacio donde debe entrar sus soluciones."},
     {"Label7", "Éste es el espacio donde puede ver las preguntas"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/commontexts.h"
 #include "engine/exerciserun.h"
 #include "engine/exercisewindow.h"
 #include "engine/forms.h"
@@ -41,13 +42,6 @@ struct ItemSetWindowProfile {
     const char* helpHungarian;
     HistoryRule historyRule;
 };
-
-namespace texts {
-inline constexpr const char* kWrongAnswer = "No es correcto. Vuelva a probarlo.";
-inline constexpr const char* kCapitalWarning = "\u00A1Atenci\u00F3n a las may\u00FAsculas!";
-inline constexpr const char* kEndOfRun =
-    "El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\".";
-} // namespace texts
 
 // An exercise window that runs the item sets of its table: set buttons, "&Comenzar",
 // "Si&guiente", "&Ayuda", "&Salir", the history box and the status line. The run itself is an

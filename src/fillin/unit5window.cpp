@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit5window.h"
 
+#include "engine/windowstyle.h"
 #include "fillin/unit5items.h"
 
 #include <QLabel>
@@ -9,16 +10,7 @@ namespace zol {
 
 namespace {
 
-constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
-constexpr FontSpec kSetButtonFont{"MS Sans Serif", 13.5};
-constexpr FontSpec kArial12{"Arial", 12};
-constexpr FontSpec kArial135{"Arial", 13.5};
-constexpr FontSpec kTimes12{"Times New Roman", 12};
-constexpr FontSpec kStatusFont{"MS Serif", 12};
-constexpr Rgb kGrey = rgb(192, 192, 192);
-constexpr Rgb kWhite = rgb(255, 255, 255);
-constexpr Rgb kBlack = rgb(0, 0, 0);
-
+using namespace style;
 using K = ControlKind;
 
 // clang-format off
@@ -43,7 +35,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 3240, .top = 4800, .width = 2295, .height = 405, .font = kTimes12, .background = rgb(255, 192, 255), .foreground = rgb(255, 0, 0)},
     {.name = "Label7", .kind = K::Label, .text = "", .left = 5520, .top = 4800, .width = 3855, .height = 375, .font = kTimes12, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5280, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = kWhite, .border = true},
+    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -52,9 +44,9 @@ constexpr const char* kTabOrder[] = {
 };
 
 constexpr HintSpec kHints[] = {
-    {"Command1", "Para comenzar/recomenzar el ejercicio, pulse aquí."},
-    {"Command2", "Para comprobar su solución y pasar a la oración siguente pulse aquí."},
-    {"Command3", "Para terminar el ejercicio, pulse aquí."},
+    {"Command1", texts::kStartHint},
+    {"Command2", texts::kCheckHint},
+    {"Command3", texts::kLeaveHint},
     {"Command4", "Información sobre el uso del ejercicio."},
     {"Label2", "Información sobre el uso del ejercicio."},
     {"Label8", "La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, nos), 2 = (tú, te, ti), 22 = (vosotros/as, os), etc."},
@@ -68,7 +60,7 @@ const ItemSetWindowProfile& profile() {
         .objectName = "zol_prn1",
         .caption = "        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5",
         .background = kGrey,
-        .defaultFont = {"MS Sans Serif", 8.25},
+        .defaultFont = kWindowFont,
         .controls = kControls,
         .tabOrder = kTabOrder,
         .sets = unit5::sets(),

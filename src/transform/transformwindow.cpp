@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
+#include "engine/windowstyle.h"
 #include "engine/answerbox.h"
 #include "engine/feedback.h"
 #include "engine/picturebox.h"
@@ -15,15 +16,7 @@ namespace zol {
 
 namespace {
 
-constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
-constexpr FontSpec kSetButtonFont{"MS Sans Serif", 13.5};
-constexpr FontSpec kArial12{"Arial", 12};
-constexpr FontSpec kTimes12{"Times New Roman", 12};
-constexpr FontSpec kStatusFont{"MS Serif", 12};
-constexpr Rgb kGrey = rgb(192, 192, 192);
-constexpr Rgb kWhite = rgb(255, 255, 255);
-constexpr Rgb kBlack = rgb(0, 0, 0);
-
+using namespace style;
 using K = ControlKind;
 
 // clang-format off
@@ -49,7 +42,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
     {.name = "Command13", .kind = K::PushButton, .text = "&Modelo", .left = 6600, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
     {.name = "Command12", .kind = K::PushButton, .text = "So&lución", .left = 7800, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = kWhite, .border = true},
+    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -59,9 +52,9 @@ constexpr const char* kTabOrder[] = {
 
 // Label1, Label2, Label8 and Image1 depend on the selected set: see hintFor().
 constexpr HintSpec kHints[] = {
-    {"Command1", "Para comenzar/recomenzar el ejercicio, pulse aquí."},
-    {"Command2", "Para comprobar su solución y pasar a la oración siguente pulse aquí."},
-    {"Command3", "Para terminar el ejercicio, pulse aquí."},
+    {"Command1", texts::kStartHint},
+    {"Command2", texts::kCheckHint},
+    {"Command3", texts::kLeaveHint},
     {"Command4", "Información sobre el uso del ejercicio"},
     {"Label9", "La oración base."},
     {"Text2", "Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
@@ -87,25 +80,15 @@ const ItemSetWindowProfile& profile() {
         .objectName = "zol_prn2",
         .caption = " Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11",
         .background = kGrey,
-        .defaultFont = {"MS Sans Serif", 8.25},
+        .defaultFont = kWindowFont,
         .controls = kControls,
         .tabOrder = kTabOrder,
         .sets = setButtons(),
         .hints = kHints,
         .wrongAnswerTitle = "Pronombres    ---   Unidades 5 - 10",
         .noticeTitle = "Pronombres   ---   Unidades 5 - 10",
-        .helpSpanish = "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-                       "solución (en la casilla amarilla), luego -para comprobar su solución y pasar "
-                       "a la oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  "
-                       "Para recibir información sobre el uso de las letras acentuadas, en caso de "
-                       "necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
-        .helpHungarian = "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-                         "megoldását a megfelelõ (sárga) mezõbe, majd nyomja le az \"Enter\" "
-                         "billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
-                         "volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
-                         "mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
-                         "megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
-                         "információkat.",
+        .helpSpanish = texts::kYellowBoxHelpSpanish,
+        .helpHungarian = texts::kYellowBoxHelpHungarian,
         .historyRule = HistoryRule::LearnerAnswer,
     };
     return transformation;
