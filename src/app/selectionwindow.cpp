@@ -7,6 +7,7 @@
 #include "app/shelltexts.h"
 #include "engine/feedback.h"
 #include "engine/forms.h"
+#include "engine/statushints.h"
 #include "resources/pictures.h"
 
 #include <QAction>
@@ -24,6 +25,17 @@
 namespace zol {
 
 namespace {
+
+// The hint of a selection button or of "&Cerrar"; the panel and the hint line have none.
+std::optional<QString> selectionHint(const QString& controlName) {
+    for (const ExerciseChoice& choice : exerciseChoices()) {
+        if (controlName == QString::fromUtf8(choice.button))
+            return QString::fromUtf8(choice.hint);
+    }
+    if (controlName == u"Command1")
+        return shelltexts::closeHint();
+    return std::nullopt;
+}
 
 constexpr FontSpec kPanelFont{"MS Sans Serif", 9.75};
 constexpr FontSpec kButtonFont{"MS Sans Serif", 13.5};
@@ -73,8 +85,6 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));
     setBackground(m_surface, kGrey);
-    m_surface->setMouseTracking(true);
-    m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
 
     std::vector<ControlSpec> layout{kPanel, kClose, kHintLine};
@@ -90,8 +100,6 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
         auto* button = new PictureButton(m_surface);
         applyControlSpec(button, row);
         button->setPictureId(choice.picture);
-        button->installEventFilter(this);
-        m_hints.insert(button, QString::fromUtf8(choice.hint));
         focusCycle.emplace_back(choice.tab, button);
         connect(button, &QPushButton::clicked, this,
                 [this, &choice] { emit exerciseChosen(choice); });
@@ -102,14 +110,13 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     // The face of "&Cerrar" is the system window colour, the colour behind text in a box.
     face.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
     close->setPalette(face);
-    close->setMouseTracking(true);
-    close->installEventFilter(this);
-    m_hints.insert(close, shelltexts::closeHint());
     focusCycle.emplace_back(kCloseTab, close);
     connect(qobject_cast<QPushButton*>(close), &QPushButton::clicked, this,
             &SelectionWindow::endRequested);
 
     m_hintLine = qobject_cast<QLabel*>(createControl(kHintLine, m_surface));
+    // The hint line is never cleared: the bare surface shows the reference to the book.
+    new StatusHints(m_surface, m_hintLine, &selectionHint, shelltexts::selectionSurfaceHint());
 
     m_surface->setFixedSize(clientSizeFor(layout));
     adjustSize();
@@ -130,20 +137,6 @@ void SelectionWindow::open() {
 void SelectionWindow::dismiss() {
     m_dismissed = true;
     close();
-}
-
-bool SelectionWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        if (const auto hint = m_hints.constFind(watched); hint != m_hints.cend()) {
-            m_hintLine->setText(*hint);
-        } else if (watched == m_surface) {
-            // Moves over the panel and the hint line arrive here too; they change nothing.
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (!m_surface->childAt(at))
-                m_hintLine->setText(shelltexts::selectionSurfaceHint());
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void SelectionWindow::showAccentHelp() {

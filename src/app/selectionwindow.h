@@ -3,7 +3,6 @@
 
 #include "app/exercisetable.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 class QLabel;
@@ -30,7 +29,6 @@ signals:
     void endRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -38,7 +36,6 @@ private:
 
     QWidget* m_surface = nullptr;
     QLabel* m_hintLine = nullptr;
-    QHash<const QObject*, QString> m_hints;
     bool m_dismissed = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/feedback.h"
 #include "engine/forms.h"
 #include "engine/picturebox.h"
+#include "engine/statushints.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -125,12 +126,7 @@ constexpr const char* kTabOrder[] = {
     "Option3D6", "Option3D7", "Option3D8", "Option3D9", "D1", "D2", "D3", "D4", "Command3",
 };
 
-struct Hint {
-    const char* control;
-    const char* text;
-};
-
-constexpr Hint kHints[] = {
+constexpr HintSpec kHints[] = {
     {"Command6", texts::kStartHint},
     {"Command7", "Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
     {"Command1", "La solución correcta"},
@@ -231,8 +227,6 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));
     setBackground(m_surface, kWindowGrey);
-    m_surface->setMouseTracking(true);
-    m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
     // In table order, so that the marker texts lie on their boxes and the lines on the picture.
     for (const ControlSpec& row : kControls) {
@@ -255,12 +249,10 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         m_options[static_cast<std::size_t>(option.button)] =
             required<Option3D>(m_surface, option.name);
 
-    for (QWidget* control : m_surface->findChildren<QWidget*>()) {
-        control->setMouseTracking(true);
-        control->installEventFilter(this);
-        if (auto* push = qobject_cast<QPushButton*>(control))
-            push->setAutoDefault(true); // Enter on a focused button presses it
-    }
+    for (auto* push : m_surface->findChildren<QPushButton*>())
+        push->setAutoDefault(true); // Enter on a focused button presses it
+    new StatusHints(m_surface, m_status,
+                    [](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);
     applyTabOrder(this, kTabOrder);
 
@@ -388,35 +380,6 @@ void BuilderWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ExerciseWindow::keyPressEvent(event);
-}
-
-void BuilderWindow::showStatus(const QString& text) {
-    if (m_status->text() != text)
-        m_status->setText(text);
-}
-
-bool BuilderWindow::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::MouseMove)
-        return ExerciseWindow::eventFilter(watched, event);
-
-    if (watched == m_surface) {
-        // Only the bare window surface clears the status line.
-        if (type == QEvent::MouseMove) {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            if (!m_surface->childAt(move->position().toPoint()))
-                showStatus(QString());
-        }
-    } else if (auto* control = qobject_cast<QWidget*>(watched)) {
-        const QString name = control->objectName();
-        for (const Hint& hint : kHints) {
-            if (name == fromUtf8(hint.control)) {
-                showStatus(fromUtf8(hint.text));
-                break;
-            }
-        }
-    }
-    return ExerciseWindow::eventFilter(watched, event);
 }
 
 } // namespace zol

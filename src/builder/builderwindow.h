@@ -29,7 +29,6 @@ public:
     const builder::BuilderSession& session() const { return m_session; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -38,7 +37,6 @@ private:
     void showHelp();
     void showWordList();
     void pressCheckButton();
-    void showStatus(const QString& text);
 
     builder::BuilderSession m_session;
     QWidget* m_surface = nullptr;

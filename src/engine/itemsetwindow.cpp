@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -46,8 +45,6 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));
     setBackground(m_surface, profile.background);
-    m_surface->setMouseTracking(true);
-    m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
     createControls(profile.controls, m_surface);
     m_surface->setFixedSize(clientSizeFor(profile.controls));
@@ -59,12 +56,10 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     m_next = required<QPushButton>(m_surface, "Command2");
     m_help = required<QPushButton>(m_surface, "Command4");
 
-    for (QWidget* control : m_surface->findChildren<QWidget*>()) {
-        control->setMouseTracking(true);
-        control->installEventFilter(this);
-        if (auto* push = qobject_cast<QPushButton*>(control))
-            push->setAutoDefault(true); // Enter on a focused button presses it
-    }
+    for (auto* push : m_surface->findChildren<QPushButton*>())
+        push->setAutoDefault(true); // Enter on a focused button presses it
+    new StatusHints(m_surface, m_status,
+                    [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);
 
     for (const SetButton& set : profile.sets) {
@@ -113,8 +108,6 @@ void ItemSetWindow::clearLabel(const char* name) {
     if (QLabel* target = label(name))
         target->clear();
 }
-
-void ItemSetWindow::showStatus(const QString& text) { m_status->setText(text); }
 
 void ItemSetWindow::selectSet(const SetButton& set) {
     resetExercise();
@@ -231,10 +224,8 @@ void ItemSetWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
-    for (const HintSpec& hint : m_profile.hints) {
-        if (controlName == fromUtf8(hint.control))
-            return fromUtf8(hint.text);
-    }
+    if (std::optional<QString> fixed = hintIn(m_profile.hints, controlName))
+        return fixed;
     if (const SetButton* set = setOfButton(controlName))
         return fromUtf8(set->description);
     if (controlName == u"Label1") {
@@ -242,25 +233,6 @@ std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const 
             return fromUtf8(set->description);
     }
     return std::nullopt;
-}
-
-bool ItemSetWindow::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::MouseMove)
-        return ExerciseWindow::eventFilter(watched, event);
-
-    if (watched == m_surface) {
-        // Only the bare surface clears the status line, not a move passed on by a control.
-        if (type == QEvent::MouseMove) {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            if (!m_surface->childAt(move->position().toPoint()))
-                showStatus(QString());
-        }
-    } else if (auto* control = qobject_cast<QWidget*>(watched)) {
-        if (const std::optional<QString> hint = hintFor(control->objectName()))
-            showStatus(*hint);
-    }
-    return ExerciseWindow::eventFilter(watched, event);
 }
 
 } // namespace zol

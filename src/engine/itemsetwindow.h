@@ -6,6 +6,7 @@
 #include "engine/exercisewindow.h"
 #include "engine/forms.h"
 #include "engine/itemset.h"
+#include "engine/statushints.h"
 
 #include <optional>
 #include <span>
@@ -18,11 +19,6 @@ class QPushButton;
 namespace zol {
 
 class AnswerBox;
-
-struct HintSpec {
-    const char* control;
-    const char* text;
-};
 
 // Everything in which the windows that run item sets differ from one another and that is
 // plain data. What needs code (pictures, a model box, hints that depend on the selected set)
@@ -74,10 +70,8 @@ protected:
     QPushButton* button(const char* name) const;
     AnswerBox* answerBox() const { return m_answer; }
     const SetButton* setOfButton(const QString& buttonName) const;
-    void showStatus(const QString& text);
     void clearLabel(const char* name);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
