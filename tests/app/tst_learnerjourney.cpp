@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+// The whole program from the outside: start, choose every exercise of the selection window,
+// work each run to its end-of-run message typing on an English keyboard, leave, and end.
+// Controls are found by their names only; the answers are the book's, looked up from what
+// the window shows.
+#include "app/exercisetable.h"
+#include "app/shell.h"
+#include "builder/choices.h"
+#include "builder/sentencebuilder.h"
+#include "fillin/unit10items.h"
+#include "fillin/unit5items.h"
+#include "engine/picturebox.h"
+#include "shellsupport.h"
+#include "support/recordingfeedback.h"
+#include "support/windowdriver.h"
+#include "transform/transformitems.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+using testing::openWindows;
+using testing::RecordingFeedback;
+using testing::WindowDriver;
+
+namespace {
+
+const QString kEndOfRun =
+    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
+const QString kBuilderEndOfRun =
+    u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
+
+// What a learner with an English keyboard presses for the Spanish letters and signs.
+QString englishKeys(const QString& text) {
+    static const std::pair<QChar, QChar> keys[] = {
+        {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ó', u'\\'},
+        {u'ú', u'/'},  {u'ñ', u'['}, {u'¡', u'@'}, {u'¿', u'#'},
+    };
+    QString pressed = text;
+    for (QChar& c : pressed) {
+        for (const auto& [letter, key] : keys) {
+            if (c == letter)
+                c = key;
+        }
+    }
+    return pressed;
+}
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+template <typename Row> int rowIndex(std::span<const Row> rows, const Row& row) {
+    return static_cast<int>(&row - rows.data());
+}
+
+// The item on show, found from what the window's labels and pictures show; -1: none.
+int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
+    switch (kind) {
+    case ExerciseWindowKind::Unit5:
+        for (const unit5::Item& item : unit5::items()) {
+            if (window.text("Label9") == utf8(item.baseSentence) &&
+                window.text("Label6") == utf8(item.beginning) + u' ')
+                return rowIndex(unit5::items(), item);
+        }
+        break;
+    case ExerciseWindowKind::Unit10: {
+        const int figure = window.find<PictureBox>("Image1")->pictureId();
+        for (const unit10::Item& item : unit10::items()) {
+            if (window.text("Label6") == utf8(item.beginning) + u' ' &&
+                window.text("Label7") == u' ' + utf8(item.ending) && figure == item.figure)
+                return rowIndex(unit10::items(), item);
+        }
+        break;
+    }
+    case ExerciseWindowKind::Transform:
+        for (const transform::Item& item : transform::items()) {
+            if (window.text("Label9") == utf8(item.baseSentence) &&
+                window.text("Label8") == utf8(item.hint))
+                return rowIndex(transform::items(), item);
+        }
+        break;
+    case ExerciseWindowKind::Builder: break;
+    }
+    return -1;
+}
+
+QString answerFor(ExerciseWindowKind kind, int index, int presented) {
+    const auto at = static_cast<std::size_t>(index);
+    if (kind == ExerciseWindowKind::Unit5)
+        return utf8(unit5::items()[at].answer);
+    if (kind == ExerciseWindowKind::Unit10)
+        return utf8(unit10::items()[at].answer);
+    const transform::Item& item = transform::items()[at];
+    // Every other answer in its second form, where the item has one.
+    return (presented % 2 && *item.secondForm) ? utf8(item.secondForm) : utf8(item.firstForm);
+}
+
+// The size of the set whose button the selection window disabled.
+int setSize(ExerciseWindowKind kind, const char* setButton) {
+    const auto sizeIn = [&](auto sets) {
+        for (const auto& set : sets) {
+            if (std::string_view(set.buttonName) == setButton)
+                return set.count();
+        }
+        return 0;
+    };
+    if (kind == ExerciseWindowKind::Unit5)
+        return sizeIn(unit5::sets());
+    if (kind == ExerciseWindowKind::Unit10)
+        return sizeIn(unit10::sets());
+    for (const transform::Set& set : transform::sets()) {
+        if (std::string_view(set.button.buttonName) == setButton)
+            return set.button.count();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestLearnerJourney : public QObject {
+    Q_OBJECT
+private slots:
+    void everyExerciseFromStartToEnd();
+
+private:
+    void workItemSet(QWidget* window, const ExerciseChoice& choice, RecordingFeedback& feedback);
+    void workSentenceBuilder(QWidget* window, RecordingFeedback& feedback);
+};
+
+void TestLearnerJourney::workItemSet(QWidget* window, const ExerciseChoice& choice,
+                                     RecordingFeedback& feedback) {
+    const WindowDriver driver(window);
+    const int expected = setSize(choice.window, choice.disable);
+    QVERIFY(expected > 0);
+    driver.click("Command1");
+    std::set<int> presented;
+    while (feedback.lastText() != kEndOfRun) {
+        const int index = itemOnShow(driver, choice.window);
+        QVERIFY2(index >= 0, qPrintable(driver.text("Label9")));
+        QVERIFY2(presented.insert(index).second, "an item came twice in one run");
+        QVERIFY(int(presented.size()) <= expected);
+        driver.type(englishKeys(answerFor(choice.window, index, int(presented.size()))));
+        driver.enter();
+    }
+    QCOMPARE(int(presented.size()), expected);
+    for (const RecordingFeedback::Message& message : feedback.messages())
+        QVERIFY2(message.text != u"No es correcto. Vuelva a probarlo."_s, choice.button);
+    QVERIFY(driver.button("Command1")->isEnabled());
+    driver.click("Command3");
+}
+
+void TestLearnerJourney::workSentenceBuilder(QWidget* window, RecordingFeedback& feedback) {
+    const WindowDriver driver(window);
+    driver.click("Command6");
+    std::set<int> pictures;
+    while (feedback.lastText() != kBuilderEndOfRun) {
+        const int picture = driver.find<PictureBox>("Image1")->pictureId();
+        QVERIFY(picture >= 2 && picture <= 9);
+        QVERIFY2(pictures.insert(picture).second, "a picture came twice in one run");
+        // The window opens with a statement about the picture's own people (3/33, 3/33).
+        const auto sentence = builder::prepareSentence({.sentenceIndex = picture - 2});
+        QVERIFY(sentence && !sentence->refused);
+        driver.type(englishKeys(sentence->expectedMain));
+        driver.enter();
+        QVERIFY(int(pictures.size()) <= 8);
+    }
+    QCOMPARE(int(pictures.size()), 8);
+    driver.click("Command9");
+}
+
+void TestLearnerJourney::everyExerciseFromStartToEnd() {
+    RecordingFeedback feedback;
+    Shell shell;
+    QList<int> quitCodes;
+    shell.setQuitHandler([&](int code) { quitCodes.append(code); });
+    shell.start();
+    QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }));
+    QVERIFY(openWindows(u"sobre"_s).isEmpty());
+    QCOMPARE(openWindows(u"hatter"_s).size(), 1);
+
+    for (const ExerciseChoice& choice : exerciseChoices()) {
+        feedback.clear();
+        const QList<QWidget*> selection = openWindows(u"alap"_s);
+        QCOMPARE(selection.size(), 1);
+        QTest::mouseClick(WindowDriver(selection.front()).button(choice.button), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).isEmpty(); }));
+        const QList<QWidget*> opened = openWindows(utf8(exerciseWindowName(choice.window)));
+        QCOMPARE(opened.size(), 1);
+
+        if (choice.window == ExerciseWindowKind::Builder)
+            workSentenceBuilder(opened.front(), feedback);
+        else
+            workItemSet(opened.front(), choice, feedback);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }),
+                 choice.button);
+    }
+
+    QTest::mouseClick(WindowDriver(openWindows(u"alap"_s).front()).button("Command1"),
+                      Qt::LeftButton);
+    QCOMPARE(quitCodes, QList<int>{0});
+}
+
+QTEST_MAIN(TestLearnerJourney)
+#include "tst_learnerjourney.moc"
