@@ -33,19 +33,10 @@ const QString kDescription6 = u"Unidad 10, ejercicio 6: Pronombres personales t�
 
 // The window as the selection window leaves it after "&10/5" or "10/&6"; nullptr: no set yet.
 std::unique_ptr<Unit10Window> openFor(const char* setButton) {
-    auto window = std::make_unique<Unit10Window>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->open();
-    if (setButton) {
-        WindowDriver driver(window.get());
-        driver.button(setButton)->setEnabled(false);
-        driver.button("Command1")->setEnabled(true);
-        driver.find<QLabel>("Label1")->setText(
-            QString::fromUtf8(setButton == std::string_view("Command5") ? "10/5." : "10/6."));
-        driver.find<QLabel>("Label2")->setText(
-            u"Complete con la preposición  y el pronombre personal adecuado:"_s);
-    }
-    return window;
+    return testing::openAsChosen<Unit10Window>(
+        setButton,
+        setButton && setButton == std::string_view("Command5") ? u"10/5."_s : u"10/6."_s,
+        u"Complete con la preposición  y el pronombre personal adecuado:"_s);
 }
 
 const unit10::Item& itemOnShow(const Unit10Window& window) {

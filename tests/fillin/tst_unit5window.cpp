@@ -26,18 +26,9 @@ const QString kNoticeTitle = u"Pronombres   ---   Unidad 5"_s;
 const QString kEndText =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 
-// The window as the selection window leaves it after a click on one of its Unit 5 buttons.
 std::unique_ptr<Unit5Window> openFor(const char* setButton, const QString& exerciseLabel,
                                      const QString& instruction) {
-    auto window = std::make_unique<Unit5Window>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->open();
-    WindowDriver driver(window.get());
-    driver.button(setButton)->setEnabled(false);
-    driver.button("Command1")->setEnabled(true);
-    driver.find<QLabel>("Label1")->setText(exerciseLabel);
-    driver.find<QLabel>("Label2")->setText(instruction);
-    return window;
+    return testing::openAsChosen<Unit5Window>(setButton, exerciseLabel, instruction);
 }
 
 const unit5::Item& itemOnShow(const Unit5Window& window) {

@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QWidget>
 #include <QKeyEvent>
+#include <QWidget>
+
+#include <memory>
 
 namespace zol::testing {
 
@@ -77,5 +79,24 @@ public:
 private:
     QWidget* m_window;
 };
+
+// An exercise window as the selection window leaves it after a click on one of its buttons:
+// open, the chosen set's button disabled, "&Comenzar" enabled, Label1 and Label2 written.
+// Without a set button the window stays as it opened.
+template <typename Window>
+std::unique_ptr<Window> openAsChosen(const char* setButton, const QString& exerciseLabel = {},
+                                     const QString& instruction = {}) {
+    auto window = std::make_unique<Window>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->open();
+    if (setButton) {
+        WindowDriver driver(window.get());
+        driver.button(setButton)->setEnabled(false);
+        driver.button("Command1")->setEnabled(true);
+        driver.find<QLabel>("Label1")->setText(exerciseLabel);
+        driver.find<QLabel>("Label2")->setText(instruction);
+    }
+    return window;
+}
 
 } // namespace zol::testing

@@ -30,17 +30,7 @@ const QString kEndText =
 // "&Comenzar" enabled, the exercise label and instruction written. nullptr: no set chosen.
 std::unique_ptr<TransformWindow> openFor(const char* setButton, const QString& exerciseLabel = {},
                                          const QString& instruction = {}) {
-    auto window = std::make_unique<TransformWindow>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->open();
-    if (setButton) {
-        WindowDriver driver(window.get());
-        driver.button(setButton)->setEnabled(false);
-        driver.button("Command1")->setEnabled(true);
-        driver.find<QLabel>("Label1")->setText(exerciseLabel);
-        driver.find<QLabel>("Label2")->setText(instruction);
-    }
-    return window;
+    return testing::openAsChosen<TransformWindow>(setButton, exerciseLabel, instruction);
 }
 
 const transform::Set& setOf(int item) {
