@@ -7,6 +7,7 @@
 #include "engine/answerbox.h"
 #include "engine/feedback.h"
 #include "engine/forms.h"
+#include "engine/guarded.h"
 #include "engine/picturebox.h"
 #include "engine/statushints.h"
 
@@ -172,14 +173,6 @@ constexpr const char* kHelpHungarian =
 // clang-format on
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-
-// An action must never take the window down: a failure ends only that action.
-template <typename Action> void guarded(Action&& action) {
-    try {
-        action();
-    } catch (...) {
-    }
-}
 
 QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
     const std::string_view name(row.name);

@@ -3,6 +3,7 @@
 
 #include "engine/answerbox.h"
 #include "engine/feedback.h"
+#include "engine/guarded.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,14 +18,6 @@ namespace zol {
 namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-
-// An action must never take the window down: a failure ends only that action.
-template <typename Action> void guarded(Action&& action) {
-    try {
-        action();
-    } catch (...) {
-    }
-}
 
 // The controls a window has are named in its layout; the rows every item-set window needs.
 template <typename T> T* required(QWidget* surface, const char* name) {
@@ -80,12 +73,18 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
 
 ItemSetWindow::~ItemSetWindow() = default;
 
-const SetButton* ItemSetWindow::selectedSet() const {
-    for (const SetButton& set : m_profile.sets) {
-        if (auto* setButton = button(set.buttonName); setButton && !setButton->isEnabled())
-            return &set;
+int ItemSetWindow::selectedSetIndex() const {
+    for (std::size_t index = 0; index < m_profile.sets.size(); ++index) {
+        if (auto* setButton = button(m_profile.sets[index].buttonName);
+            setButton && !setButton->isEnabled())
+            return static_cast<int>(index);
     }
-    return nullptr;
+    return -1;
+}
+
+const SetButton* ItemSetWindow::selectedSet() const {
+    const int index = selectedSetIndex();
+    return index < 0 ? nullptr : &m_profile.sets[static_cast<std::size_t>(index)];
 }
 
 const SetButton* ItemSetWindow::setOfButton(const QString& buttonName) const {

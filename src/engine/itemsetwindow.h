@@ -52,6 +52,9 @@ public:
     const ExerciseRun& run() const { return m_run; }
     // The first set, in the window's order, whose button is disabled.
     const SetButton* selectedSet() const;
+    // Its place in the window's order of sets; -1 while no set is chosen.
+    int selectedSetIndex() const;
+    bool isSelected(const SetButton& set) const { return selectedSet() == &set; }
 
 protected:
     // Item details beyond the beginning and ending labels: Label8, Label9, pictures.

@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
-#include <string_view>
 
 namespace zol {
 
@@ -98,11 +97,6 @@ Unit10Window::Unit10Window(QWidget* parent)
     m_symbol = surface()->findChild<PictureBox*>(QStringLiteral("Image2"));
 }
 
-bool Unit10Window::isSelected(const SetButton& set) const {
-    const SetButton* selected = selectedSet();
-    return selected && std::string_view(selected->buttonName) == std::string_view(set.buttonName);
-}
-
 void Unit10Window::showItemDetails(int index) {
     const unit10::Item& item = unit10::items()[static_cast<std::size_t>(index)];
     fitOnOneLine(label("Label6"));
@@ -123,7 +117,7 @@ void Unit10Window::onReset() {
 
 void Unit10Window::onRunStarting(const SetButton& set) {
     // In set 10/6 the learner finds the preposition from the symbol or the sentence alone.
-    if (std::string_view(set.buttonName) == std::string_view(symbolSet().buttonName))
+    if (&set == &symbolSet())
         label("Label9")->hide();
 }
 

@@ -22,7 +22,6 @@ protected:
     std::optional<QString> hintFor(const QString& controlName) const override;
 
 private:
-    bool isSelected(const SetButton& set) const;
 
     PictureBox* m_figure = nullptr; // Image1
     PictureBox* m_symbol = nullptr; // Image2

@@ -173,12 +173,16 @@ QString modelText(const Set& set) {
     const QString firstLine =
         prefix + QString(qMax(rule.spaces, 0), u' ') + QString::fromUtf8(item.baseSentence);
 
-    QString thirdLine = QString::fromUtf8(item.firstForm);
-    const QString second = QString::fromUtf8(item.secondForm);
-    if (rule.joinSecondForm && !second.isEmpty())
-        thirdLine += u" / " + second;
-
+    const QString thirdLine =
+        rule.joinSecondForm ? acceptedForms(item) : QString::fromUtf8(item.firstForm);
     return firstLine + u"\r\n\r\n" + thirdLine;
+}
+
+QString acceptedForms(const Item& item) {
+    QString forms = QString::fromUtf8(item.firstForm);
+    if (*item.secondForm != '\0')
+        forms += u" / " + QString::fromUtf8(item.secondForm);
+    return forms;
 }
 
 } // namespace zol::transform

@@ -59,4 +59,8 @@ std::vector<CheckItem> checkItems();
 // The text of the model box of a set: first line, empty line, third line, joined by "\r\n".
 QString modelText(const Set& set);
 
+// The item's accepted forms as the solution box shows them: the first form, and " / " and the
+// second form when there is one.
+QString acceptedForms(const Item& item);
+
 } // namespace zol::transform

@@ -4,13 +4,13 @@
 #include "engine/windowstyle.h"
 #include "engine/answerbox.h"
 #include "engine/feedback.h"
+#include "engine/guarded.h"
 #include "engine/picturebox.h"
 #include "transform/transformitems.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include <cstring>
 
 namespace zol {
 
@@ -94,22 +94,6 @@ const ItemSetWindowProfile& profile() {
     return transformation;
 }
 
-const transform::Set* transformSetOf(const SetButton& button) {
-    for (const transform::Set& set : transform::sets()) {
-        if (std::strcmp(set.button.buttonName, button.buttonName) == 0)
-            return &set;
-    }
-    return nullptr;
-}
-
-// A failure inside the model or solution box ends only that action.
-template <typename Action> void guarded(Action&& action) {
-    try {
-        action();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 TransformWindow::TransformWindow(QWidget* parent)
@@ -123,9 +107,10 @@ TransformWindow::TransformWindow(QWidget* parent)
             [this] { guarded([this] { showSolution(); }); });
 }
 
+// The window's set buttons are the transformation sets' own, in the same order.
 const transform::Set* TransformWindow::selectedTransformSet() const {
-    const SetButton* selected = selectedSet();
-    return selected ? transformSetOf(*selected) : nullptr;
+    const int index = selectedSetIndex();
+    return index < 0 ? nullptr : &transform::sets()[static_cast<std::size_t>(index)];
 }
 
 void TransformWindow::showItemDetails(int index) {
@@ -146,7 +131,8 @@ void TransformWindow::onReset() {
 }
 
 void TransformWindow::onSetSelected(const SetButton& set) {
-    if (const transform::Set* chosen = transformSetOf(set))
+    Q_UNUSED(set) // its button is the disabled one now
+    if (const transform::Set* chosen = selectedTransformSet())
         label("Label2")->setText(QString::fromUtf8(chosen->instruction));
 }
 
@@ -176,10 +162,8 @@ void TransformWindow::showModel() {
 
 void TransformWindow::showSolution() {
     const transform::Item& item = transform::items()[static_cast<std::size_t>(run().currentIndex())];
-    QString text = QString::fromUtf8(item.firstForm);
-    if (*item.secondForm != '\0')
-        text += QStringLiteral(" / ") + QString::fromUtf8(item.secondForm);
-    feedback().message(this, MessageIcon::Warning, QStringLiteral("Solución"), text);
+    feedback().message(this, MessageIcon::Warning, QStringLiteral("Solución"),
+                       transform::acceptedForms(item));
     answerBox()->setFocus();
 }
 
