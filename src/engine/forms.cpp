@@ -4,6 +4,7 @@
 #include "engine/answerbox.h"
 #include "engine/picturebox.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -57,6 +58,14 @@ Qt::Alignment toAlignment(Align align) {
 }
 
 } // namespace
+
+void fitOnOneLine(QLabel* label, const FontSpec& designFont) {
+    QFont font = makeFont(designFont);
+    const qreal room = label->contentsRect().width() - 2 * label->margin() - 2;
+    while (QFontMetricsF(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 8)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
 
 void setBackground(QWidget* widget, Rgb colour) {
     if (colour == kSystemColour)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+class QLabel;
 class QWidget;
 
 namespace zol {
@@ -72,6 +73,10 @@ void createControls(std::span<const ControlSpec> rows, QWidget* surface);
 // The client area that holds every control completely, with a small margin. The stored window
 // sizes were measured with older, thinner window frames and would clip the bottom row.
 QSize clientSizeFor(std::span<const ControlSpec> rows);
+
+// The label's text keeps to one line: its design font gives way in quarter points, down to
+// 8 pt, where the text would otherwise wrap out of sight.
+void fitOnOneLine(QLabel* label, const FontSpec& designFont);
 
 void setBackground(QWidget* widget, Rgb colour);
 void setForeground(QWidget* widget, Rgb colour);

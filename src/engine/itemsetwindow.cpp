@@ -144,10 +144,20 @@ void ItemSetWindow::startRun() {
 }
 
 void ItemSetWindow::presentCurrent(bool clearAnswer) {
-    if (QLabel* beginning = label("Label6"))
-        beginning->setText(m_run.beginningLabel());
-    if (QLabel* ending = label("Label7"))
-        ending->setText(m_run.endingLabel());
+    // The reply reads as one sentence across beginning, answer box and ending: a long
+    // beginning or ending keeps to its line rather than wrapping out of sight.
+    const auto showGapText = [this](const char* name, const QString& text) {
+        QLabel* gapLabel = label(name);
+        if (!gapLabel)
+            return;
+        gapLabel->setText(text);
+        for (const ControlSpec& row : m_profile.controls) {
+            if (QByteArray(row.name) == name)
+                fitOnOneLine(gapLabel, row.font);
+        }
+    };
+    showGapText("Label6", m_run.beginningLabel());
+    showGapText("Label7", m_run.endingLabel());
     showItemDetails(m_run.currentIndex());
     if (clearAnswer)
         m_answer->clear();

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10window.h"
 
-#include "engine/windowstyle.h"
 #include "engine/picturebox.h"
+#include "engine/windowstyle.h"
 #include "fillin/unit10items.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
-
 
 namespace zol {
 
@@ -55,17 +53,6 @@ constexpr HintSpec kHints[] = {
 };
 // clang-format on
 
-// The longest beginnings and endings ("Ellos siempre desean tener a sus hijos") are a few
-// pixels wider than their labels: the font gives way a little so that the sentence keeps to one
-// line instead of wrapping out of sight.
-void fitOnOneLine(QLabel* label) {
-    QFont font = makeFont(kTimes12);
-    const qreal room = label->contentsRect().width() - 2 * label->margin() - 2;
-    while (QFontMetricsF(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 8)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
 // Set 10/5 writes the preposition in Label9; set 10/6 shows its symbol in Image2.
 const SetButton& writtenSet() { return unit10::sets()[0]; }
 const SetButton& symbolSet() { return unit10::sets()[1]; }
@@ -99,8 +86,6 @@ Unit10Window::Unit10Window(QWidget* parent)
 
 void Unit10Window::showItemDetails(int index) {
     const unit10::Item& item = unit10::items()[static_cast<std::size_t>(index)];
-    fitOnOneLine(label("Label6"));
-    fitOnOneLine(label("Label7"));
     label("Label9")->setText(QString::fromUtf8(item.prepositionHint));
     label("Label8")->setText(QString::fromUtf8(item.personHint));
     m_figure->setPictureId(item.figure);
