@@ -7,6 +7,7 @@
 #include "engine/feedback.h"
 #include "engine/forms.h"
 #include "engine/picturebox.h"
+#include "engine/windowstyle.h"
 #include "resources/pictures.h"
 
 #include <QCloseEvent>
@@ -19,10 +20,11 @@ namespace zol {
 
 namespace {
 
+using style::kGrey;
+using style::kWindowFont;
+
 constexpr FontSpec kPanelFont{"MS Sans Serif", 13.5};
 constexpr FontSpec kLabelFont{"MS Sans Serif", 9.75};
-constexpr FontSpec kWindowFont{"MS Sans Serif", 8.25};
-constexpr Rgb kGrey = rgb(192, 192, 192);
 constexpr int kStartupMs = 20;
 constexpr int kAnimationMs = 700;
 

@@ -8,6 +8,7 @@
 #include "engine/feedback.h"
 #include "engine/forms.h"
 #include "engine/statushints.h"
+#include "engine/windowstyle.h"
 #include "resources/pictures.h"
 
 #include <QAction>
@@ -26,6 +27,10 @@ namespace zol {
 
 namespace {
 
+using style::kGrey;
+using style::kStatusBackground;
+using style::kWhite;
+
 // The hint of a selection button or of "&Cerrar"; the panel and the hint line have none.
 std::optional<QString> selectionHint(const QString& controlName) {
     for (const ExerciseChoice& choice : exerciseChoices()) {
@@ -40,7 +45,6 @@ std::optional<QString> selectionHint(const QString& controlName) {
 constexpr FontSpec kPanelFont{"MS Sans Serif", 9.75};
 constexpr FontSpec kButtonFont{"MS Sans Serif", 13.5};
 constexpr FontSpec kHintFont{"MS Serif", 9.75};
-constexpr Rgb kGrey = rgb(192, 192, 192);
 constexpr Rgb kButtonFace = rgb(255, 255, 224);
 
 using K = ControlKind;
@@ -48,7 +52,7 @@ using K = ControlKind;
 // clang-format off
 constexpr ControlSpec kPanel = {.name = "Panel3D1", .kind = K::Custom, .text = "Seleccione el ejercicio  pulsando sobre el icono", .left = 240, .top = 120, .width = 5415, .height = 495, .font = kPanelFont, .background = kGrey, .foreground = rgb(0, 64, 0)};
 constexpr ControlSpec kClose = {.name = "Command1", .kind = K::PushButton, .text = "&Cerrar", .left = 2280, .top = 4920, .width = 1335, .height = 615, .font = kButtonFont};
-constexpr ControlSpec kHintLine = {.name = "Label3", .kind = K::Label, .text = "", .left = 0, .top = 6120, .width = 5925, .height = 855, .font = kHintFont, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = rgb(255, 255, 255), .border = true};
+constexpr ControlSpec kHintLine = {.name = "Label3", .kind = K::Label, .text = "", .left = 0, .top = 6120, .width = 5925, .height = 855, .font = kHintFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true};
 // clang-format on
 constexpr int kCloseTab = 4;
 

@@ -3,13 +3,14 @@
 
 #include "builder/frame3d.h"
 #include "builder/option3d.h"
-#include "engine/commontexts.h"
 #include "engine/answerbox.h"
+#include "engine/commontexts.h"
 #include "engine/feedback.h"
 #include "engine/forms.h"
 #include "engine/guarded.h"
 #include "engine/picturebox.h"
 #include "engine/statushints.h"
+#include "engine/windowstyle.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -24,6 +25,12 @@ namespace zol {
 
 namespace {
 
+using style::kGrey;
+using style::kWhite;
+using style::kBlack;
+using style::kWindowFont;
+using style::kStatusBackground;
+
 using builder::OptionButton;
 using K = ControlKind;
 
@@ -37,9 +44,6 @@ constexpr FontSpec kTimes135{"Times New Roman", 13.5};
 constexpr FontSpec kTimes12{"Times New Roman", 12};
 
 constexpr Rgb kWindowGrey = rgb(224, 224, 224);
-constexpr Rgb kGrey = rgb(192, 192, 192);
-constexpr Rgb kWhite = rgb(255, 255, 255);
-constexpr Rgb kBlack = rgb(0, 0, 0);
 constexpr Rgb kGiverGreen = rgb(0, 192, 0);
 constexpr Rgb kReceiverBrownDesigned = rgb(128, 64, 0);
 constexpr Rgb kReceiverBrown = rgb(184, 136, 99);
@@ -99,7 +103,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Label10", .kind = K::Label, .text = "", .left = 240, .top = 6000, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
     {.name = "Label4", .kind = K::Label, .text = "", .left = 600, .top = 6360, .width = 8055, .height = 375, .font = kSans12, .background = kWhite, .foreground = kBlack, .visible = false},
     {.name = "Label5", .kind = K::Label, .text = "", .left = 0, .top = 6840, .width = 495, .height = 375, .background = kWindowGrey},
-    {.name = "Label8", .kind = K::Label, .text = "", .left = 120, .top = 6720, .width = 9855, .height = 735, .font = kTimes12, .align = Align::Centre, .background = rgb(64, 64, 64), .foreground = kWhite},
+    {.name = "Label8", .kind = K::Label, .text = "", .left = 120, .top = 6720, .width = 9855, .height = 735, .font = kTimes12, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite},
     {.name = "Text1", .kind = K::Custom, .left = 8400, .top = 5280, .width = 1575, .height = 285, .visible = false},
     {.name = "Text3", .kind = K::Custom, .left = 8400, .top = 5520, .width = 1575, .height = 285, .visible = false},
     {.name = "Text4", .kind = K::Custom, .left = 8400, .top = 5760, .width = 1575, .height = 285, .visible = false},
@@ -215,7 +219,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     setObjectName(QStringLiteral("zol_prn3"));
     setWindowTitle(QStringLiteral(
         "Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"));
-    setFont(makeFont({"MS Sans Serif", 8.25}));
+    setFont(makeFont(kWindowFont));
 
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));

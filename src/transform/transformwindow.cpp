@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
-#include "engine/windowstyle.h"
 #include "engine/answerbox.h"
 #include "engine/feedback.h"
 #include "engine/guarded.h"
 #include "engine/picturebox.h"
+#include "engine/windowstyle.h"
 #include "transform/transformitems.h"
 
 #include <QLabel>
