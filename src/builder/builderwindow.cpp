@@ -12,8 +12,6 @@
 #include "engine/statushints.h"
 #include "engine/windowstyle.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -278,7 +276,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         m_session.typingKeyPressed();
         showView(m_session.view());
     });
-    connect(m_answer, &AnswerBox::enterPressed, this, [this] { pressCheckButton(); });
+    takeEnterFrom(m_answer);
 
     showView(m_session.view());
     installOnTopOption({"mnuOpciones", "mnuOnTop", "&OnTop"});
@@ -363,20 +361,9 @@ void BuilderWindow::showWordList() {
                        m_session.wordListText());
 }
 
-void BuilderWindow::pressCheckButton() {
-    // Enter checks only while "Siguient&e" is on show.
+void BuilderWindow::onEnter() {
     if (!m_check->isHidden() && m_check->isEnabled())
         m_check->click();
-}
-
-void BuilderWindow::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat()) {
-        pressCheckButton();
-        event->accept();
-        return;
-    }
-    ExerciseWindow::keyPressEvent(event);
 }
 
 } // namespace zol

@@ -29,14 +29,14 @@ public:
     const builder::BuilderSession& session() const { return m_session; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Enter checks while "Siguient&e" is on show.
+    void onEnter() override;
 
 private:
     void apply(const builder::Outcome& outcome);
     void showView(const builder::BuilderView& view);
     void showHelp();
     void showWordList();
-    void pressCheckButton();
 
     builder::BuilderSession m_session;
     QWidget* m_surface = nullptr;

@@ -2,9 +2,11 @@
 #include "engine/exercisewindow.h"
 
 #include "app/keepontop.h"
+#include "engine/answerbox.h"
 #include "engine/forms.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace zol {
 
@@ -30,6 +32,21 @@ void ExerciseWindow::leave() {
     m_leaving = true;
     emit leaveRequested();
     close();
+}
+
+void ExerciseWindow::takeEnterFrom(AnswerBox* answerBox) {
+    connect(answerBox, &AnswerBox::enterPressed, this, [this] { onEnter(); });
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        if (!event->isAutoRepeat()) // held down, Enter still checks once
+            onEnter();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 
 namespace zol {
 
+class AnswerBox;
 class OnTopOption;
 
 // What the four exercise windows share towards the rest of the program: they open centred and
@@ -37,6 +38,12 @@ protected:
     // "&Salir": announce the leave, then close.
     void leave();
     void closeEvent(QCloseEvent* event) override;
+
+    // Enter, once per press, in the answer box or anywhere the window receives it: each window
+    // decides whether it checks the answer now.
+    virtual void onEnter() {}
+    void takeEnterFrom(AnswerBox* answerBox);
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     OnTopOption* m_onTop = nullptr;

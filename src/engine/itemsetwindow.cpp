@@ -5,8 +5,6 @@
 #include "engine/feedback.h"
 #include "engine/guarded.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -65,7 +63,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
     connect(required<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
             [this] { leave(); });
-    connect(m_answer, &AnswerBox::enterPressed, this, [this] { pressDefaultButton(); });
+    takeEnterFrom(m_answer);
 
     installOnTopOption();
     adjustSize();
@@ -217,19 +215,9 @@ void ItemSetWindow::showHelp() {
                            fromUtf8(m_profile.helpHungarian));
 }
 
-void ItemSetWindow::pressDefaultButton() {
+void ItemSetWindow::onEnter() {
     if (m_next->isDefault() && m_next->isEnabled())
         m_next->click();
-}
-
-void ItemSetWindow::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat()) {
-        pressDefaultButton();
-        event->accept();
-        return;
-    }
-    ExerciseWindow::keyPressEvent(event);
 }
 
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {

@@ -75,7 +75,8 @@ protected:
     const SetButton* setOfButton(const QString& buttonName) const;
     void clearLabel(const char* name);
 
-    void keyPressEvent(QKeyEvent* event) override;
+    // Enter presses "Si&guiente" while it is the default button.
+    void onEnter() override;
 
 private:
     void selectSet(const SetButton& set);
@@ -85,7 +86,6 @@ private:
     void showHelp();
     void presentCurrent(bool clearAnswer);
     void endRun();
-    void pressDefaultButton();
 
     const ItemSetWindowProfile& m_profile;
     ExerciseRun m_run;
