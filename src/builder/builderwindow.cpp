@@ -196,12 +196,6 @@ QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
     return control;
 }
 
-template <typename T> T* required(QWidget* surface, const char* name) {
-    auto* control = surface->findChild<T*>(fromUtf8(name));
-    Q_ASSERT_X(control, "BuilderWindow", name);
-    return control;
-}
-
 MessageIcon iconOf(builder::NoticeIcon icon) {
     switch (icon) {
     case builder::NoticeIcon::Warning: return MessageIcon::Warning;
@@ -224,25 +218,17 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     setBackground(m_surface, kWindowGrey);
     setCentralWidget(m_surface);
     // In table order, so that the marker texts lie on their boxes and the lines on the picture.
-    for (const ControlSpec& row : kControls) {
-        QWidget* container = m_surface;
-        if (row.parent)
-            container = required<QWidget>(m_surface, row.parent);
-        if (row.kind == K::Custom)
-            createCustomControl(row, container);
-        else
-            createControl(row, container);
-    }
+    createControls(kControls, m_surface, createCustomControl);
     m_surface->setFixedSize(clientSizeFor(kControls));
 
-    m_answer = required<AnswerBox>(m_surface, "Text2");
-    m_image = required<PictureBox>(m_surface, "Image1");
-    m_status = required<QLabel>(m_surface, "Label8");
-    m_check = required<QPushButton>(m_surface, "Command7");
-    m_solution = required<QPushButton>(m_surface, "Command1");
+    m_answer = requiredControl<AnswerBox>(m_surface, "Text2");
+    m_image = requiredControl<PictureBox>(m_surface, "Image1");
+    m_status = requiredControl<QLabel>(m_surface, "Label8");
+    m_check = requiredControl<QPushButton>(m_surface, "Command7");
+    m_solution = requiredControl<QPushButton>(m_surface, "Command1");
     for (const OptionName& option : kOptionNames)
         m_options[static_cast<std::size_t>(option.button)] =
-            required<Option3D>(m_surface, option.name);
+            requiredControl<Option3D>(m_surface, option.name);
 
     for (auto* push : m_surface->findChildren<QPushButton*>())
         push->setAutoDefault(true); // Enter on a focused button presses it
@@ -256,17 +242,17 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         connect(m_options[static_cast<std::size_t>(button)], &QAbstractButton::clicked, this,
                 [this, button] { guarded([&] { apply(m_session.click(button)); }); });
     }
-    connect(required<QPushButton>(m_surface, "Command6"), &QPushButton::clicked, this,
+    connect(requiredControl<QPushButton>(m_surface, "Command6"), &QPushButton::clicked, this,
             [this] { guarded([this] { apply(m_session.start()); }); });
     connect(m_check, &QPushButton::clicked, this,
             [this] { guarded([this] { apply(m_session.check()); }); });
     connect(m_solution, &QPushButton::clicked, this,
             [this] { guarded([this] { apply(m_session.showSolution()); }); });
-    connect(required<QPushButton>(m_surface, "Command16"), &QPushButton::clicked, this,
+    connect(requiredControl<QPushButton>(m_surface, "Command16"), &QPushButton::clicked, this,
             [this] { guarded([this] { apply(m_session.showModel()); }); });
-    connect(required<QPushButton>(m_surface, "Command15"), &QPushButton::clicked, this,
+    connect(requiredControl<QPushButton>(m_surface, "Command15"), &QPushButton::clicked, this,
             [this] { guarded([this] { showHelp(); }); });
-    connect(required<QPushButton>(m_surface, "Command9"), &QPushButton::clicked, this,
+    connect(requiredControl<QPushButton>(m_surface, "Command9"), &QPushButton::clicked, this,
             [this] { leave(); });
     connect(m_image, &PictureBox::clicked, this, [this] { guarded([this] { showWordList(); }); });
 
@@ -306,9 +292,9 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
         m_options[i]->setChecked(view.options[i].selected); // silent: not a click
     }
 
-    const auto label = [this](const char* name) { return required<QLabel>(m_surface, name); };
+    const auto label = [this](const char* name) { return requiredControl<QLabel>(m_surface, name); };
     const auto show = [this](const char* name, bool shown) {
-        required<QWidget>(m_surface, name)->setVisible(shown);
+        requiredControl<QWidget>(m_surface, name)->setVisible(shown);
     };
     const auto setText = [&](const char* name, const QString& text) {
         if (QLabel* target = label(name); target->text() != text)

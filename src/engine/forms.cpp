@@ -151,16 +151,20 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
     return control;
 }
 
-void createControls(std::span<const ControlSpec> rows, QWidget* surface) {
+void createControls(std::span<const ControlSpec> rows, QWidget* surface,
+                    const CustomControlFactory& custom) {
     for (const ControlSpec& row : rows) {
-        if (row.kind == ControlKind::Custom)
+        if (row.kind == ControlKind::Custom && !custom)
             continue;
         QWidget* parent = surface;
         if (row.parent) {
             if (auto* container = surface->findChild<QWidget*>(QString::fromUtf8(row.parent)))
                 parent = container;
         }
-        createControl(row, parent);
+        if (row.kind == ControlKind::Custom)
+            custom(row, parent);
+        else
+            createControl(row, parent);
     }
 }
 

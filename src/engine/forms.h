@@ -5,11 +5,13 @@
 #include <QRect>
 #include <QString>
 
+#include <QWidget>
+
 #include <cstdint>
+#include <functional>
 #include <span>
 
 class QLabel;
-class QWidget;
 
 namespace zol {
 
@@ -67,8 +69,19 @@ struct ControlSpec {
 QWidget* createControl(const ControlSpec& row, QWidget* parent);
 // Name, geometry, font, colours, alignment, border, text, visibility and enabled state.
 void applyControlSpec(QWidget* control, const ControlSpec& row);
-// Creates every standard-kind row under surface, each inside its named parent control.
-void createControls(std::span<const ControlSpec> rows, QWidget* surface);
+// Creates the control of a Custom row under parent and gives it its look (applyControlSpec).
+using CustomControlFactory = std::function<QWidget*(const ControlSpec& row, QWidget* parent)>;
+// Creates every row under surface in table order, each inside its named parent control; Custom
+// rows are made by the factory, or left out without one.
+void createControls(std::span<const ControlSpec> rows, QWidget* surface,
+                    const CustomControlFactory& custom = {});
+
+// A control that the window's layout table names, so it is always there.
+template <typename T> T* requiredControl(const QWidget* surface, const char* name) {
+    auto* control = surface->findChild<T*>(QString::fromUtf8(name));
+    Q_ASSERT_X(control, "requiredControl", name);
+    return control;
+}
 
 // The client area that holds every control completely, with a small margin. The stored window
 // sizes were measured with older, thinner window frames and would clip the bottom row.

@@ -17,13 +17,6 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
-// The controls a window has are named in its layout; the rows every item-set window needs.
-template <typename T> T* required(QWidget* surface, const char* name) {
-    auto* control = surface->findChild<T*>(fromUtf8(name));
-    Q_ASSERT_X(control, "ItemSetWindow", name);
-    return control;
-}
-
 } // namespace
 
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
@@ -40,12 +33,12 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     createControls(profile.controls, m_surface);
     m_surface->setFixedSize(clientSizeFor(profile.controls));
 
-    m_answer = required<AnswerBox>(m_surface, "Text2");
-    m_history = required<QPlainTextEdit>(m_surface, "Text5");
-    m_status = required<QLabel>(m_surface, "Label3");
-    m_start = required<QPushButton>(m_surface, "Command1");
-    m_next = required<QPushButton>(m_surface, "Command2");
-    m_help = required<QPushButton>(m_surface, "Command4");
+    m_answer = requiredControl<AnswerBox>(m_surface, "Text2");
+    m_history = requiredControl<QPlainTextEdit>(m_surface, "Text5");
+    m_status = requiredControl<QLabel>(m_surface, "Label3");
+    m_start = requiredControl<QPushButton>(m_surface, "Command1");
+    m_next = requiredControl<QPushButton>(m_surface, "Command2");
+    m_help = requiredControl<QPushButton>(m_surface, "Command4");
 
     for (auto* push : m_surface->findChildren<QPushButton*>())
         push->setAutoDefault(true); // Enter on a focused button presses it
@@ -54,14 +47,14 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     applyTabOrder(this, profile.tabOrder);
 
     for (const SetButton& set : profile.sets) {
-        QPushButton* setButton = required<QPushButton>(m_surface, set.buttonName);
+        QPushButton* setButton = requiredControl<QPushButton>(m_surface, set.buttonName);
         connect(setButton, &QPushButton::clicked, this,
                 [this, &set] { guarded([&] { selectSet(set); }); });
     }
     connect(m_start, &QPushButton::clicked, this, [this] { guarded([this] { startRun(); }); });
     connect(m_next, &QPushButton::clicked, this, [this] { guarded([this] { checkAnswer(); }); });
     connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
-    connect(required<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
+    connect(requiredControl<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
             [this] { leave(); });
     takeEnterFrom(m_answer);
 
