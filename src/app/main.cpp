@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/shell.h"
-#include "engine/forms.h"
+#include "ui/forms.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
