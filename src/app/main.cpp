@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/shell.h"
+#include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "resources/pictures.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zol"));
     QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     zol::installFontSubstitutes();
+    zol::accessibility::install();
 
     zol::Shell shell;
     shell.start();

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -146,6 +147,21 @@ void SelectionWindow::dismiss() {
 void SelectionWindow::showAccentHelp() {
     feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
                        shelltexts::accentHelpText());
+}
+
+void SelectionWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        // The window's buttons do not take Enter themselves (none is a default button): the
+        // key comes here from the focused one.
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && button->isEnabled() && button->isVisible()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "builder/builderwindow.h"
 
+#include "core/contrast.h"
+#include "ui/accessibility.h"
 #include "ui/frame3d.h"
 #include "ui/option3d.h"
 #include "ui/answerbox.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 
 #include <string_view>
+#include <utility>
 
 namespace zol {
 
@@ -127,6 +130,7 @@ constexpr const char* kTabOrder[] = {
     "Text2", "Command7", "Command1", "Command16", "Command6", "Command15", "Command9",
     "Option3D1", "Option3D2", "Option3D3", "Option3D4", "Option3D5", "Option3D10",
     "Option3D6", "Option3D7", "Option3D8", "Option3D9", "D1", "D2", "D3", "D4", "Command3",
+    "Image1", // last, so that the stored order stays as it was
 };
 
 constexpr HintSpec kHints[] = {
@@ -235,7 +239,17 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     new StatusHints(m_surface, m_status,
                     [](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);
+    // The picture's words are a click away; the keyboard reaches them too.
+    m_image->setFocusPolicy(Qt::StrongFocus);
     applyTabOrder(this, kTabOrder);
+    // Each group has two "3/33": the second is told apart by the heading above it.
+    for (const auto& [option, heading] : {std::pair{"Option3D9", "Label9"}, std::pair{"D4", "Label13"}}) {
+        auto* control = requiredControl<Option3D>(m_surface, option);
+        control->setAccessibleName(accessibility::withoutAccessKey(control->text()) + u" (" +
+                                   requiredControl<QLabel>(m_surface, heading)->text() + u')');
+    }
+    // The caption-less button is the set button of "5/9 +", disabled by the selection window.
+    requiredControl<QPushButton>(m_surface, "Command3")->setAccessibleName(QStringLiteral("5/9 +"));
 
     for (const OptionName& option : kOptionNames) {
         const OptionButton button = option.button;
@@ -316,8 +330,11 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
     show("Frame3D5", view.questionLineShown);
     show("Label7", view.questionLineShown);
     setText("Label11", view.prompt);
-    setBackground(label("Label12"),
-                  rgb(view.promptColour.red, view.promptColour.green, view.promptColour.blue));
+    const Rgb promptBox = rgb(view.promptColour.red, view.promptColour.green, view.promptColour.blue);
+    setBackground(label("Label12"), promptBox);
+    // The prompt has no text colour of its own: it takes black or white, whichever can be
+    // read on its box ("¿A quién?" on the dark brown needs white).
+    setForeground(label("Label11"), contrast::readableTextOn(promptBox));
     show("Label12", view.promptShown);
     show("Label11", view.promptShown);
 

@@ -141,6 +141,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        box->setAccessibleName(QString::fromUtf8("Soluciones correctas")); // what it collects
         control = box;
         break;
     }

@@ -26,6 +26,15 @@ StatusHints::StatusHints(QWidget* surface, QLabel* statusLine, ControlHint contr
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
+    describeControls();
+}
+
+void StatusHints::describeControls() {
+    for (QWidget* control : m_surface->findChildren<QWidget*>()) {
+        const QString hint = m_controlHint(control->objectName()).value_or(QString());
+        if (control->accessibleDescription() != hint)
+            control->setAccessibleDescription(hint);
+    }
 }
 
 void StatusHints::show(const QString& text) {
@@ -34,6 +43,13 @@ void StatusHints::show(const QString& text) {
 }
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
+    // A set button enabled or disabled changes the selected set, and with it some hints; the
+    // window's own hints are complete only once it is shown.
+    if (event->type() == QEvent::EnabledChange ||
+        (event->type() == QEvent::Show && watched == m_surface)) {
+        describeControls();
+        return false;
+    }
     // Only movement counts, as on the old desktops: a window that opens under a resting
     // pointer starts with its status line as it was created.
     if (event->type() != QEvent::MouseMove)
