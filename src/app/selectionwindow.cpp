@@ -77,6 +77,8 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("ZOLrcicios gramaticales --  U. 5-11: pronombres"));
     setWindowIcon(pictures::icon(pictures::kSelectionWindowIcon));
 
+    // As the help texts call it: "consulte "Ayuda/Cómo ..." en el menú principal".
+    menuBar()->setAccessibleName(QString::fromUtf8("Menú principal"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     help->setObjectName(QStringLiteral("ayuda"));
     help->menuAction()->setObjectName(QStringLiteral("ayuda"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10window.h"
 
+#include "ui/accessibility.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
 #include "core/unit10items.h"
@@ -82,6 +83,8 @@ Unit10Window::Unit10Window(QWidget* parent)
     : ItemSetWindow(profile(), unit10::checkItems(), parent) {
     m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
     m_symbol = surface()->findChild<PictureBox*>(QStringLiteral("Image2"));
+    accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona del complemento"));
+    accessibility::setPicturePurpose(m_symbol, QString::fromUtf8("El símbolo de la preposición"));
 }
 
 void Unit10Window::showItemDetails(int index) {

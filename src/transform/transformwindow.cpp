@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
@@ -100,6 +101,7 @@ TransformWindow::TransformWindow(QWidget* parent)
     : ItemSetWindow(profile(), transform::checkItems(), parent) {
     m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
     m_figure->setStretched(true);
+    accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona gramatical"));
     m_model = button("Command13");
     m_solution = button("Command12");
     connect(m_model, &QPushButton::clicked, this, [this] { guarded([this] { showModel(); }); });

@@ -20,6 +20,7 @@ namespace zol::accessibility {
 namespace {
 
 constexpr const char* kRoleProperty = "zolAccessibleRole";
+constexpr const char* kPurposeProperty = "zolPicturePurpose";
 
 QString nameOrCaption(const QWidget* widget, const QString& caption) {
     const QString name = widget->accessibleName();
@@ -133,7 +134,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString name = box()->accessibleName();
-            return name.isEmpty() ? emptyPictureName() : name;
+            return name.isEmpty() ? emptyPictureName(box()->property(kPurposeProperty).toString())
+                                  : name;
         }
         return QAccessibleWidget::text(t);
     }
@@ -312,7 +314,13 @@ void install() {
     QAccessible::installFactory(&factory);
 }
 
-QString emptyPictureName() { return QStringLiteral("Sin imagen"); }
+QString emptyPictureName(const QString& purpose) {
+    return purpose.isEmpty() ? QStringLiteral("Sin imagen") : purpose + u" (sin imagen)";
+}
+
+void setPicturePurpose(QWidget* box, const QString& purpose) {
+    box->setProperty(kPurposeProperty, purpose);
+}
 
 QString withoutAccessKey(const QString& caption) {
     QString result;
