@@ -2,11 +2,11 @@
 // Start-up and memory figures of the windows and the answer check. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/debug/bench/zol_bench
 #include "builder/builderwindow.h"
-#include "engine/exerciserun.h"
-#include "engine/forms.h"
-#include "engine/textrules.h"
+#include "core/exerciserun.h"
+#include "ui/forms.h"
+#include "core/textrules.h"
 #include "fillin/unit10window.h"
-#include "fillin/unit5items.h"
+#include "core/unit5items.h"
 #include "fillin/unit5window.h"
 #include "transform/transformwindow.h"
 

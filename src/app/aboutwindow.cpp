@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutwindow.h"
 
-#include "app/keepontop.h"
-#include "app/panel3d.h"
+#include "ui/keepontop.h"
+#include "ui/panel3d.h"
 #include "app/shelltexts.h"
-#include "engine/feedback.h"
-#include "engine/forms.h"
-#include "engine/picturebox.h"
-#include "engine/windowstyle.h"
+#include "ui/feedback.h"
+#include "ui/forms.h"
+#include "ui/picturebox.h"
+#include "ui/windowstyle.h"
 #include "resources/pictures.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/backgroundwindow.h"
 
-#include "engine/forms.h"
+#include "ui/forms.h"
 
 #include <QCloseEvent>
 

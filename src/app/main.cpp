@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/shell.h"
 #include "app/startupcheck.h"
-#include "engine/forms.h"
 #include "resources/pictures.h"
+#include "ui/forms.h"
 
 #include <QApplication>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/selectionwindow.h"
 
-#include "app/keepontop.h"
-#include "app/panel3d.h"
-#include "app/picturebutton.h"
+#include "ui/keepontop.h"
+#include "ui/panel3d.h"
+#include "ui/picturebutton.h"
 #include "app/shelltexts.h"
-#include "engine/feedback.h"
-#include "engine/forms.h"
-#include "engine/statushints.h"
-#include "engine/windowstyle.h"
+#include "ui/feedback.h"
+#include "ui/forms.h"
+#include "ui/statushints.h"
+#include "ui/windowstyle.h"
 #include "resources/pictures.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "app/backgroundwindow.h"
 #include "app/selectionwindow.h"
 #include "builder/builderwindow.h"
-#include "engine/exercisewindow.h"
+#include "ui/exercisewindow.h"
 #include "fillin/unit10window.h"
 #include "fillin/unit5window.h"
 #include "transform/transformwindow.h"

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "builder/builderwindow.h"
 
-#include "builder/frame3d.h"
-#include "builder/option3d.h"
-#include "engine/answerbox.h"
-#include "engine/commontexts.h"
-#include "engine/feedback.h"
-#include "engine/forms.h"
-#include "engine/guarded.h"
-#include "engine/picturebox.h"
-#include "engine/statushints.h"
-#include "engine/windowstyle.h"
+#include "ui/frame3d.h"
+#include "ui/option3d.h"
+#include "ui/answerbox.h"
+#include "ui/commontexts.h"
+#include "ui/feedback.h"
+#include "ui/forms.h"
+#include "ui/guarded.h"
+#include "ui/picturebox.h"
+#include "ui/statushints.h"
+#include "ui/windowstyle.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "builder/buildersession.h"
-#include "engine/exercisewindow.h"
+#include "core/buildersession.h"
+#include "ui/exercisewindow.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10window.h"
 
-#include "engine/picturebox.h"
-#include "engine/windowstyle.h"
-#include "fillin/unit10items.h"
+#include "ui/picturebox.h"
+#include "ui/windowstyle.h"
+#include "core/unit10items.h"
 
 #include <QLabel>
 

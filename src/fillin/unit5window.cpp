@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit5window.h"
 
-#include "engine/windowstyle.h"
-#include "fillin/unit5items.h"
+#include "ui/windowstyle.h"
+#include "core/unit5items.h"
 
 #include <QLabel>
 

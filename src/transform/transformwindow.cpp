@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
-#include "engine/answerbox.h"
-#include "engine/feedback.h"
-#include "engine/guarded.h"
-#include "engine/picturebox.h"
-#include "engine/windowstyle.h"
-#include "transform/transformitems.h"
+#include "ui/answerbox.h"
+#include "ui/feedback.h"
+#include "ui/guarded.h"
+#include "ui/picturebox.h"
+#include "ui/windowstyle.h"
+#include "core/transformitems.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/itemsetwindow.h"
+#include "ui/itemsetwindow.h"
 
 namespace zol {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutwindow.h"
-#include "app/keepontop.h"
-#include "app/panel3d.h"
-#include "engine/picturebox.h"
+#include "ui/keepontop.h"
+#include "ui/panel3d.h"
+#include "ui/picturebox.h"
 #include "resources/pictures.h"
 #include "support/recordingfeedback.h"
 #include "support/windowdriver.h"

@@ -5,15 +5,15 @@
 // the window shows.
 #include "app/exercisetable.h"
 #include "app/shell.h"
-#include "builder/choices.h"
-#include "builder/sentencebuilder.h"
-#include "fillin/unit10items.h"
-#include "fillin/unit5items.h"
-#include "engine/picturebox.h"
+#include "core/choices.h"
+#include "core/sentencebuilder.h"
+#include "core/unit10items.h"
+#include "core/unit5items.h"
+#include "ui/picturebox.h"
 #include "shellsupport.h"
 #include "support/recordingfeedback.h"
 #include "support/windowdriver.h"
-#include "transform/transformitems.h"
+#include "core/transformitems.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/exercisetable.h"
-#include "app/panel3d.h"
-#include "app/picturebutton.h"
+#include "ui/panel3d.h"
+#include "ui/picturebutton.h"
 #include "app/selectionwindow.h"
 #include "app/shelltexts.h"
-#include "engine/forms.h"
+#include "ui/forms.h"
 #include "resources/pictures.h"
 #include "support/recordingfeedback.h"
 #include "support/windowdriver.h"

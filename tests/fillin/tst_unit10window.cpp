@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/keepontop.h"
-#include "engine/picturebox.h"
-#include "fillin/unit10items.h"
+#include "ui/keepontop.h"
+#include "ui/picturebox.h"
+#include "core/unit10items.h"
 #include "fillin/unit10window.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "app/keepontop.h"
-#include "fillin/unit5items.h"
+#include "ui/keepontop.h"
+#include "core/unit5items.h"
 #include "fillin/unit5window.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"

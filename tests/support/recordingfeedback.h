@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/feedback.h"
+#include "ui/feedback.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/randomsource.h"
+#include "core/randomsource.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/answerbox.h"
+#include "ui/answerbox.h"
 
 #include <QApplication>
 #include <QLabel>

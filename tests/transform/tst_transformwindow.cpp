@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "app/keepontop.h"
-#include "engine/picturebox.h"
+#include "ui/keepontop.h"
+#include "ui/picturebox.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
 #include "support/windowdriver.h"
-#include "transform/transformitems.h"
+#include "core/transformitems.h"
 #include "transform/transformwindow.h"
 
 #include <QAction>

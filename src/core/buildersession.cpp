@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: MIT
+#include "core/buildersession.h"
+
+#include "core/vocabulary.h"
+#include "core/textrules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace zol::builder {
+
+namespace {
+
+using B = OptionButton;
+
+constexpr B kActivityGroup[] = {B::Option3D1, B::Option3D2, B::Option3D3};
+constexpr B kQuestionTypeGroup[] = {B::Option3D4, B::Option3D5, B::Option3D10};
+constexpr B kSubjectGroup[] = {B::Option3D6, B::Option3D7, B::Option3D8, B::Option3D9};
+constexpr B kIndirectObjectGroup[] = {B::D1, B::D2, B::D3, B::D4};
+
+std::span<const B> groupOf(B button) {
+    for (std::span<const B> group : {std::span<const B>(kActivityGroup),
+                                     std::span<const B>(kQuestionTypeGroup),
+                                     std::span<const B>(kSubjectGroup),
+                                     std::span<const B>(kIndirectObjectGroup)}) {
+        if (std::ranges::find(group, button) != group.end())
+            return group;
+    }
+    return {};
+}
+
+// A draw that keeps missing the sentences left means a broken random source; after this many
+// attempts the first sentence left is taken so that the window never hangs.
+constexpr int kDrawAttempts = 100000;
+
+QString wordsOf(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+BuilderSession::BuilderSession(RandomSource* random) : m_random(random) {
+    Outcome ignored;
+    selectOption(B::Option3D1, ignored);
+    selectOption(B::Option3D8, ignored);
+    selectOption(B::D3, ignored);
+    // Ready, still hidden, for the first wrong answer.
+    m_view.message = QString::fromUtf8(texts::kWrongAnswer);
+}
+
+RandomSource& BuilderSession::random() const {
+    return m_random ? *m_random : defaultRandom();
+}
+
+OptionView& BuilderSession::option(OptionButton button) {
+    return m_view.options[static_cast<std::size_t>(button)];
+}
+
+bool BuilderSession::isUsed(int sentenceIndex) const {
+    return sentenceIndex >= 0 && sentenceIndex < kSentenceCount &&
+           m_used[static_cast<std::size_t>(sentenceIndex)];
+}
+
+Outcome BuilderSession::click(OptionButton button) {
+    Outcome out;
+    selectOption(button, out);
+    return out;
+}
+
+void BuilderSession::selectOption(OptionButton button, Outcome& out) {
+    if (!option(button).enabled)
+        return; // a disabled option cannot be clicked
+    for (B member : groupOf(button))
+        option(member).selected = member == button;
+    switch (button) {
+    case B::Option3D1: m_activity = Activity::Statement; break;
+    case B::Option3D2: m_activity = Activity::Question; break;
+    case B::Option3D3: m_activity = Activity::Answer; break;
+    case B::Option3D4: m_questionType = QuestionType::General; break;
+    case B::Option3D5: m_questionType = QuestionType::PartialI; break;
+    case B::Option3D10: m_questionType = QuestionType::PartialII; break;
+    case B::Option3D6: m_subject = Subject::First; break;
+    case B::Option3D7: m_subject = Subject::Second; break;
+    case B::Option3D8: m_subject = Subject::Third; break;
+    case B::Option3D9: m_subject = Subject::Formal; break;
+    case B::D1: m_indirectObject = IndirectObject::D1; break;
+    case B::D2: m_indirectObject = IndirectObject::D2; break;
+    case B::D3: m_indirectObject = IndirectObject::D3; break;
+    case B::D4: m_indirectObject = IndirectObject::D4; break;
+    }
+    runClickAction(button, out);
+}
+
+void BuilderSession::runClickAction(OptionButton button, Outcome& out) {
+    const auto offer = [this](std::initializer_list<B> buttons, bool enabled) {
+        for (B b : buttons) {
+            option(b).enabled = enabled;
+            if (!enabled)
+                option(b).selected = false;
+        }
+    };
+    switch (button) {
+    case B::Option3D1:
+        // A statement has no question type; every subject makes a statement.
+        offer({B::Option3D4, B::Option3D5, B::Option3D10}, false);
+        m_questionType = QuestionType::None;
+        offer({B::Option3D6, B::Option3D7, B::Option3D8, B::Option3D9}, true);
+        resetBuilder();
+        return;
+    case B::Option3D2:
+        // The learner asks: never of himself, so 1/11 goes and tú is addressed first.
+        resetBuilder();
+        offer({B::Option3D4, B::Option3D5, B::Option3D10}, true);
+        selectOption(B::Option3D4, out);
+        offer({B::Option3D6}, false);
+        offer({B::Option3D7, B::Option3D8, B::Option3D9}, true);
+        selectOption(B::Option3D7, out);
+        return;
+    case B::Option3D3:
+        // The learner answers a question put to him: as yo/nosotros or about the picture.
+        offer({B::Option3D4, B::Option3D5, B::Option3D10}, true);
+        selectOption(B::Option3D4, out);
+        offer({B::Option3D7, B::Option3D9}, false);
+        offer({B::Option3D6}, true);
+        selectOption(B::Option3D6, out);
+        offer({B::Option3D8}, true);
+        resetBuilder();
+        return;
+    case B::Option3D4:
+    case B::Option3D5:
+    case B::Option3D10:
+        resetBuilder();
+        return;
+    case B::Option3D6:
+    case B::Option3D7:
+    case B::Option3D8:
+    case B::Option3D9:
+    case B::D1:
+    case B::D2:
+    case B::D3:
+    case B::D4:
+        resetBuilder();
+        setMarkers(button);
+        return;
+    }
+}
+
+void BuilderSession::setMarkers(OptionButton button) {
+    const auto marker = [](B b) -> QString {
+        switch (b) {
+        case B::Option3D6:
+        case B::D1: return QStringLiteral("1 / 1 1");
+        case B::Option3D7:
+        case B::D2: return QStringLiteral("2 / 2 2");
+        case B::Option3D9:
+        case B::D4: return QStringLiteral("Ud./Uds.");
+        default: return QString(); // the person of the picture needs no marker
+        }
+    };
+    const QString text = marker(button);
+    if (std::ranges::find(kSubjectGroup, button) != std::end(kSubjectGroup)) {
+        m_view.subjectMarker = text;
+        m_view.subjectMarkerShown = !text.isEmpty();
+    } else {
+        m_view.indirectMarker = text;
+        m_view.indirectMarkerShown = !text.isEmpty();
+        if (!text.isEmpty())
+            m_view.indirectMarkerRecoloured = true;
+    }
+}
+
+Outcome BuilderSession::start() {
+    Outcome out;
+    newSentence(out);
+    return out;
+}
+
+BuilderSession::Presented BuilderSession::newSentence(Outcome& out) {
+    // Everything is drawn and built first, so that a combination that cannot be built at all
+    // leaves the window as it was.
+    const bool firstDraw = m_runCount < 1;
+    const int index = firstDraw ? drawIndex(random(), 0, kSentenceCount) : m_sentenceIndex;
+    const Interrogative interrogative =
+        drawInterrogative(m_activity, m_questionType, m_subject, random());
+    const std::optional<PreparedSentence> prepared = prepareSentence(
+        {index, m_activity, m_questionType, m_subject, m_indirectObject, interrogative});
+    if (!prepared)
+        return Presented::Failed;
+
+    m_view.solution1.clear();
+    m_view.message.clear();
+    m_view.solution2.clear();
+    m_prepared = PreparedSentence{};
+    if (firstDraw) {
+        // A run starts with all eight pictures to come, also after a run cut short by the model.
+        m_used.fill(false);
+        m_sentenceIndex = index;
+        m_view.pictureId = vocabulary()[static_cast<std::size_t>(index)].pictureId;
+        m_used[static_cast<std::size_t>(index)] = true;
+        m_runCount = 1;
+    }
+    m_interrogative = interrogative;
+    if (prepared->refused) {
+        refuse(out);
+        return Presented::Refused;
+    }
+    m_prepared = *prepared;
+
+    m_view.questionLineShown = m_activity == Activity::Answer;
+    m_view.questionLine = m_view.questionLineShown ? m_prepared.questionShown : QString();
+    if (m_activity == Activity::Question && m_questionType == QuestionType::PartialII) {
+        m_view.prompt = interrogativePrompt(m_interrogative);
+        m_view.promptColour = interrogativeColour(m_activity, m_interrogative);
+        m_view.promptShown = true;
+    }
+
+    m_view.answerBoxShown = true;
+    out.focusAnswerBox = true;
+    m_view.answerText.clear();
+    m_view.messageShown = false;
+    m_view.solution1Shown = false;
+    m_view.solution2Shown = false;
+    m_view.checkButtonShown = true;
+    m_view.solutionButtonShown = true;
+    fillSolutionLines();
+    m_state = State::Presenting;
+    return Presented::Shown;
+}
+
+void BuilderSession::fillSolutionLines() {
+    m_view.solution1 = learnerForm(m_prepared.forms.answerMain, m_activity == Activity::Question);
+    m_view.solution2 = learnerForm(m_prepared.forms.answerAltB, false);
+}
+
+Outcome BuilderSession::check() {
+    Outcome out;
+    if (m_state != State::Presenting || !m_view.checkButtonShown)
+        return out;
+    const QString answer = trimSpaces(collapseSpaces(m_view.answerText));
+    m_view.answerText = answer;
+    if (!m_prepared.questionMode) {
+        if (answer.isEmpty())
+            return out;
+        // The corrected capital is shown and confirmed by the next Enter, not judged now.
+        const QString capitalised = withCapitalInitial(answer);
+        if (capitalised != answer) {
+            m_view.answerText = capitalised;
+            beep(out);
+            return out;
+        }
+    }
+    if (m_prepared.expectedForms().contains(answer))
+        accept(out);
+    else
+        reject(out);
+    return out;
+}
+
+void BuilderSession::accept(Outcome& out) {
+    m_view.solution1.clear();
+    m_view.solution2.clear();
+    m_prepared.forms.answerMain.clear();
+    drawNextSentence(out);
+}
+
+void BuilderSession::reject(Outcome& out) {
+    beep(out);
+    m_view.message = QString::fromUtf8(texts::kWrongAnswer);
+    m_view.messageShown = true;
+    out.caretToEnd = true;
+}
+
+void BuilderSession::drawNextSentence(Outcome& out) {
+    const bool sentenceLeft = std::ranges::find(m_used, false) != m_used.end();
+    if (m_runCount >= kSentenceCount || !sentenceLeft) {
+        beep(out);
+        message(out, NoticeIcon::None, texts::kEndOfRunTitle, texts::kEndOfRun);
+        resetBuilder();
+        return;
+    }
+    int index = drawIndex(random(), 0, kSentenceCount);
+    for (int attempt = 1; isUsed(index) && attempt < kDrawAttempts; ++attempt)
+        index = drawIndex(random(), 0, kSentenceCount);
+    for (int candidate = 0; isUsed(index) && candidate < kSentenceCount; ++candidate)
+        index = candidate;
+
+    m_sentenceIndex = index;
+    m_view.pictureId = vocabulary()[static_cast<std::size_t>(index)].pictureId;
+    m_used[static_cast<std::size_t>(index)] = true;
+    ++m_runCount;
+    m_view.answerText.clear();
+    m_view.solution1Shown = false;
+    m_view.solution2Shown = false;
+    m_view.messageShown = false;
+    newSentence(out);
+}
+
+Outcome BuilderSession::showSolution() {
+    Outcome out;
+    if (m_state != State::Presenting || !m_view.solutionButtonShown)
+        return out;
+    m_view.solution1Shown = true;
+    if (m_activity == Activity::Answer) {
+        m_view.solution2Shown = true;
+        m_view.messageShown = true;
+    }
+    fillSolutionLines();
+    out.focusAnswerBox = true;
+    return out;
+}
+
+Outcome BuilderSession::showModel() {
+    Outcome out;
+    const int runCount = m_runCount;
+    const int sentenceIndex = m_sentenceIndex;
+    // Sentence 1 is shown without a draw.
+    m_runCount = 1;
+    m_sentenceIndex = 0;
+    switch (newSentence(out)) {
+    case Presented::Shown: break;
+    case Presented::Refused: return out;
+    case Presented::Failed:
+        // Nothing could be built: the window stays as it was.
+        m_runCount = runCount;
+        m_sentenceIndex = sentenceIndex;
+        return out;
+    }
+    m_view.checkButtonShown = false;
+    m_view.solutionButtonShown = false;
+    m_view.pictureId = vocabulary()[0].pictureId;
+    if (!m_prepared.questionText.isEmpty())
+        m_view.questionLine =
+            learnerForm(m_prepared.questionText, m_activity == Activity::Answer);
+    m_view.answerText = learnerForm(m_prepared.forms.answerMain, m_activity == Activity::Question);
+    m_view.solution1 = m_view.answerText;
+    if (m_activity == Activity::Answer && m_questionType == QuestionType::General) {
+        // The short answer without the pronoun for the thing given.
+        m_view.solution2 = learnerForm(m_prepared.forms.answerAltA, false);
+        m_view.solution2Shown = true;
+    }
+    m_runCount = 0; // the next Comenzar starts a run with a fresh draw
+    m_state = State::Model;
+    return out;
+}
+
+void BuilderSession::typingKeyPressed() {
+    m_view.solution1Shown = false;
+    m_view.solution2Shown = false;
+}
+
+QString BuilderSession::wordListText() const {
+    const SentenceWords& words = vocabulary()[static_cast<std::size_t>(m_sentenceIndex)];
+    return QStringLiteral("Las palabras de la oración son:\r\n") + QString(9, u' ') +
+           wordsOf(words.wordList);
+}
+
+void BuilderSession::refuse(Outcome& out) {
+    message(out, NoticeIcon::Warning, texts::kRefusalTitle, texts::kRefusal);
+    resetBuilder();
+}
+
+void BuilderSession::resetBuilder() {
+    m_view.answerBoxShown = false;
+    m_view.checkButtonShown = false;
+    m_view.solutionButtonShown = false;
+    m_view.questionLine.clear();
+    m_view.questionLineShown = false;
+    m_view.pictureId = 0;
+    m_view.solution1Shown = false;
+    m_view.solution2.clear();
+    m_view.message.clear();
+    m_view.solution1.clear();
+    // An emptied message line is hidden too: idle shows only the options and the frame.
+    m_view.messageShown = false;
+    m_interrogative = Interrogative::None;
+    m_view.solution2Shown = false;
+    m_view.prompt.clear();
+    m_view.promptShown = false;
+    m_runCount = 0;
+    m_prepared = PreparedSentence{};
+    m_used.fill(false);
+    m_state = State::Idle;
+}
+
+void BuilderSession::beep(Outcome& out) const {
+    out.notices.push_back({Notice::Kind::Beep, NoticeIcon::None, {}, {}, m_view});
+}
+
+void BuilderSession::message(Outcome& out, NoticeIcon icon, const char* title,
+                             const char* text) const {
+    out.notices.push_back(
+        {Notice::Kind::Message, icon, QString::fromUtf8(title), QString::fromUtf8(text), m_view});
+}
+
+} // namespace zol::builder

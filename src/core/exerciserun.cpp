@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "core/exerciserun.h"
+
+#include "core/textrules.h"
+
+#include <algorithm>
+
+namespace zol {
+
+namespace {
+
+bool capitalStepApplies(const QString& beginningLabel) {
+    const QString opening = trimSpaces(beginningLabel);
+    return opening.isEmpty() || opening == u"\u00A1" || opening == u"\u00BF"; // ¡ ¿
+}
+
+// A draw that keeps missing the remaining items means a broken random source; after this many
+// attempts the first remaining item is taken so that the window never hangs.
+constexpr int kDrawAttempts = 100000;
+
+} // namespace
+
+ExerciseRun::ExerciseRun(std::vector<CheckItem> items, HistoryRule rule, RandomSource* random)
+    : m_items(std::move(items)), m_done(m_items.size(), false), m_rule(rule),
+      m_random(random ? random : &defaultRandom()) {}
+
+const CheckItem& ExerciseRun::item(int index) const {
+    return m_items.at(static_cast<std::size_t>(index));
+}
+
+bool ExerciseRun::isDone(int index) const {
+    return index >= 0 && index < itemCount() && m_done[static_cast<std::size_t>(index)];
+}
+
+void ExerciseRun::reset() {
+    std::fill(m_done.begin(), m_done.end(), false);
+    m_presented = 0;
+    m_beginningLabel.clear();
+    m_endingLabel.clear();
+}
+
+void ExerciseRun::start(const SetButton& set) {
+    if (m_presented < 1) {
+        m_current = drawIndex(*m_random, set.first, set.count());
+        m_presented = 1;
+    }
+    present(m_current);
+}
+
+void ExerciseRun::present(int index) {
+    m_current = index;
+    m_beginningLabel = currentItem().beginning + u' ';
+    m_endingLabel = u' ' + currentItem().ending;
+}
+
+bool ExerciseRun::drawNext(const SetButton& set) {
+    const auto undone = [this](int index) { return !isDone(index); };
+    int remaining = 0;
+    for (int index = set.first; index <= set.last; ++index)
+        remaining += undone(index) ? 1 : 0;
+    if (m_presented >= set.count() || remaining == 0)
+        return false;
+
+    int index = drawIndex(*m_random, set.first, set.count());
+    for (int attempt = 1; !undone(index) && attempt < kDrawAttempts; ++attempt)
+        index = drawIndex(*m_random, set.first, set.count());
+    for (int candidate = set.first; !undone(index) && candidate <= set.last; ++candidate)
+        index = candidate;
+
+    ++m_presented;
+    present(index);
+    return true;
+}
+
+void ExerciseRun::endRun() {
+    std::fill(m_done.begin(), m_done.end(), false);
+    m_presented = 0;
+    m_beginningLabel.clear();
+    m_endingLabel.clear();
+}
+
+CheckOutcome ExerciseRun::check(const QString& answerBoxText, const SetButton* selectedSet) {
+    CheckOutcome outcome;
+    outcome.answerText = collapseSpaces(answerBoxText);
+
+    if (capitalStepApplies(m_beginningLabel)) {
+        outcome.answerText = trimSpaces(outcome.answerText);
+        if (outcome.answerText.isEmpty())
+            return outcome; // Silent
+        const QString capitalised = withCapitalInitial(outcome.answerText);
+        outcome.capitalWarning = capitalised != outcome.answerText;
+        outcome.answerText = capitalised;
+    }
+
+    const QString answer = trimSpaces(outcome.answerText);
+    const QString learnerSentence =
+        trimTrailingSpaces(m_beginningLabel) + answer + trimLeadingSpaces(m_endingLabel);
+    const CheckItem& expected = currentItem();
+    const bool right =
+        learnerSentence == expected.beginning + expected.firstForm + expected.ending ||
+        (!expected.secondForm.isEmpty() &&
+         learnerSentence == expected.beginning + expected.secondForm + expected.ending);
+    if (!right) {
+        outcome.verdict = CheckOutcome::Verdict::Wrong;
+        return outcome;
+    }
+
+    outcome.verdict = CheckOutcome::Verdict::Right;
+    m_done[static_cast<std::size_t>(m_current)] = true;
+    outcome.historyPiece = historyPiece(expected, answer);
+    if (m_presented > 0 && selectedSet) {
+        if (drawNext(*selectedSet)) {
+            outcome.next = CheckOutcome::Next::PresentItem;
+        } else {
+            endRun();
+            outcome.next = CheckOutcome::Next::EndRun;
+        }
+    }
+    return outcome;
+}
+
+QString ExerciseRun::historyPiece(const CheckItem& item, const QString& answer) const {
+    if (m_rule == HistoryRule::LearnerAnswer)
+        return u' ' + answer;
+    const QString& b = item.beginning;
+    const QString& a = item.firstForm;
+    const QString& e = item.ending;
+    if (e == u"." || e == u"?" || e == u"!")
+        return b + u' ' + a + e + u' ';
+    if (b == u"\u00BF" || b == u"\u00A1")
+        return b + a + u' ' + e + u' ';
+    return b + u' ' + a + u' ' + e + u' ';
+}
+
+} // namespace zol

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+#include "core/sentencebuilder.h"
+
+#include "core/sentencetemplates.h"
+#include "core/vocabulary.h"
+#include "core/textrules.h"
+
+#include <string_view>
+
+namespace zol::builder {
+
+namespace {
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// How the current build reads the sentence's entries.
+struct Substitution {
+    const SentenceWords& words;
+    Interrogative interrogative; // None unless the cell is keyed by the interrogative
+    bool question;
+};
+
+QString tokenText(Token token, const Substitution& s) {
+    const SentenceWords& w = s.words;
+    switch (token) {
+    case Token::S:
+        return utf8(w.subjectNoun);
+    case Token::V3:
+        // "Quién" is singular: "Quién les sirve el vino?" even where the subject is plural.
+        return utf8(s.question && s.interrogative == Interrogative::Quien ? w.verb3Quien : w.verb3);
+    case Token::V1:
+        return utf8(w.verb1);
+    case Token::V2:
+        return utf8(w.verb2);
+    case Token::H3:
+        return utf8(w.hacer3);
+    case Token::H2:
+        return utf8(w.hacer2);
+    case Token::Oi:
+        return utf8(w.objectIndef);
+    case Token::Od:
+        return utf8(w.objectDef);
+    case Token::Op:
+        return utf8(w.objectPronoun);
+    case Token::I:
+        return utf8(w.indirectNoun);
+    case Token::C3:
+        return utf8(w.clitic3);
+    case Token::C2:
+        return utf8(w.clitic2);
+    case Token::C1:
+        return utf8(w.clitic1);
+    case Token::AU:
+        return utf8(w.toUsted);
+    case Token::AT:
+        return utf8(w.toYou);
+    case Token::AM:
+        return utf8(w.toMe);
+    case Token::U:
+        return utf8(w.formalSubject);
+    case Token::Y:
+        return utf8(w.firstSubject);
+    case Token::W:
+        return interrogativeText(s.interrogative);
+    }
+    return QString();
+}
+
+// The one substitution routine: tokens in braces become entries, everything else stays. The
+// table is checked at compile time, so every brace pair names a token.
+QString substitute(std::string_view templ, const Substitution& s) {
+    QString result;
+    std::size_t pos = 0;
+    while (pos < templ.size()) {
+        const std::size_t open = templ.find('{', pos);
+        const std::size_t close = open == std::string_view::npos ? open : templ.find('}', open);
+        if (close == std::string_view::npos) {
+            result += utf8(templ.substr(pos));
+            break;
+        }
+        result += utf8(templ.substr(pos, open - pos));
+        if (const std::optional<Token> token = tokenNamed(templ.substr(open + 1, close - open - 1)))
+            result += tokenText(*token, s);
+        pos = close + 1;
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<SentenceForms> BuildSentence(int sentenceIndex, int modeCode, Activity activity,
+                                           IndirectObject indirectObject,
+                                           Interrogative interrogative) {
+    const std::span<const SentenceWords> sentences = vocabulary();
+    if (sentenceIndex < 0 || static_cast<std::size_t>(sentenceIndex) >= sentences.size())
+        return std::nullopt;
+    const std::optional<TemplateCell> cell =
+        templateCell(activity, modeCode, interrogative, indirectObject);
+    if (!cell)
+        return std::nullopt;
+
+    const SentenceWords& words = sentences[static_cast<std::size_t>(sentenceIndex)];
+    SentenceForms forms;
+    forms.formalSubject = utf8(words.formalSubject);
+    forms.firstSubject = utf8(words.firstSubject);
+    if (cell->refused) {
+        forms.refused = true;
+        return forms;
+    }
+    // An interrogative left over from Parcial II must not reach a General or Parcial I build.
+    const Substitution s{words, cell->consultsInterrogative ? interrogative : Interrogative::None,
+                         cell->question};
+    forms.answerMain = substitute(cell->answerMain, s);
+    forms.answerAltA = substitute(cell->answerAltA, s);
+    forms.answerAltB = substitute(cell->answerAltB, s);
+    return forms;
+}
+
+QString learnerForm(const QString& form, bool question) {
+    if (form.isEmpty())
+        return QString();
+    const QString capitalised = withCapitalInitial(form);
+    return question ? QStringLiteral("¿") + capitalised : capitalised;
+}
+
+QStringList PreparedSentence::expectedForms() const {
+    QStringList result;
+    for (const QString* form : {&expectedMain, &expectedAltA, &expectedAltB}) {
+        if (!form->isEmpty())
+            result.append(*form);
+    }
+    return result;
+}
+
+std::optional<PreparedSentence> prepareSentence(const BuilderChoice& choice) {
+    const std::optional<Combination> codes =
+        combination(choice.activity, choice.questionType, choice.subject);
+    if (!codes)
+        return std::nullopt;
+
+    PreparedSentence prepared;
+    prepared.codes = *codes;
+    prepared.questionMode = isQuestionMode(choice.activity, codes->expectedCode());
+
+    const auto build = [&](int modeCode) {
+        return BuildSentence(choice.sentenceIndex, modeCode, choice.activity, choice.indirectObject,
+                             choice.interrogative);
+    };
+
+    if (choice.activity == Activity::Answer) {
+        const std::optional<SentenceForms> asked = build(codes->modeCode);
+        if (!asked)
+            return std::nullopt;
+        if (asked->refused) {
+            prepared.refused = true;
+            return prepared;
+        }
+        prepared.questionText = asked->answerMain;
+        prepared.questionShown = learnerForm(prepared.questionText, true);
+    }
+
+    const std::optional<SentenceForms> expected = build(codes->expectedCode());
+    if (!expected)
+        return std::nullopt;
+    if (expected->refused) {
+        PreparedSentence refused;
+        refused.refused = true;
+        refused.codes = *codes;
+        refused.questionMode = prepared.questionMode;
+        return refused;
+    }
+    prepared.forms = *expected;
+    prepared.expectedMain = learnerForm(expected->answerMain, prepared.questionMode);
+    prepared.expectedAltA = learnerForm(expected->answerAltA, prepared.questionMode);
+    prepared.expectedAltB = learnerForm(expected->answerAltB, prepared.questionMode);
+    return prepared;
+}
+
+} // namespace zol::builder

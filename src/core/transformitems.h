@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/itemset.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace zol::transform {
+
+inline constexpr int kKeepFigure = 0;   // the item sets no figure: Image1 keeps what it shows
+inline constexpr int kEmptyFigure = -1; // Image1 is emptied when the item is presented
+
+// One sentence of the transformation window: the learner rewrites the base sentence as a whole.
+struct Item {
+    const char* baseSentence; // Label9
+    const char* hint;         // Label8; empty in sets 10/7, 10/11, 10/10 and 11/12
+    const char* firstForm;    // accepted; also the first text of the solution and model boxes
+    const char* secondForm;   // accepted too; "" when only one form exists
+    int figure;               // person figure 31 to 46, kKeepFigure or kEmptyFigure
+};
+
+// What comes before the base sentence on the first line of a set's model box.
+enum class ModelPrefix {
+    None,  // only the spaces
+    Hint,  // the model item's hint
+    Fixed, // the set's own person label, e.g. "(2)"
+};
+
+// How a set's model box is assembled from its model item, the first item of the set.
+struct ModelRule {
+    ModelPrefix prefix;
+    const char* fixedPrefix; // used with ModelPrefix::Fixed, "" otherwise
+    int spaces;              // between the prefix and the base sentence
+    bool joinSecondForm;     // third line: first form, " / ", second form
+};
+
+struct Set {
+    SetButton button;             // description: the status-line hint of the button
+    const char* instruction;      // written into Label2 by the set button
+    const char* labelDescription; // status line over Label1 and Label2 while selected
+    const char* hintDescription;  // status line over Label8 while selected
+    ModelRule model;
+};
+
+// The 72 items, index 0 to 71 (UTF-8 texts).
+std::span<const Item> items();
+
+// The seven sets, in the order the window examines its set buttons: Command5 (9/11),
+// Command6 (5/8), Command7 (10/7), Command8 (10/8), Command9 (10/11), Command10 (10/10),
+// Command11 (11/12).
+std::span<const Set> sets();
+
+// What the check needs of each item, index for index with items(); no beginning or ending.
+std::vector<CheckItem> checkItems();
+
+// The text of the model box of a set: first line, empty line, third line, joined by "\r\n".
+QString modelText(const Set& set);
+
+// The item's accepted forms as the solution box shows them: the first form, and " / " and the
+// second form when there is one.
+QString acceptedForms(const Item& item);
+
+} // namespace zol::transform

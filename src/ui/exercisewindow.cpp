@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "ui/exercisewindow.h"
+
+#include "ui/keepontop.h"
+#include "ui/answerbox.h"
+#include "ui/forms.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace zol {
+
+ExerciseWindow::ExerciseWindow(QWidget* parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::open() {
+    showCentred(this);
+}
+
+void ExerciseWindow::installOnTopOption(const OnTopNames& names) {
+    m_onTop = new OnTopOption(this, QString::fromUtf8(names.menu), QStringLiteral("&Opciones"),
+                              QString::fromUtf8(names.item), QString::fromUtf8(names.itemCaption));
+    m_onTop->toggle();
+}
+
+void ExerciseWindow::leave() {
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    emit leaveRequested();
+    close();
+}
+
+void ExerciseWindow::takeEnterFrom(AnswerBox* answerBox) {
+    connect(answerBox, &AnswerBox::enterPressed, this, [this] { onEnter(); });
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        if (!event->isAutoRepeat()) // held down, Enter still checks once
+            onEnter();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event) {
+    // Closing through the window frame leaves the exercise the same way as "&Salir".
+    if (!m_leaving) {
+        m_leaving = true;
+        emit leaveRequested();
+    }
+    event->accept();
+}
+
+} // namespace zol

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include "ui/itemsetwindow.h"
+
+#include "ui/answerbox.h"
+#include "ui/feedback.h"
+#include "ui/guarded.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace zol {
+
+namespace {
+
+QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
+                             QWidget* parent)
+    : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
+    setObjectName(fromUtf8(profile.objectName));
+    setWindowTitle(fromUtf8(profile.caption));
+    setFont(makeFont(profile.defaultFont));
+
+    m_surface = new QWidget(this);
+    m_surface->setObjectName(QStringLiteral("surface"));
+    setBackground(m_surface, profile.background);
+    setCentralWidget(m_surface);
+    createControls(profile.controls, m_surface);
+    m_surface->setFixedSize(clientSizeFor(profile.controls));
+
+    m_answer = requiredControl<AnswerBox>(m_surface, "Text2");
+    m_history = requiredControl<QPlainTextEdit>(m_surface, "Text5");
+    m_status = requiredControl<QLabel>(m_surface, "Label3");
+    m_start = requiredControl<QPushButton>(m_surface, "Command1");
+    m_next = requiredControl<QPushButton>(m_surface, "Command2");
+    m_help = requiredControl<QPushButton>(m_surface, "Command4");
+
+    for (auto* push : m_surface->findChildren<QPushButton*>())
+        push->setAutoDefault(true); // Enter on a focused button presses it
+    new StatusHints(m_surface, m_status,
+                    [this](const QString& controlName) { return hintFor(controlName); });
+    applyTabOrder(this, profile.tabOrder);
+
+    for (const SetButton& set : profile.sets) {
+        QPushButton* setButton = requiredControl<QPushButton>(m_surface, set.buttonName);
+        connect(setButton, &QPushButton::clicked, this,
+                [this, &set] { guarded([&] { selectSet(set); }); });
+    }
+    connect(m_start, &QPushButton::clicked, this, [this] { guarded([this] { startRun(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { guarded([this] { checkAnswer(); }); });
+    connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
+    connect(requiredControl<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
+            [this] { leave(); });
+    takeEnterFrom(m_answer);
+
+    installOnTopOption();
+    adjustSize();
+}
+
+ItemSetWindow::~ItemSetWindow() = default;
+
+int ItemSetWindow::selectedSetIndex() const {
+    for (std::size_t index = 0; index < m_profile.sets.size(); ++index) {
+        if (auto* setButton = button(m_profile.sets[index].buttonName);
+            setButton && !setButton->isEnabled())
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
+const SetButton* ItemSetWindow::selectedSet() const {
+    const int index = selectedSetIndex();
+    return index < 0 ? nullptr : &m_profile.sets[static_cast<std::size_t>(index)];
+}
+
+const SetButton* ItemSetWindow::setOfButton(const QString& buttonName) const {
+    for (const SetButton& set : m_profile.sets) {
+        if (buttonName == fromUtf8(set.buttonName))
+            return &set;
+    }
+    return nullptr;
+}
+
+QLabel* ItemSetWindow::label(const char* name) const {
+    return m_surface->findChild<QLabel*>(fromUtf8(name));
+}
+
+QPushButton* ItemSetWindow::button(const char* name) const {
+    return m_surface->findChild<QPushButton*>(fromUtf8(name));
+}
+
+void ItemSetWindow::clearLabel(const char* name) {
+    if (QLabel* target = label(name))
+        target->clear();
+}
+
+void ItemSetWindow::selectSet(const SetButton& set) {
+    resetExercise();
+    button(set.buttonName)->setEnabled(false);
+    label("Label1")->setText(fromUtf8(set.code));
+    onSetSelected(set);
+}
+
+void ItemSetWindow::resetExercise() {
+    m_start->setEnabled(true);
+    for (const SetButton& set : m_profile.sets)
+        button(set.buttonName)->setEnabled(true);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+        clearLabel(name);
+    m_answer->clear();
+    m_history->clear();
+    m_run.reset();
+    onReset();
+}
+
+void ItemSetWindow::startRun() {
+    const SetButton* set = selectedSet();
+    if (!set)
+        return; // "&Comenzar" is enabled only with a set chosen; nothing to run otherwise
+    m_next->show();
+    m_help->show();
+    m_next->setEnabled(true);
+    m_next->setDefault(true);
+    m_history->clear();
+    onRunStarting(*set);
+    m_run.start(*set);
+    beforeFirstItemShown(*set);
+    presentCurrent(false);
+    m_start->setEnabled(false);
+}
+
+void ItemSetWindow::presentCurrent(bool clearAnswer) {
+    // The reply reads as one sentence across beginning, answer box and ending: a long
+    // beginning or ending keeps to its line rather than wrapping out of sight.
+    const auto showGapText = [this](const char* name, const QString& text) {
+        QLabel* gapLabel = label(name);
+        if (!gapLabel)
+            return;
+        gapLabel->setText(text);
+        for (const ControlSpec& row : m_profile.controls) {
+            if (QByteArray(row.name) == name)
+                fitOnOneLine(gapLabel, row.font);
+        }
+    };
+    showGapText("Label6", m_run.beginningLabel());
+    showGapText("Label7", m_run.endingLabel());
+    showItemDetails(m_run.currentIndex());
+    if (clearAnswer)
+        m_answer->clear();
+    m_answer->setFocus();
+}
+
+void ItemSetWindow::checkAnswer() {
+    const CheckOutcome outcome = m_run.check(m_answer->text(), selectedSet());
+    if (m_answer->text() != outcome.answerText)
+        m_answer->setText(outcome.answerText);
+    if (outcome.capitalWarning) {
+        feedback().beep();
+        feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.noticeTitle),
+                           fromUtf8(texts::kCapitalWarning));
+    }
+
+    switch (outcome.verdict) {
+    case CheckOutcome::Verdict::Silent: return;
+    case CheckOutcome::Verdict::Wrong:
+        feedback().beep();
+        feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.wrongAnswerTitle),
+                           fromUtf8(texts::kWrongAnswer));
+        m_answer->end(false);
+        return;
+    case CheckOutcome::Verdict::Right: break;
+    }
+
+    m_history->moveCursor(QTextCursor::End);
+    m_history->insertPlainText(outcome.historyPiece);
+    m_history->moveCursor(QTextCursor::End);
+    m_history->ensureCursorVisible();
+
+    switch (outcome.next) {
+    case CheckOutcome::Next::Stay: break;
+    case CheckOutcome::Next::PresentItem: presentCurrent(true); break;
+    case CheckOutcome::Next::EndRun: endRun(); break;
+    }
+}
+
+void ItemSetWindow::endRun() {
+    feedback().beep();
+    m_next->setDefault(false);
+    m_next->setEnabled(false);
+    feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.noticeTitle),
+                       fromUtf8(texts::kEndOfRun));
+    m_start->setEnabled(true);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+        clearLabel(name);
+    m_answer->clear();
+    onRunEnded();
+    m_start->setFocus();
+}
+
+void ItemSetWindow::showHelp() {
+    feedback().message(this, MessageIcon::Information, QStringLiteral("Ayuda"),
+                       fromUtf8(m_profile.helpSpanish) + u"\r\n\r\n" +
+                           fromUtf8(m_profile.helpHungarian));
+}
+
+void ItemSetWindow::onEnter() {
+    if (m_next->isDefault() && m_next->isEnabled())
+        m_next->click();
+}
+
+std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
+    if (std::optional<QString> fixed = hintIn(m_profile.hints, controlName))
+        return fixed;
+    if (const SetButton* set = setOfButton(controlName))
+        return fromUtf8(set->description);
+    if (controlName == u"Label1") {
+        if (const SetButton* set = selectedSet())
+            return fromUtf8(set->description);
+    }
+    return std::nullopt;
+}
+
+} // namespace zol

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "ui/keepontop.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+
+namespace zol {
+
+void setKeptOnTop(QWidget* window, bool onTop) {
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == window->windowFlags())
+        return;
+    // QWidget::setWindowFlags() would hide and re-create a shown window (and may move it);
+    // giving the flag to the existing native window changes only its stacking state.
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
+}
+
+bool isKeptOnTop(const QWidget* window) {
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+OnTopOption::OnTopOption(QMainWindow* window, const QString& menuName,
+                         const QString& menuCaption, const QString& itemName,
+                         const QString& itemCaption)
+    : QObject(window), m_window(window) {
+    QMenu* menu = window->menuBar()->addMenu(menuCaption);
+    menu->setObjectName(menuName);
+    menu->menuAction()->setObjectName(menuName);
+    m_item = menu->addAction(itemCaption);
+    m_item->setObjectName(itemName);
+    m_item->setCheckable(true);
+    m_item->setChecked(false);
+    // triggered() has already flipped the check mark; toggle() decides on the state before it.
+    connect(m_item, &QAction::triggered, this, [this](bool checkedNow) {
+        m_item->setChecked(!checkedNow);
+        toggle();
+    });
+}
+
+void OnTopOption::toggle() {
+    const bool wasChecked = m_item->isChecked();
+    setKeptOnTop(m_window, !wasChecked);
+    m_item->setChecked(!wasChecked);
+}
+
+} // namespace zol

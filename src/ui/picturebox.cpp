@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "ui/picturebox.h"
+
+#include "resources/pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zol {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {}
+
+void PictureBox::setPictureId(int id) {
+    if (id != kEmpty && !pictures::exists(id))
+        id = kEmpty;
+    if (id == m_pictureId)
+        return;
+    m_pictureId = id;
+    setAccessibleName(id == kEmpty ? QString() : pictures::accessibleName(id));
+    update();
+}
+
+void PictureBox::setStretched(bool stretched) {
+    m_stretched = stretched;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (m_pictureId == kEmpty)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = contentsRect();
+    if (m_stretched) {
+        const QSizeF design = pictures::designSize(m_pictureId);
+        if (design.isEmpty())
+            return;
+        painter.translate(area.topLeft());
+        painter.scale(area.width() / design.width(), area.height() / design.height());
+        pictures::paint(m_pictureId, painter, QRectF(QPointF(0, 0), design));
+    } else {
+        // Shown at its own size, centred, as the image control did; shrunk only if too large.
+        const QSizeF design = pictures::designSize(m_pictureId);
+        QSizeF size = design;
+        if (size.width() > area.width() || size.height() > area.height())
+            size.scale(area.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(0, 0), size);
+        target.moveCenter(area.center());
+        pictures::paint(m_pictureId, painter, target);
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+} // namespace zol

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "ui/picturebutton.h"
+
+#include "resources/pictures.h"
+
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace zol {
+
+namespace {
+
+constexpr int kInset = 3; // keeps picture and caption off the bevel
+
+} // namespace
+
+PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setMouseTracking(true);
+}
+
+void PictureButton::setPictureId(int id) {
+    if (id == m_pictureId)
+        return;
+    m_pictureId = id;
+    setAccessibleDescription(pictures::exists(id) ? pictures::accessibleName(id) : QString());
+    update();
+}
+
+QSize PictureButton::sizeHint() const {
+    const QSize picture = pictures::designSize(m_pictureId);
+    const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+    return {std::max(picture.width(), caption.width()) + 2 * kInset,
+            picture.height() + caption.height() + 2 * kInset};
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    // A pressed button moves its face down and right, like the button it stands for.
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const int captionHeight = fontMetrics().height();
+    const QRect captionRect(inner.left(), inner.bottom() - captionHeight + 1, inner.width(),
+                            captionHeight);
+
+    if (pictures::exists(m_pictureId)) {
+        const QSize design = pictures::designSize(m_pictureId);
+        QSizeF size = design;
+        const QSizeF room(inner.width(), std::max(1, captionRect.top() - inner.top()));
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room, Qt::KeepAspectRatio);
+        QRectF target(QPointF(0, 0), size);
+        target.moveCenter(QPointF(inner.center().x() + 0.5, inner.top() + room.height() / 2.0));
+        target.translate(shift);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+        pictures::paint(m_pictureId, painter, target);
+        painter.setOpacity(1.0);
+    }
+
+    painter.drawItemText(captionRect.translated(shift),
+                         Qt::AlignHCenter | Qt::AlignBottom | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace zol

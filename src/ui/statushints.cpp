@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "ui/statushints.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace zol {
+
+std::optional<QString> hintIn(std::span<const HintSpec> hints, const QString& controlName) {
+    for (const HintSpec& hint : hints) {
+        if (controlName == QString::fromUtf8(hint.control))
+            return QString::fromUtf8(hint.text);
+    }
+    return std::nullopt;
+}
+
+StatusHints::StatusHints(QWidget* surface, QLabel* statusLine, ControlHint controlHint,
+                         QString surfaceText)
+    : QObject(surface), m_surface(surface), m_statusLine(statusLine),
+      m_controlHint(std::move(controlHint)), m_surfaceText(std::move(surfaceText)) {
+    surface->setMouseTracking(true);
+    surface->installEventFilter(this);
+    for (QWidget* control : surface->findChildren<QWidget*>()) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+    }
+}
+
+void StatusHints::show(const QString& text) {
+    if (m_statusLine->text() != text)
+        m_statusLine->setText(text);
+}
+
+bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
+    // Only movement counts, as on the old desktops: a window that opens under a resting
+    // pointer starts with its status line as it was created.
+    if (event->type() != QEvent::MouseMove)
+        return false;
+    if (watched == m_surface) {
+        // A move that a control passed on to the surface is not a move over the bare surface.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (!m_surface->childAt(move->position().toPoint()))
+            show(m_surfaceText);
+    } else if (const auto* control = qobject_cast<QWidget*>(watched)) {
+        if (const std::optional<QString> hint = m_controlHint(control->objectName()))
+            show(*hint);
+    }
+    return false;
+}
+
+} // namespace zol

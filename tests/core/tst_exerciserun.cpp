@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: MIT
+#include "core/exerciserun.h"
+#include "core/textrules.h"
+#include "core/unit5items.h"
+#include "support/sequencerandom.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+using Verdict = CheckOutcome::Verdict;
+using Next = CheckOutcome::Next;
+
+namespace {
+
+const SetButton& unit5Set(const char* code) {
+    for (const SetButton& set : unit5::sets()) {
+        if (QByteArray(set.code) == code)
+            return set;
+    }
+    qFatal("no set %s", code);
+}
+
+// Starts a run whose first draw lands on the given item of the set.
+ExerciseRun runAt(RandomSource& random, const SetButton& set) {
+    ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &random);
+    run.start(set);
+    return run;
+}
+
+QString answerOf(const ExerciseRun& run) { return run.currentItem().firstForm; }
+
+} // namespace
+
+class TestExerciseRun : public QObject {
+    Q_OBJECT
+private slots:
+    void fullRunPresentsEachItemOnce_data();
+    void fullRunPresentsEachItemOnce();
+    void everyItemCanComeFirst();
+    void check_data();
+    void check();
+    void historyPieces_data();
+    void historyPieces();
+    void setSwitchInMidRunComparesWithEmptyLabels();
+    void doneMarksOutsideARunEndTheRunInsteadOfHanging();
+    void brokenRandomSourceStillEnds();
+    void secondFormIsAccepted();
+    void clockRandomDiffersWithinOneTick();
+};
+
+void TestExerciseRun::fullRunPresentsEachItemOnce_data() {
+    QTest::addColumn<QByteArray>("code");
+    for (const SetButton& set : unit5::sets())
+        QTest::addRow("%s", set.code) << QByteArray(set.code);
+}
+
+void TestExerciseRun::fullRunPresentsEachItemOnce() {
+    QFETCH(QByteArray, code);
+    const SetButton& set = unit5Set(code.constData());
+    ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence);
+    for (int round = 0; round < 2; ++round) { // "Comenzar" again repeats the set in full
+        run.start(set);
+        std::set<int> presented{run.currentIndex()};
+        CheckOutcome outcome;
+        for (int answered = 1; answered <= set.count(); ++answered) {
+            QVERIFY(set.contains(run.currentIndex()));
+            outcome = run.check(answerOf(run), &set);
+            QCOMPARE(outcome.verdict, Verdict::Right);
+            if (answered < set.count()) {
+                QCOMPARE(outcome.next, Next::PresentItem);
+                QVERIFY2(presented.insert(run.currentIndex()).second, "an item came twice");
+            }
+        }
+        QCOMPARE(outcome.next, Next::EndRun);
+        QCOMPARE(int(presented.size()), set.count());
+        QVERIFY(!run.isRunning());
+        QVERIFY(run.beginningLabel().isEmpty());
+        for (int index = set.first; index <= set.last; ++index)
+            QVERIFY(!run.isDone(index));
+    }
+}
+
+void TestExerciseRun::everyItemCanComeFirst() {
+    for (const SetButton& set : unit5::sets()) {
+        for (int k = 0; k < set.count(); ++k) {
+            testing::SequenceRandom random({(k + 0.5) / set.count()});
+            const ExerciseRun run = runAt(random, set);
+            QCOMPARE(run.currentIndex(), set.first + k);
+            QCOMPARE(run.presentedCount(), 1);
+            QCOMPARE(random.reseeds(), 1);
+        }
+    }
+}
+
+void TestExerciseRun::check_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<bool>("capitalWarning");
+    QTest::addColumn<QString>("answerBox");
+
+    QTest::addRow("item 0 exact") << 0 << u"la veo"_s << Verdict::Right << false << u"la veo"_s;
+    QTest::addRow("item 0 capital initial")
+        << 0 << u"La veo"_s << Verdict::Wrong << false << u"La veo"_s;
+    QTest::addRow("item 0 with full stop")
+        << 0 << u"la veo."_s << Verdict::Wrong << false << u"la veo."_s;
+    QTest::addRow("item 0 spaces are forgiven")
+        << 0 << u"  la   veo "_s << Verdict::Right << false << u" la veo "_s;
+    QTest::addRow("item 0 tab is not a space")
+        << 0 << u"la\tveo"_s << Verdict::Wrong << false << u"la\tveo"_s;
+    QTest::addRow("Sí, exact") << 12 << u"les hablo"_s << Verdict::Right << false
+                               << u"les hablo"_s;
+    QTest::addRow("Sí, capital initial is wrong")
+        << 12 << u"Les hablo"_s << Verdict::Wrong << false << u"Les hablo"_s;
+    QTest::addRow("plain letter for accented one is wrong")
+        << 9 << u"los mirais"_s << Verdict::Wrong << false << u"los mirais"_s;
+    QTest::addRow("Sí, extra word") << 12 << u"les hablo mucho"_s << Verdict::Wrong << false
+                                    << u"les hablo mucho"_s;
+    QTest::addRow("Sí, empty answer is wrong")
+        << 12 << QString() << Verdict::Wrong << false << QString();
+    QTest::addRow("Sí, blank answer is wrong")
+        << 12 << u"   "_s << Verdict::Wrong << false << u" "_s;
+    QTest::addRow("empty beginning, small initial")
+        << 28 << u"lo esperamos"_s << Verdict::Right << true << u"Lo esperamos"_s;
+    QTest::addRow("empty beginning, capital typed")
+        << 28 << u"Lo esperamos"_s << Verdict::Right << false << u"Lo esperamos"_s;
+    QTest::addRow("empty beginning, opening question mark")
+        << 28 << u"¿lo esperamos"_s << Verdict::Wrong << false << u"¿lo esperamos"_s;
+    QTest::addRow("empty beginning, blank is silent")
+        << 28 << u"    "_s << Verdict::Silent << false << QString();
+    QTest::addRow("empty beginning, lone ¿") << 28 << u"¿"_s << Verdict::Wrong << false << u"¿"_s;
+    QTest::addRow("empty beginning, trimmed before capital")
+        << 28 << u"  lo  esperamos  "_s << Verdict::Right << true << u"Lo esperamos"_s;
+    QTest::addRow("outside the character set")
+        << 28 << u"Lo esperamos 😀"_s << Verdict::Wrong << false << u"Lo esperamos 😀"_s;
+}
+
+void TestExerciseRun::check() {
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(Verdict, verdict);
+    QFETCH(bool, capitalWarning);
+    QFETCH(QString, answerBox);
+
+    const SetButton& all = unit5Set("3+4+7.");
+    testing::SequenceRandom random({(item + 0.5) / all.count()});
+    ExerciseRun run = runAt(random, all);
+    QCOMPARE(run.currentIndex(), item);
+
+    const CheckOutcome outcome = run.check(typed, &all);
+    QCOMPARE(outcome.verdict, verdict);
+    QCOMPARE(outcome.capitalWarning, capitalWarning);
+    QCOMPARE(outcome.answerText, answerBox);
+    QCOMPARE(run.isDone(item), verdict == Verdict::Right);
+    if (verdict != Verdict::Right)
+        QCOMPARE(run.currentIndex(), item); // the item stays for another attempt
+}
+
+void TestExerciseRun::historyPieces_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("piece");
+    QTest::addRow("ending full stop") << 0 << u"Yo también la veo. "_s;
+    QTest::addRow("ending words") << 12 << u"Sí, les hablo de la fábrica. "_s;
+    QTest::addRow("empty beginning starts with a space") << 28 << u" Lo esperamos en la calle. "_s;
+    QTest::addRow("No without comma") << 43 << u"No se la explica. "_s;
+}
+
+void TestExerciseRun::historyPieces() {
+    QFETCH(int, item);
+    QFETCH(QString, piece);
+    const SetButton& all = unit5Set("3+4+7.");
+    testing::SequenceRandom random({(item + 0.5) / all.count()});
+    ExerciseRun run = runAt(random, all);
+    QCOMPARE(run.check(answerOf(run), &all).historyPiece, piece);
+}
+
+void TestExerciseRun::setSwitchInMidRunComparesWithEmptyLabels() {
+    const SetButton& set3 = unit5Set("5/3.");
+    testing::SequenceRandom random({0.01}); // item 0: "Yo también" + "la veo" + "."
+    ExerciseRun run = runAt(random, set3);
+    run.reset();
+    QVERIFY(run.beginningLabel().isEmpty());
+    QCOMPARE(run.currentIndex(), 0);
+
+    // The labels are empty now, so the bare answer no longer makes the sentence.
+    const CheckOutcome wrong = run.check(u"la veo"_s, &unit5Set("5/4/c."));
+    QCOMPARE(wrong.verdict, Verdict::Wrong);
+    QCOMPARE(wrong.capitalWarning, true);
+
+    // The whole sentence does, and then nothing is drawn: no run is under way.
+    const CheckOutcome right = run.check(u"Yo tambiénla veo."_s, &unit5Set("5/4/c."));
+    QCOMPARE(right.verdict, Verdict::Right);
+    QCOMPARE(right.next, Next::Stay);
+    QCOMPARE(run.presentedCount(), 0);
+}
+
+void TestExerciseRun::doneMarksOutsideARunEndTheRunInsteadOfHanging() {
+    const SetButton& set3 = unit5Set("5/3.");
+    testing::SequenceRandom random({0.01, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.99});
+    ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &random);
+    run.start(set3);
+    run.reset();
+    run.check(u"Yo tambiénla veo."_s, &set3); // item 0 done outside a run
+    QVERIFY(run.isDone(0));
+
+    run.start(set3); // first draw ignores done marks
+    int answered = 0;
+    CheckOutcome outcome;
+    do {
+        outcome = run.check(answerOf(run), &set3);
+        QCOMPARE(outcome.verdict, Verdict::Right);
+        QVERIFY(++answered <= set3.count());
+    } while (outcome.next == Next::PresentItem);
+    QCOMPARE(outcome.next, Next::EndRun);
+}
+
+void TestExerciseRun::brokenRandomSourceStillEnds() {
+    const SetButton& set3 = unit5Set("5/3.");
+    testing::SequenceRandom stuck({0.0}); // always the first item
+    ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &stuck);
+    run.start(set3);
+    std::set<int> presented{run.currentIndex()};
+    CheckOutcome outcome = run.check(answerOf(run), &set3);
+    while (outcome.next == Next::PresentItem) {
+        QVERIFY(presented.insert(run.currentIndex()).second);
+        outcome = run.check(answerOf(run), &set3);
+    }
+    QCOMPARE(outcome.next, Next::EndRun);
+    QCOMPARE(int(presented.size()), set3.count());
+}
+
+void TestExerciseRun::secondFormIsAccepted() {
+    const SetButton set{"Command5", "&x", "x.", 0, 0, ""};
+    const std::vector<CheckItem> items{
+        {{}, u"Llámalo."_s, {}, u"No lo llames."_s},
+    };
+    for (const QString& typed : {u"llámalo."_s, u"No lo llames."_s}) {
+        ExerciseRun run(items, HistoryRule::LearnerAnswer);
+        run.start(set);
+        const CheckOutcome outcome = run.check(typed, &set);
+        QCOMPARE(outcome.verdict, Verdict::Right);
+        QCOMPARE(outcome.historyPiece, u' ' + withCapitalInitial(typed));
+    }
+    ExerciseRun run(items, HistoryRule::LearnerAnswer);
+    run.start(set);
+    QCOMPARE(run.check(u"Llámalo"_s, &set).verdict, Verdict::Wrong);
+    QCOMPARE(run.check(u"¿llámalo."_s, &set).verdict, Verdict::Wrong);
+}
+
+void TestExerciseRun::clockRandomDiffersWithinOneTick() {
+    ClockRandom random([] { return std::uint64_t{42}; }); // a clock that never moves
+    std::set<double> seen;
+    for (int draw = 0; draw < 1000; ++draw) {
+        random.reseedFromClock();
+        const double r = random.next();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        seen.insert(r);
+    }
+    QCOMPARE(int(seen.size()), 1000);
+}
+
+QTEST_GUILESS_MAIN(TestExerciseRun)
+#include "tst_exerciserun.moc"

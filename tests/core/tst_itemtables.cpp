@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: MIT
+#include "core/unit10items.h"
+#include "core/unit5items.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text the learner sees or must type: a stray space would make a correct answer fail or
+// show as a gap in the sentence.
+bool cleanlySpaced(const char* text) {
+    const QString s = QString::fromUtf8(text);
+    return !s.startsWith(u' ') && !s.endsWith(u' ') && !s.contains(u"  "_s);
+}
+
+QSet<int> indexRange(int first, int last) {
+    QSet<int> result;
+    for (int i = first; i <= last; ++i)
+        result.insert(i);
+    return result;
+}
+
+int countOf(auto span) {
+    return static_cast<int>(span.size());
+}
+
+} // namespace
+
+class TstItemTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unit5Sets_data();
+    void unit5Sets();
+    void unit5SetsTileTheTable();
+    void unit5CapitalOnlyWhereTheAnswerStartsTheSentence();
+    void unit5PersonCodes();
+    void unit5EndingFullStop();
+    void unit5ExactTexts();
+    void unit5CheckItems();
+
+    void unit10Sets_data();
+    void unit10Sets();
+    void unit10CapitalOnlyWhereTheAnswerStartsTheSentence();
+    void unit10Pictures();
+    void unit10Hints();
+    void unit10CheckItems();
+
+    void noStraySpaces();
+};
+
+void TstItemTables::unit5Sets_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+
+    QTest::addRow("3") << 0 << u"Command5"_s << u"&3"_s << u"5/3."_s << 0 << 11;
+    QTest::addRow("4/a") << 1 << u"Command6"_s << u"4/&a"_s << u"5/4/a."_s << 12 << 18;
+    QTest::addRow("4/b") << 2 << u"Command7"_s << u"&4/b"_s << u"5/4/b."_s << 19 << 27;
+    QTest::addRow("4/c") << 3 << u"Command8"_s << u"4/&c"_s << u"5/4/c."_s << 28 << 41;
+    QTest::addRow("7/a") << 4 << u"Command9"_s << u"&7/a"_s << u"5/7/a."_s << 42 << 52;
+    QTest::addRow("7/b") << 5 << u"Command10"_s << u"7/&b"_s << u"5/7/b."_s << 53 << 59;
+    QTest::addRow("3+4+7") << 6 << u"Command11"_s << u"3&+4+7"_s << u"3+4+7."_s << 0 << 59;
+}
+
+void TstItemTables::unit5Sets() {
+    QFETCH(int, index);
+    QFETCH(QString, buttonName);
+    QFETCH(QString, caption);
+    QFETCH(QString, code);
+    QFETCH(int, first);
+    QFETCH(int, last);
+
+    QCOMPARE(countOf(zol::unit5::sets()), 7);
+    const zol::SetButton& set = zol::unit5::sets()[static_cast<std::size_t>(index)];
+    QCOMPARE(QString::fromUtf8(set.buttonName), buttonName);
+    QCOMPARE(QString::fromUtf8(set.caption), caption);
+    QCOMPARE(QString::fromUtf8(set.code), code);
+    QCOMPARE(set.first, first);
+    QCOMPARE(set.last, last);
+    QVERIFY(QString::fromUtf8(set.description).startsWith(u"Unidad 5, ejercicio"_s));
+}
+
+void TstItemTables::unit5SetsTileTheTable() {
+    const auto items = zol::unit5::items();
+    const auto sets = zol::unit5::sets();
+    QCOMPARE(countOf(items), 60);
+
+    // The six textbook sets follow one another without gap or overlap; the combined set spans
+    // them all, so a run of it presents every item.
+    int next = 0;
+    for (std::size_t i = 0; i + 1 < sets.size(); ++i) {
+        QCOMPARE(sets[i].first, next);
+        QVERIFY(sets[i].last >= sets[i].first);
+        next = sets[i].last + 1;
+    }
+    QCOMPARE(next, countOf(items));
+    const zol::SetButton& combined = sets.back();
+    QCOMPARE(combined.count(), countOf(items));
+    QVERIFY(combined.contains(0) && combined.contains(59));
+    QVERIFY(!combined.contains(60));
+    QCOMPARE(
+        QString::fromUtf8(combined.description),
+        u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"_s);
+    QCOMPARE(
+        QString::fromUtf8(sets[0].description),
+        u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"_s);
+}
+
+void TstItemTables::unit5CapitalOnlyWhereTheAnswerStartsTheSentence() {
+    // The capital-letter step turns the first letter into a capital only for an empty
+    // beginning; any other answer with a capital could never be typed right.
+    const QSet<int> emptyBeginning = indexRange(28, 41) + indexRange(53, 59);
+    const auto items = zol::unit5::items();
+    for (int i = 0; i < countOf(items); ++i) {
+        const auto& item = items[static_cast<std::size_t>(i)];
+        const QString answer = QString::fromUtf8(item.answer);
+        QVERIFY2(!answer.isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(QString::fromUtf8(item.beginning).isEmpty(), emptyBeginning.contains(i));
+        QCOMPARE(answer.front().isUpper(), emptyBeginning.contains(i));
+    }
+}
+
+void TstItemTables::unit5PersonCodes() {
+    const QHash<int, QString> codes{
+        {20, u"2 2"_s}, {26, u"2 2"_s}, {33, u"1 1"_s}, {36, u"2 2"_s}, {37, u"2"_s}};
+    const auto items = zol::unit5::items();
+    for (int i = 0; i < countOf(items); ++i)
+        QCOMPARE(QString::fromUtf8(items[static_cast<std::size_t>(i)].personCode), codes.value(i));
+}
+
+void TstItemTables::unit5EndingFullStop() {
+    // The history box joins the answer and a bare "." without a space; these are the items
+    // whose reply ends right after the verb.
+    const QSet<int> fullStopOnly =
+        indexRange(0, 11) + QSet<int>{15, 16} + indexRange(23, 27) + indexRange(42, 52);
+    const auto items = zol::unit5::items();
+    for (int i = 0; i < countOf(items); ++i)
+        QCOMPARE(QString::fromUtf8(items[static_cast<std::size_t>(i)].ending) == u"."_s,
+                 fullStopOnly.contains(i));
+}
+
+void TstItemTables::unit5ExactTexts() {
+    const auto items = zol::unit5::items();
+    const auto row = [&](std::size_t i) {
+        const auto& it = items[i];
+        return QStringList{QString::fromUtf8(it.baseSentence), QString::fromUtf8(it.beginning),
+                           QString::fromUtf8(it.answer), QString::fromUtf8(it.ending)};
+    };
+    QCOMPARE(row(0), (QStringList{u"Pedro ve a Carmen."_s, u"Yo también"_s, u"la veo"_s, u"."_s}));
+    QCOMPARE(row(12), (QStringList{u"¿Hablas a los extranjeros de la fábrica?"_s, u"Sí,"_s,
+                                   u"les hablo"_s, u"de la fábrica."_s}));
+    QCOMPARE(row(28), (QStringList{u"¿Dónde esperáis el taxi?"_s, QString(), u"Lo esperamos"_s,
+                                   u"en la calle."_s}));
+    QCOMPARE(row(43), (QStringList{u"¿Explica la maestra la lección a los niños?"_s, u"No"_s,
+                                   u"se la explica"_s, u"."_s}));
+    QCOMPARE(row(59), (QStringList{u"¿Qué banco presta el dinero al señor Gómez?"_s, QString(),
+                                   u"Se lo presta"_s, u"el Banco de España."_s}));
+}
+
+void TstItemTables::unit5CheckItems() {
+    const std::vector<zol::CheckItem> check = zol::unit5::checkItems();
+    QCOMPARE(countOf(std::span(check)), countOf(zol::unit5::items()));
+    // Decoded as UTF-8: the accented letters must survive for the exact comparison.
+    QCOMPARE(check[1].beginning, u"Tú también"_s);
+    QCOMPARE(check[1].firstForm, u"lo buscas"_s);
+    QCOMPARE(check[1].ending, u"."_s);
+    QCOMPARE(check[9].firstForm, u"los miráis"_s);
+    QCOMPARE(check[55].beginning, QString());
+    QCOMPARE(check[55].firstForm, u"Se las entregamos"_s);
+    QVERIFY(std::all_of(check.begin(), check.end(),
+                        [](const zol::CheckItem& c) { return c.secondForm.isEmpty(); }));
+}
+
+void TstItemTables::unit10Sets_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("description");
+
+    QTest::addRow("10/5")
+        << 0 << u"Command5"_s << u"10/&5"_s << u"10/5."_s << 0 << 15
+        << u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s;
+    QTest::addRow("10/6")
+        << 1 << u"Command6"_s << u"10/&6"_s << u"10/6."_s << 16 << 28
+        << u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s;
+}
+
+void TstItemTables::unit10Sets() {
+    QFETCH(int, index);
+    QFETCH(QString, buttonName);
+    QFETCH(QString, caption);
+    QFETCH(QString, code);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, description);
+
+    QCOMPARE(countOf(zol::unit10::items()), 29);
+    QCOMPARE(countOf(zol::unit10::sets()), 2);
+    const zol::SetButton& set = zol::unit10::sets()[static_cast<std::size_t>(index)];
+    QCOMPARE(QString::fromUtf8(set.buttonName), buttonName);
+    QCOMPARE(QString::fromUtf8(set.caption), caption);
+    QCOMPARE(QString::fromUtf8(set.code), code);
+    QCOMPARE(set.first, first);
+    QCOMPARE(set.last, last);
+    QCOMPARE(QString::fromUtf8(set.description), description);
+}
+
+void TstItemTables::unit10CapitalOnlyWhereTheAnswerStartsTheSentence() {
+    const QSet<int> emptyBeginning{4, 8, 12, 20, 25};
+    const auto items = zol::unit10::items();
+    for (int i = 0; i < countOf(items); ++i) {
+        const auto& item = items[static_cast<std::size_t>(i)];
+        const QString answer = QString::fromUtf8(item.answer);
+        QVERIFY2(!answer.isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(QString::fromUtf8(item.beginning).isEmpty(), emptyBeginning.contains(i));
+        QCOMPARE(answer.front().isUpper(), emptyBeginning.contains(i));
+    }
+}
+
+void TstItemTables::unit10Pictures() {
+    using zol::unit10::kNoPicture;
+    // Set 10/6 replaces the written preposition by a symbol where one exists; 10/5 has none.
+    const QHash<int, int> symbols{{16, 54}, {18, 53}, {19, 55}, {20, 56},
+                                  {23, 53}, {25, 57}, {28, 58}};
+    const auto items = zol::unit10::items();
+    for (int i = 0; i < countOf(items); ++i) {
+        const auto& item = items[static_cast<std::size_t>(i)];
+        QCOMPARE(item.symbol, symbols.value(i, kNoPicture));
+        if (i == 9)
+            QCOMPARE(item.figure, kNoPicture); // "Pedro ... para sí": the hint names the person
+        else
+            QVERIFY2(item.figure >= 31 && item.figure <= 46, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(items[0].figure, 33);
+    QCOMPARE(items[16].figure, 41);
+    QCOMPARE(items[28].figure, 31);
+}
+
+void TstItemTables::unit10Hints() {
+    const auto items = zol::unit10::items();
+    for (int i = 0; i < countOf(items); ++i) {
+        const auto& item = items[static_cast<std::size_t>(i)];
+        QCOMPARE(QString::fromUtf8(item.personHint), i == 9 ? u"Pedro"_s : QString());
+        // Set 10/6 shows only the placeholder, so the preposition is not given away.
+        QCOMPARE(QString::fromUtf8(item.prepositionHint) == u"."_s, i >= 16);
+    }
+    QCOMPARE(QString::fromUtf8(items[4].prepositionHint), u"A la derecha de"_s);
+    QCOMPARE(QString::fromUtf8(items[12].prepositionHint), u"frente a"_s);
+    QCOMPARE(QString::fromUtf8(items[14].prepositionHint), u"cerca de"_s);
+}
+
+void TstItemTables::unit10CheckItems() {
+    const std::vector<zol::CheckItem> check = zol::unit10::checkItems();
+    QCOMPARE(countOf(std::span(check)), countOf(zol::unit10::items()));
+    QCOMPARE(check[4].beginning, QString());
+    QCOMPARE(check[4].firstForm, u"A la derecha de usted"_s);
+    QCOMPARE(check[4].ending, u"hay una puerta."_s);
+    QCOMPARE(check[16].beginning, u"El perro corre"_s);
+    QCOMPARE(check[16].firstForm, u"detrás de vosotros"_s);
+    QCOMPARE(check[26].ending, u"pocas cartas."_s);
+    QVERIFY(std::all_of(check.begin(), check.end(),
+                        [](const zol::CheckItem& c) { return c.secondForm.isEmpty(); }));
+}
+
+void TstItemTables::noStraySpaces() {
+    for (const auto& it : zol::unit5::items()) {
+        for (const char* text :
+             {it.baseSentence, it.beginning, it.answer, it.ending, it.personCode})
+            QVERIFY2(cleanlySpaced(text), text);
+    }
+    for (const auto& it : zol::unit10::items()) {
+        for (const char* text :
+             {it.beginning, it.answer, it.ending, it.prepositionHint, it.personHint})
+            QVERIFY2(cleanlySpaced(text), text);
+    }
+    for (const auto sets : {zol::unit5::sets(), zol::unit10::sets()}) {
+        for (const zol::SetButton& set : sets) {
+            QVERIFY2(cleanlySpaced(set.description), set.description);
+            QVERIFY2(cleanlySpaced(set.code), set.code);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TstItemTables)
+#include "tst_itemtables.moc"

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+#include "core/transformitems.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using zol::transform::kEmptyFigure;
+using zol::transform::kKeepFigure;
+
+namespace {
+
+bool cleanlySpaced(const char* text) {
+    const QString s = QString::fromUtf8(text);
+    return !s.startsWith(u' ') && !s.endsWith(u' ') && !s.contains(u"  "_s);
+}
+
+QSet<int> indexRange(int first, int last) {
+    QSet<int> result;
+    for (int i = first; i <= last; ++i)
+        result.insert(i);
+    return result;
+}
+
+const zol::transform::Item& item(int index) {
+    return zol::transform::items()[static_cast<std::size_t>(index)];
+}
+
+const zol::transform::Set& set(int index) {
+    return zol::transform::sets()[static_cast<std::size_t>(index)];
+}
+
+int itemCount() {
+    return static_cast<int>(zol::transform::items().size());
+}
+
+} // namespace
+
+class TstTransformItems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sets_data();
+    void sets();
+    void setsTileTheTable();
+    void statusLineTexts();
+    void singleFormItems();
+    void hints();
+    void figures();
+    void exactForms();
+    void checkItems();
+    void modelText_data();
+    void modelText();
+    void noStraySpaces();
+};
+
+void TstTransformItems::sets_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("instruction");
+
+    const QString transforme = u"Transforme la oración según el modelo:"_s;
+    const QString conteste = u"Conteste según el modelo:"_s;
+    QTest::addRow("9/11") << 0 << u"Command5"_s << u"9/&11"_s << u"9/11."_s << 0 << 14
+                          << transforme;
+    QTest::addRow("5/8") << 1 << u"Command6"_s << u"&5/8"_s << u"5/8."_s << 15 << 25 << transforme;
+    QTest::addRow("10/7") << 2 << u"Command7"_s << u"10/&7"_s << u"10/7."_s << 26 << 34 << conteste;
+    QTest::addRow("10/8") << 3 << u"Command8"_s << u"10/&8"_s << u"10/8."_s << 35 << 39 << conteste;
+    QTest::addRow("10/11") << 4 << u"Command9"_s << u"&10/11"_s << u"10/11."_s << 40 << 47
+                           << conteste;
+    QTest::addRow("10/10") << 5 << u"Command10"_s << u"1&0/10"_s << u"10/10."_s << 48 << 56
+                           << conteste;
+    QTest::addRow("11/12") << 6 << u"Command11"_s << u"11/1&2"_s << u"11/12."_s << 57 << 71
+                           << conteste;
+}
+
+void TstTransformItems::sets() {
+    QFETCH(int, index);
+    QFETCH(QString, buttonName);
+    QFETCH(QString, caption);
+    QFETCH(QString, code);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, instruction);
+
+    QCOMPARE(zol::transform::sets().size(), std::size_t{7});
+    const zol::transform::Set& s = set(index);
+    QCOMPARE(QString::fromUtf8(s.button.buttonName), buttonName);
+    QCOMPARE(QString::fromUtf8(s.button.caption), caption);
+    QCOMPARE(QString::fromUtf8(s.button.code), code);
+    QCOMPARE(s.button.first, first);
+    QCOMPARE(s.button.last, last);
+    QCOMPARE(QString::fromUtf8(s.instruction), instruction);
+}
+
+void TstTransformItems::setsTileTheTable() {
+    QCOMPARE(itemCount(), 72);
+    int next = 0;
+    for (const zol::transform::Set& s : zol::transform::sets()) {
+        QCOMPARE(s.button.first, next);
+        QVERIFY(s.button.count() > 0);
+        next = s.button.last + 1;
+    }
+    QCOMPARE(next, itemCount());
+}
+
+void TstTransformItems::statusLineTexts() {
+    // Every set but 10/10 shows its button description also over Label1 and Label2.
+    for (int i = 0; i < 7; ++i) {
+        const zol::transform::Set& s = set(i);
+        if (i != 5)
+            QCOMPARE(QString::fromUtf8(s.labelDescription),
+                     QString::fromUtf8(s.button.description));
+    }
+    QCOMPARE(
+        QString::fromUtf8(set(5).button.description),
+        u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"_s);
+    QCOMPARE(
+        QString::fromUtf8(set(5).labelDescription),
+        u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s);
+    QCOMPARE(
+        QString::fromUtf8(set(0).button.description),
+        u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s);
+
+    const QStringList hintDescriptions{u"El verbo auxiliar (estar, ir, tener que, etc.)"_s,
+                                       u"El complemento directo o el complemento indirecto."_s,
+                                       QString(),
+                                       u"El complemento directo o el complemento indirecto."_s,
+                                       QString(),
+                                       QString(),
+                                       QString()};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(QString::fromUtf8(set(i).hintDescription), hintDescriptions.at(i));
+}
+
+void TstTransformItems::singleFormItems() {
+    // Only these items accept a single form; every other one accepts two.
+    const QSet<int> single = indexRange(15, 39) + QSet<int>{48, 53, 54};
+    for (int i = 0; i < itemCount(); ++i) {
+        QVERIFY2(*item(i).firstForm != '\0', qPrintable(QString::number(i)));
+        QCOMPARE(*item(i).secondForm == '\0', single.contains(i));
+    }
+}
+
+void TstTransformItems::hints() {
+    // Hints exist in 9/11 (auxiliary verb), 5/8 ("!! " and the word that moves to the front)
+    // and 10/8 (the two persons); the other sets leave Label8 empty.
+    for (int i = 0; i < itemCount(); ++i) {
+        const QString hint = QString::fromUtf8(item(i).hint);
+        const bool expected = i <= 25 || (i >= 35 && i <= 39);
+        QCOMPARE(!hint.isEmpty(), expected);
+        if (i >= 15 && i <= 25)
+            QVERIFY2(hint.startsWith(u"!! "_s), qPrintable(hint));
+        if (i >= 35 && i <= 39)
+            QVERIFY2(hint.contains(u" / "_s), qPrintable(hint));
+    }
+    QCOMPARE(QString::fromUtf8(item(0).hint), u"estar"_s);
+    QCOMPARE(QString::fromUtf8(item(5).hint), u"tener que"_s);
+    QCOMPARE(QString::fromUtf8(item(19).hint), u"!! extranjeros"_s);
+    QCOMPARE(QString::fromUtf8(item(36).hint), u"nosotros / ellos"_s);
+}
+
+void TstTransformItems::figures() {
+    // Sets 10/7, 10/11 and 11/12 show the person asked for; the others set no figure.
+    const QSet<int> withFigure = indexRange(26, 34) + indexRange(40, 47) + indexRange(57, 71);
+    for (int i = 0; i < itemCount(); ++i) {
+        const int figure = item(i).figure;
+        if (i == 42)
+            QCOMPARE(figure, kEmptyFigure);
+        else if (withFigure.contains(i))
+            QVERIFY2(figure >= 31 && figure <= 46, qPrintable(QString::number(i)));
+        else
+            QCOMPARE(figure, kKeepFigure);
+    }
+    QCOMPARE(item(26).figure, 33);
+    QCOMPARE(item(40).figure, 37);
+    QCOMPARE(item(47).figure, 45);
+    QCOMPARE(item(71).figure, 45);
+}
+
+void TstTransformItems::exactForms() {
+    const auto forms = [](int i) {
+        return QStringList{QString::fromUtf8(item(i).baseSentence),
+                           QString::fromUtf8(item(i).firstForm),
+                           QString::fromUtf8(item(i).secondForm)};
+    };
+    QCOMPARE(forms(12), (QStringList{u"Os escribo una carta."_s, u"Estoy escribiéndoosla."_s,
+                                     u"Os la estoy escribiendo."_s}));
+    QCOMPARE(forms(23), (QStringList{u"Le entrego la carta al director."_s,
+                                     u"La carta se la entrego al director."_s, QString()}));
+    QCOMPARE(forms(48), (QStringList{u"¿Preparas el té para tu marido?"_s,
+                                     u"¿Para él? No. Lo preparo para mí misma."_s, QString()}));
+    QCOMPARE(forms(56), (QStringList{u"¿Está Mercedes enfadada conmigo?"_s,
+                                     u"¿Contigo? No. Está enfadada consigo misma."_s,
+                                     u"¿Con usted? No. Está enfadada consigo misma."_s}));
+    QCOMPARE(forms(71), (QStringList{u"Nuestro hijo nos pide la grabadora. ¿Se la dejamos?"_s,
+                                     u"Déjensela."_s, u"No se la dejen."_s}));
+}
+
+void TstTransformItems::checkItems() {
+    const std::vector<zol::CheckItem> check = zol::transform::checkItems();
+    QCOMPARE(static_cast<int>(check.size()), itemCount());
+    QVERIFY(std::all_of(check.begin(), check.end(), [](const zol::CheckItem& c) {
+        return c.beginning.isEmpty() && c.ending.isEmpty();
+    }));
+    QCOMPARE(check[0].firstForm, u"Estamos estudiándolo."_s);
+    QCOMPARE(check[0].secondForm, u"Lo estamos estudiando."_s);
+    QCOMPARE(check[53].firstForm, u"¿A ellos? No. Se defiende a sí mismo."_s);
+    QCOMPARE(check[53].secondForm, QString());
+}
+
+void TstTransformItems::modelText_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("9/11") << 0
+                          << u"estar          Estudiamos el español.\r\n\r\n"
+                             "Estamos estudiándolo. / Lo estamos estudiando."_s;
+    QTest::addRow("5/8") << 1
+                         << u"     Los periodistas buscan al director.\r\n\r\n"
+                            "Al director lo buscan los periodistas."_s;
+    QTest::addRow("10/7") << 2 << u"(2)     ¿A quién buscas?\r\n\r\nTe busco a ti."_s;
+    QTest::addRow("10/8") << 3
+                          << u"yo / él     ¿Te escribe tu hermana?\r\n\r\n"
+                             "A mí sí me escribe, pero a él no."_s;
+    QTest::addRow("10/11") << 4
+                           << u"(usted)     ¿A quién quieren ustedes entregar la carta?\r\n\r\n"
+                              "Se la queremos entregar a usted. / Queremos entregársela a usted."_s;
+    QTest::addRow("10/10") << 5
+                           << u"¿Preparas el té para tu marido?\r\n\r\n"
+                              "¿Para él? No. Lo preparo para mí misma."_s;
+    QTest::addRow("11/12") << 6
+                           << u"(2) Estoy enfermo. ¿Llamo al médico?\r\n\r\n"
+                              "Llámalo. / No lo llames."_s;
+}
+
+void TstTransformItems::modelText() {
+    QFETCH(int, index);
+    QFETCH(QString, expected);
+    QCOMPARE(zol::transform::modelText(set(index)), expected);
+}
+
+void TstTransformItems::noStraySpaces() {
+    for (const auto& it : zol::transform::items()) {
+        for (const char* text : {it.baseSentence, it.hint, it.firstForm, it.secondForm})
+            QVERIFY2(cleanlySpaced(text), text);
+    }
+    for (const auto& s : zol::transform::sets()) {
+        for (const char* text : {s.button.description, s.button.code, s.instruction,
+                                 s.labelDescription, s.hintDescription})
+            QVERIFY2(cleanlySpaced(text), text);
+    }
+}
+
+QTEST_GUILESS_MAIN(TstTransformItems)
+#include "tst_transformitems.moc"
