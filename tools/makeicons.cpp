@@ -32,8 +32,7 @@ int main(int argc, char* argv[]) {
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString file = root.filePath(folder + QStringLiteral("/zol.png"));
-        const QPixmap icon =
-            zol::pictures::pixmap(zol::pictures::kProgramIcon, QSize(size, size));
+        const QPixmap icon = zol::pictures::pixmap(zol::pictures::kProgramIcon, QSize(size, size));
         if (!root.mkpath(folder) || icon.isNull() || !icon.save(file, "PNG")) {
             std::fprintf(stderr, "zol_makeicons: cannot write %s\n", qPrintable(file));
             return 1;

@@ -209,9 +209,7 @@ Plan plan(const Environment& environment,
           std::string_view headless) {
     const std::string& display = environment.display;
     const bool wayland = !environment.waylandDisplay.empty();
-    const auto xAnswers = [&] {
-        return xDisplayAnswers(display);
-    };
+    const auto xAnswers = [&] { return xDisplayAnswers(display); };
     const auto refuse = [&](std::string_view why) {
         return Plan{false, {}, noDisplay(why, headless)};
     };

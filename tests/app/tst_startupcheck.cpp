@@ -79,6 +79,7 @@ void TestStartupCheck::readsDisplayNames_data() {
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
 
+    // clang-format off
     QTest::addRow("local") << ":0" << true << "/x/X0" << "" << 0;
     QTest::addRow("local with screen") << ":12.1" << true << "/x/X12" << "" << 0;
     QTest::addRow("unix host") << "unix:2" << true << "/x/X2" << "" << 0;
@@ -93,6 +94,7 @@ void TestStartupCheck::readsDisplayNames_data() {
     QTest::addRow("letters for a screen") << ":0.x" << false << "" << "" << 0;
     QTest::addRow("DECnet") << "node::0" << false << "" << "" << 0;
     QTest::addRow("socket path") << "/tmp/launch/org.server:0" << false << "" << "" << 0;
+    // clang-format on
 }
 
 void TestStartupCheck::readsDisplayNames() {
@@ -141,6 +143,7 @@ void TestStartupCheck::choosesHowToStart_data() {
     const QString silent =
         QStringLiteral("zol: no display found (nothing answers at DISPLAY=:5)") + hint;
 
+    // clang-format off
     QTest::addRow("X desktop") << ":0" << "" << "" << true << true << "" << "";
     QTest::addRow("no display at all") << "" << "" << "" << false << false << "" << notSet;
     QTest::addRow("display that does not answer")
@@ -160,6 +163,7 @@ void TestStartupCheck::choosesHowToStart_data() {
         << "" << "" << "xcb" << false << false << "" << notSet;
     QTest::addRow("user's platform: X that does not answer")
         << ":5" << "wayland-0" << "xcb" << false << false << "" << silent;
+    // clang-format on
 }
 
 void TestStartupCheck::choosesHowToStart() {
@@ -176,9 +180,8 @@ void TestStartupCheck::choosesHowToStart() {
         asked = name;
         return xAnswers;
     };
-    const Plan result = plan(
-        {display.toStdString(), wayland.toStdString(), platform.toStdString()}, probe,
-        "HEADLESS");
+    const Plan result = plan({display.toStdString(), wayland.toStdString(), platform.toStdString()},
+                             probe, "HEADLESS");
     QCOMPARE(result.start, start);
     QCOMPARE(QString::fromStdString(result.platform), platformSet);
     QCOMPARE(QString::fromStdString(result.message), message);
@@ -192,12 +195,14 @@ void TestStartupCheck::tellsHowToRunHeadless_data() {
     QTest::addColumn<bool>("xvfbRun");
     QTest::addColumn<QString>("command");
 
+    // clang-format off
     QTest::addRow("xvfb-run installed") << false << false << true << "xvfb-run -a zol";
     QTest::addRow("root") << true << true << false << "apt-get install xvfb && xvfb-run -a zol";
     QTest::addRow("user with sudo")
         << false << true << false << "sudo apt-get install xvfb && xvfb-run -a zol";
     QTest::addRow("user without sudo")
         << false << false << false << "su -c 'apt-get install xvfb' && xvfb-run -a zol";
+    // clang-format on
 }
 
 void TestStartupCheck::tellsHowToRunHeadless() {
@@ -213,6 +218,7 @@ void TestStartupCheck::namesTheProgramAsItCanBeRunAgain_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("command");
 
+    // clang-format off
     QTest::addRow("found on PATH") << "zol" << "/home/learner" << "zol";
     QTest::addRow("installed, by its path") << "/usr/bin/zol" << "/tmp" << "/usr/bin/zol";
     QTest::addRow("source checkout")
@@ -222,6 +228,7 @@ void TestStartupCheck::namesTheProgramAsItCanBeRunAgain_data() {
         << "build/zol" << "/home/my files" << "'/home/my files/build/zol'";
     QTest::addRow("folder with a quote") << "./zol" << "/it's" << "'/it'\\''s/zol'";
     QTest::addRow("no name at all") << "" << "/tmp" << "zol";
+    // clang-format on
 }
 
 void TestStartupCheck::namesTheProgramAsItCanBeRunAgain() {
