@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/colour.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -20,13 +21,6 @@ namespace zol {
 constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(int twips);
 QRect twipsRect(int left, int top, int width, int height);
-
-// 0xRRGGBB, or kSystemColour for the platform's own colour of that role.
-using Rgb = std::uint32_t;
-inline constexpr Rgb kSystemColour = 0xFF000000u;
-constexpr Rgb rgb(int r, int g, int b) {
-    return static_cast<Rgb>((r << 16) | (g << 8) | b);
-}
 
 struct FontSpec {
     const char* family = nullptr; // nullptr: the window's default font

@@ -31,13 +31,6 @@ void Option3D::setValue(bool value) {
         setChecked(false);
 }
 
-void Option3D::setCaptionColour(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    setPalette(p);
-}
-
 void Option3D::nextCheckState() {
     setChecked(true); // a click selects; only another option of the group clears it
 }

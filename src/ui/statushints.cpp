@@ -11,7 +11,7 @@ namespace zol {
 std::optional<QString> hintIn(std::span<const HintSpec> hints, const QString& controlName) {
     for (const HintSpec& hint : hints) {
         if (controlName == QString::fromUtf8(hint.control))
-            return QString::fromUtf8(hint.text);
+            return hint.text.toString();
     }
     return std::nullopt;
 }

@@ -17,7 +17,7 @@ namespace {
 
 const SetButton& unit5Set(const char* code) {
     for (const SetButton& set : unit5::sets()) {
-        if (QByteArray(set.code) == code)
+        if (set.code.toUtf8() == code)
             return set;
     }
     qFatal("no set %s", code);
@@ -54,7 +54,7 @@ private slots:
 void TestExerciseRun::fullRunPresentsEachItemOnce_data() {
     QTest::addColumn<QByteArray>("code");
     for (const SetButton& set : unit5::sets())
-        QTest::addRow("%s", set.code) << QByteArray(set.code);
+        QTest::addRow("%s", set.code.toUtf8().constData()) << set.code.toUtf8();
 }
 
 void TestExerciseRun::fullRunPresentsEachItemOnce() {
@@ -233,7 +233,7 @@ void TestExerciseRun::brokenRandomSourceStillEnds() {
 }
 
 void TestExerciseRun::secondFormIsAccepted() {
-    const SetButton set{"Command5", "&x", "x.", 0, 0, ""};
+    const SetButton set{"Command5", u"x.", 0, 0, u""};
     const std::vector<CheckItem> items{
         {{}, u"Llámalo."_s, {}, u"No lo llames."_s},
     };

@@ -6,10 +6,12 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace zol::builder;
+using zol::Rgb;
 
 namespace {
 
@@ -235,8 +237,58 @@ void TstSentenceBuilder::workedExamples() {
         QCOMPARE(prepared->expectedMain, expected.first());
 }
 
-// The window's refusal rule and the refused cells of the templates are two descriptions of the
-// same combinations; the window asks the rule, the builder the cells.
+namespace {
+
+template <typename E> constexpr unsigned bit(E value) {
+    return 1u << static_cast<unsigned>(value);
+}
+template <typename E, typename... More> constexpr unsigned bit(E value, More... more) {
+    return bit(value) | bit(more...);
+}
+
+constexpr unsigned kAnyQuestionType = bit(Q::None, Q::General, Q::PartialI, Q::PartialII);
+constexpr unsigned kAnyInterrogative =
+    bit(W::None, W::Que, W::Quien, W::AQuien);
+
+struct RefusalRow {
+    Activity activity;
+    unsigned questionTypes;
+    unsigned interrogatives;
+    unsigned subjects;
+    unsigned indirectObjects;
+};
+
+// The refusal rule written out: persons that make no sense together (I give it to myself; tú
+// gives it to tú), decided in Parcial II by the drawn interrogative. Everything not listed is
+// accepted: subject 3/33 outside "A quién", Parcial I in the question
+// activity, the "Quién" questions.
+// clang-format off
+constexpr RefusalRow kRefusals[] = {
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Second),           bit(D::D2, D::D4)},
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Formal),           bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::General),   kAnyInterrogative, bit(S::Second, S::Formal), bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::PartialII), bit(W::Que),       bit(S::Second, S::Formal), bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Second),           bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Third, S::Formal),  bit(D::D1, D::D2, D::D4)},
+    {A::Answer,    kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
+};
+// clang-format on
+
+bool isRefusedCombination(Activity activity, QuestionType questionType, Subject subject,
+                          IndirectObject indirectObject, Interrogative interrogative) {
+    return std::ranges::any_of(kRefusals, [&](const RefusalRow& row) {
+        return row.activity == activity && (row.questionTypes & bit(questionType)) != 0 &&
+               (row.interrogatives & bit(interrogative)) != 0 &&
+               (row.subjects & bit(subject)) != 0 &&
+               (row.indirectObjects & bit(indirectObject)) != 0;
+    });
+}
+
+} // namespace
+
+// The program refuses a combination by the refused cells of its templates alone; they must
+// agree with the refusal rule written out above for every combination the window builds.
 void TstSentenceBuilder::refusalRuleAgreesWithRefusedCells() {
     const int sentences = static_cast<int>(vocabulary().size());
     int compared = 0;

@@ -99,17 +99,17 @@ void TestUnit5Window::wholeSetRunsToItsEnd() {
             const unit5::Item& item = itemOnShow(*window);
             QVERIFY(seen.insert(window->run().currentIndex()).second);
             QVERIFY(window->run().currentIndex() >= 12 && window->run().currentIndex() <= 18);
-            QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.baseSentence));
-            QCOMPARE(driver.text("Label6"), QString::fromUtf8(item.beginning) + u' ');
-            QCOMPARE(driver.text("Label7"), u' ' + QString::fromUtf8(item.ending));
+            QCOMPARE(driver.text("Label9"), item.baseSentence.toString());
+            QCOMPARE(driver.text("Label6"), item.beginning.toString() + u' ');
+            QCOMPARE(driver.text("Label7"), u' ' + item.ending.toString());
             QCOMPARE(driver.answer(), QString());
             if (answered > 0)
                 QCOMPARE(window->focusWidget(), driver.find("Text2"));
-            expectedHistory += QString::fromUtf8(item.beginning) + u' ' +
-                               QString::fromUtf8(item.answer) +
-                               (QByteArray(item.ending) == "." ? u""_s : u" "_s) +
-                               QString::fromUtf8(item.ending) + u' ';
-            driver.type(QString::fromUtf8(item.answer));
+            expectedHistory += item.beginning.toString() + u' ' +
+                               item.answer.toString() +
+                               (item.ending == u"." ? u""_s : u" "_s) +
+                               item.ending.toString() + u' ';
+            driver.type(item.answer.toString());
             driver.enter();
         }
         QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
@@ -215,7 +215,7 @@ void TestUnit5Window::setSwitchInMidRun() {
     auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
-    driver.answerWith(QString::fromUtf8(itemOnShow(*window).answer));
+    driver.answerWith((itemOnShow(*window).answer).toString());
     driver.type(u"algo"_s);
     QVERIFY(!driver.history().isEmpty());
 
@@ -237,7 +237,7 @@ void TestUnit5Window::setSwitchInMidRun() {
     std::set<int> seen;
     for (int answered = 0; answered < 14; ++answered) {
         QVERIFY(seen.insert(window->run().currentIndex()).second);
-        driver.answerWith(QString::fromUtf8(itemOnShow(*window).answer).toLower());
+        driver.answerWith((itemOnShow(*window).answer).toString().toLower());
     }
     QCOMPARE(*seen.begin(), 28);
     QCOMPARE(*seen.rbegin(), 41);
