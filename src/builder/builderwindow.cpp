@@ -221,8 +221,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         m_options[static_cast<std::size_t>(option.button)] =
             requiredControl<Option3D>(m_surface, option.name);
 
-    for (auto* push : m_surface->findChildren<QPushButton*>())
-        push->setAutoDefault(true); // Enter on a focused button presses it
+    pressButtonsOnEnter(m_surface);
     new StatusHints(m_surface, m_status,
                     [](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);

@@ -40,8 +40,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     m_next = requiredControl<QPushButton>(m_surface, "Command2");
     m_help = requiredControl<QPushButton>(m_surface, "Command4");
 
-    for (auto* push : m_surface->findChildren<QPushButton*>())
-        push->setAutoDefault(true); // Enter on a focused button presses it
+    pressButtonsOnEnter(m_surface);
     new StatusHints(m_surface, m_status,
                     [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);

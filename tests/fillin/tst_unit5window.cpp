@@ -49,6 +49,9 @@ private slots:
     void opensAsTheSelectionWindowLeavesIt();
     void wholeSetRunsToItsEnd();
     void wrongAnswerKeepsTheItem();
+    void caretGoesToTheEndAfterAWrongAnswer_data();
+    void caretGoesToTheEndAfterAWrongAnswer();
+    void enterHeldOnAFocusedButtonPressesItOnce();
     void capitalStepWarnsThenAccepts();
     void blankAnswers_data();
     void blankAnswers();
@@ -144,6 +147,60 @@ void TestUnit5Window::wrongAnswerKeepsTheItem() {
 
     driver.answerWith(u"la   veo"_s);
     QCOMPARE(driver.history(), u"Yo también la veo. "_s);
+}
+
+void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<QString>("kept");
+    QTest::addRow("Enter") << u"La veo"_s << false << u"La veo"_s;
+    QTest::addRow("Siguiente clicked") << u"La veo"_s << true << u"La veo"_s;
+    QTest::addRow("collapsed spaces") << u"La   veo"_s << false << u"La veo"_s;
+}
+
+// The learner moved the caret to the front before checking: after the wrong-answer message it
+// is after the last character, and the focus stays where it was.
+void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byClick);
+    QFETCH(QString, kept);
+    testing::SequenceRandom random({0.01}); // item 0 of set 3
+    setDefaultRandom(&random);
+    auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(typed);
+    auto* box = driver.find<AnswerBox>("Text2");
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(box->cursorPosition(), 0);
+    if (byClick)
+        driver.click("Command2");
+    else
+        driver.enter();
+    QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(driver.answer(), kept);
+    QCOMPARE(box->cursorPosition(), int(kept.size()));
+    if (!byClick)
+        QCOMPARE(window->focusWidget(), box);
+}
+
+// Enter on a focused button presses it; held down, the repeats of the key press it no further.
+void TestUnit5Window::enterHeldOnAFocusedButtonPressesItOnce() {
+    testing::SequenceRandom random({0.01}); // item 0 of set 3
+    setDefaultRandom(&random);
+    auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"La veo"_s);
+    QPushButton* next = driver.button("Command2");
+    next->setFocus();
+    QTest::sendKeyEvent(QTest::Press, next, Qt::Key_Return, '\r', Qt::NoModifier);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        QApplication::sendEvent(next, &repeated);
+    }
+    QTest::sendKeyEvent(QTest::Release, next, Qt::Key_Return, '\r', Qt::NoModifier);
+    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
 }
 
 void TestUnit5Window::capitalStepWarnsThenAccepts() {
