@@ -84,7 +84,8 @@ void Option3D::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(textArea, flags, text());
     } else {
-        // Engraved grey, as disabled captions were drawn.
+        // A disabled caption is engraved (white below right, grey on top), so that it reads as
+        // unavailable on the grey window without losing its shape.
         painter.setPen(QColor(255, 255, 255));
         painter.drawText(textArea.translated(1, 1), flags, text());
         painter.setPen(QColor(128, 128, 128));

@@ -34,8 +34,8 @@ void StatusHints::show(const QString& text) {
 }
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
-    // Only movement counts, as on the old desktops: a window that opens under a resting
-    // pointer starts with its status line as it was created.
+    // Only movement counts: a window that opens under a resting pointer keeps the status line
+    // it was created with until the pointer moves.
     if (event->type() != QEvent::MouseMove)
         return false;
     if (watched == m_surface) {

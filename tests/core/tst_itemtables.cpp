@@ -30,7 +30,7 @@ int countOf(auto span) {
 
 } // namespace
 
-class TstItemTables : public QObject {
+class TestItemTables : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,7 +53,7 @@ private slots:
     void noStraySpaces();
 };
 
-void TstItemTables::unit5Sets_data() {
+void TestItemTables::unit5Sets_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("code");
@@ -69,7 +69,7 @@ void TstItemTables::unit5Sets_data() {
     QTest::addRow("3+4+7") << 6 << u"Command11"_s << u"3+4+7."_s << 0 << 59;
 }
 
-void TstItemTables::unit5Sets() {
+void TestItemTables::unit5Sets() {
     QFETCH(int, index);
     QFETCH(QString, buttonName);
     QFETCH(QString, code);
@@ -85,7 +85,7 @@ void TstItemTables::unit5Sets() {
     QVERIFY(set.description.toString().startsWith(u"Unidad 5, ejercicio"_s));
 }
 
-void TstItemTables::unit5SetsTileTheTable() {
+void TestItemTables::unit5SetsTileTheTable() {
     const auto items = zol::unit5::items();
     const auto sets = zol::unit5::sets();
     QCOMPARE(countOf(items), 60);
@@ -111,7 +111,7 @@ void TstItemTables::unit5SetsTileTheTable() {
         u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"_s);
 }
 
-void TstItemTables::unit5CapitalOnlyWhereTheAnswerStartsTheSentence() {
+void TestItemTables::unit5CapitalOnlyWhereTheAnswerStartsTheSentence() {
     // The capital-letter step turns the first letter into a capital only for an empty
     // beginning; any other answer with a capital could never be typed right.
     const QSet<int> emptyBeginning = indexRange(28, 41) + indexRange(53, 59);
@@ -125,7 +125,7 @@ void TstItemTables::unit5CapitalOnlyWhereTheAnswerStartsTheSentence() {
     }
 }
 
-void TstItemTables::unit5PersonCodes() {
+void TestItemTables::unit5PersonCodes() {
     const QHash<int, QString> codes{
         {20, u"2 2"_s}, {26, u"2 2"_s}, {33, u"1 1"_s}, {36, u"2 2"_s}, {37, u"2"_s}};
     const auto items = zol::unit5::items();
@@ -133,7 +133,7 @@ void TstItemTables::unit5PersonCodes() {
         QCOMPARE(items[static_cast<std::size_t>(i)].personCode.toString(), codes.value(i));
 }
 
-void TstItemTables::unit5EndingFullStop() {
+void TestItemTables::unit5EndingFullStop() {
     // The history box joins the answer and a bare "." without a space; these are the items
     // whose reply ends right after the verb.
     const QSet<int> fullStopOnly =
@@ -144,7 +144,7 @@ void TstItemTables::unit5EndingFullStop() {
                  fullStopOnly.contains(i));
 }
 
-void TstItemTables::unit5ExactTexts() {
+void TestItemTables::unit5ExactTexts() {
     const auto items = zol::unit5::items();
     const auto row = [&](std::size_t i) {
         const auto& it = items[i];
@@ -162,7 +162,7 @@ void TstItemTables::unit5ExactTexts() {
                                    u"Se lo presta"_s, u"el Banco de España."_s}));
 }
 
-void TstItemTables::unit5CheckItems() {
+void TestItemTables::unit5CheckItems() {
     const std::vector<zol::CheckItem> check = zol::unit5::checkItems();
     QCOMPARE(countOf(std::span(check)), countOf(zol::unit5::items()));
     // Decoded as UTF-8: the accented letters must survive for the exact comparison.
@@ -176,7 +176,7 @@ void TstItemTables::unit5CheckItems() {
                         [](const zol::CheckItem& c) { return c.secondForm.isEmpty(); }));
 }
 
-void TstItemTables::unit10Sets_data() {
+void TestItemTables::unit10Sets_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("code");
@@ -192,7 +192,7 @@ void TstItemTables::unit10Sets_data() {
         << u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s;
 }
 
-void TstItemTables::unit10Sets() {
+void TestItemTables::unit10Sets() {
     QFETCH(int, index);
     QFETCH(QString, buttonName);
     QFETCH(QString, code);
@@ -210,7 +210,7 @@ void TstItemTables::unit10Sets() {
     QCOMPARE(set.description.toString(), description);
 }
 
-void TstItemTables::unit10CapitalOnlyWhereTheAnswerStartsTheSentence() {
+void TestItemTables::unit10CapitalOnlyWhereTheAnswerStartsTheSentence() {
     const QSet<int> emptyBeginning{4, 8, 12, 20, 25};
     const auto items = zol::unit10::items();
     for (int i = 0; i < countOf(items); ++i) {
@@ -222,7 +222,7 @@ void TstItemTables::unit10CapitalOnlyWhereTheAnswerStartsTheSentence() {
     }
 }
 
-void TstItemTables::unit10Pictures() {
+void TestItemTables::unit10Pictures() {
     using zol::unit10::kNoPicture;
     // Set 10/6 replaces the written preposition by a symbol where one exists; 10/5 has none.
     const QHash<int, int> symbols{{16, 54}, {18, 53}, {19, 55}, {20, 56},
@@ -241,7 +241,7 @@ void TstItemTables::unit10Pictures() {
     QCOMPARE(items[28].figure, 31);
 }
 
-void TstItemTables::unit10Hints() {
+void TestItemTables::unit10Hints() {
     const auto items = zol::unit10::items();
     for (int i = 0; i < countOf(items); ++i) {
         const auto& item = items[static_cast<std::size_t>(i)];
@@ -254,7 +254,7 @@ void TstItemTables::unit10Hints() {
     QCOMPARE(items[14].prepositionHint.toString(), u"cerca de"_s);
 }
 
-void TstItemTables::unit10CheckItems() {
+void TestItemTables::unit10CheckItems() {
     const std::vector<zol::CheckItem> check = zol::unit10::checkItems();
     QCOMPARE(countOf(std::span(check)), countOf(zol::unit10::items()));
     QCOMPARE(check[4].beginning, QString());
@@ -267,7 +267,7 @@ void TstItemTables::unit10CheckItems() {
                         [](const zol::CheckItem& c) { return c.secondForm.isEmpty(); }));
 }
 
-void TstItemTables::noStraySpaces() {
+void TestItemTables::noStraySpaces() {
     for (const auto& it : zol::unit5::items()) {
         for (const QStringView text :
              {it.baseSentence, it.beginning, it.answer, it.ending, it.personCode})
@@ -286,5 +286,5 @@ void TstItemTables::noStraySpaces() {
     }
 }
 
-QTEST_GUILESS_MAIN(TstItemTables)
+QTEST_GUILESS_MAIN(TestItemTables)
 #include "tst_itemtables.moc"

@@ -105,7 +105,7 @@ private:
 
 } // namespace
 
-class TstSentenceBuilder : public QObject {
+class TestSentenceBuilder : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,7 +123,7 @@ private slots:
     void inputsOutsideTheTables();
 };
 
-void TstSentenceBuilder::workedExamples_data() {
+void TestSentenceBuilder::workedExamples_data() {
     QTest::addColumn<int>("sentence"); // 1..8 as the exercise numbers them
     QTest::addColumn<Activity>("activity");
     QTest::addColumn<QuestionType>("type");
@@ -216,7 +216,7 @@ void TstSentenceBuilder::workedExamples_data() {
     }
 }
 
-void TstSentenceBuilder::workedExamples() {
+void TestSentenceBuilder::workedExamples() {
     QFETCH(int, sentence);
     QFETCH(Activity, activity);
     QFETCH(QuestionType, type);
@@ -289,7 +289,7 @@ bool isRefusedCombination(Activity activity, QuestionType questionType, Subject 
 
 // The program refuses a combination by the refused cells of its templates alone; they must
 // agree with the refusal rule written out above for every combination the window builds.
-void TstSentenceBuilder::refusalRuleAgreesWithRefusedCells() {
+void TestSentenceBuilder::refusalRuleAgreesWithRefusedCells() {
     const int sentences = static_cast<int>(vocabulary().size());
     int compared = 0;
     for (int sentence = 0; sentence < sentences; ++sentence)
@@ -310,7 +310,7 @@ void TstSentenceBuilder::refusalRuleAgreesWithRefusedCells() {
     QVERIFY(compared > 0);
 }
 
-void TstSentenceBuilder::everyOfferedCellIsWellFormed() {
+void TestSentenceBuilder::everyOfferedCellIsWellFormed() {
     for (const BuilderChoice& choice : everyOfferedChoice()) {
         const QString where = describe(choice);
         const auto prepared = prepareSentence(choice);
@@ -350,7 +350,7 @@ void TstSentenceBuilder::everyOfferedCellIsWellFormed() {
 }
 
 // A key covered by two rows would silently take the first; the table must not depend on order.
-void TstSentenceBuilder::templateRowsDoNotOverlap() {
+void TestSentenceBuilder::templateRowsDoNotOverlap() {
     for (const Activity activity : kActivities)
         for (int code = 1; code <= 19; ++code)
             for (const Interrogative w : kInterrogatives)
@@ -366,7 +366,7 @@ void TstSentenceBuilder::templateRowsDoNotOverlap() {
                 }
 }
 
-void TstSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
+void TestSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
     constexpr int kCamareros = 7;
     // Questions asked with "Quién": the verb agrees with "Quién", never with the plural subject.
     for (const IndirectObject io : kIndirectObjects) {
@@ -410,7 +410,7 @@ void TstSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
         u"¿Quién le da las flores a la secretaria?"_s);
 }
 
-void TstSentenceBuilder::derivedSubjects_data() {
+void TestSentenceBuilder::derivedSubjects_data() {
     QTest::addColumn<int>("sentence");
     QTest::addColumn<QString>("formal");
     QTest::addColumn<QString>("first");
@@ -419,7 +419,7 @@ void TstSentenceBuilder::derivedSubjects_data() {
     QTest::addRow("sentence 8") << 8 << u"ustedes"_s << u"nosotros"_s;
 }
 
-void TstSentenceBuilder::derivedSubjects() {
+void TestSentenceBuilder::derivedSubjects() {
     QFETCH(int, sentence);
     QFETCH(QString, formal);
     QFETCH(QString, first);
@@ -440,7 +440,7 @@ void TstSentenceBuilder::derivedSubjects() {
     QVERIFY2(asked->answerMain.endsWith(u' ' + formal + u'?'), qPrintable(asked->answerMain));
 }
 
-void TstSentenceBuilder::interrogativeDraw_data() {
+void TestSentenceBuilder::interrogativeDraw_data() {
     QTest::addColumn<Activity>("activity");
     QTest::addColumn<Subject>("subject");
     QTest::addColumn<double>("r");
@@ -458,7 +458,7 @@ void TstSentenceBuilder::interrogativeDraw_data() {
     QTest::addRow("question Ud. r=0.7") << A::Question << S::Formal << 0.7 << W::AQuien;
 }
 
-void TstSentenceBuilder::interrogativeDraw() {
+void TestSentenceBuilder::interrogativeDraw() {
     QFETCH(Activity, activity);
     QFETCH(Subject, subject);
     QFETCH(double, r);
@@ -469,7 +469,7 @@ void TstSentenceBuilder::interrogativeDraw() {
     QCOMPARE(drawInterrogative(activity, Q::General, subject, random), W::None);
 }
 
-void TstSentenceBuilder::interrogativeSetsAndColours() {
+void TestSentenceBuilder::interrogativeSetsAndColours() {
     const auto set = [](Activity activity, Subject subject) {
         const auto choices = interrogativeChoices(activity, Q::PartialII, subject);
         return std::vector<Interrogative>(choices.begin(), choices.end());
@@ -490,7 +490,7 @@ void TstSentenceBuilder::interrogativeSetsAndColours() {
     QCOMPARE(interrogativePrompt(W::AQuien), u"¿A quién?"_s);
 }
 
-void TstSentenceBuilder::inputsOutsideTheTables() {
+void TestSentenceBuilder::inputsOutsideTheTables() {
     // Combinations the option rules never enable have no code.
     QVERIFY(!combination(A::Question, Q::General, S::First));
     QVERIFY(!combination(A::Answer, Q::PartialI, S::Second));
@@ -509,5 +509,5 @@ void TstSentenceBuilder::inputsOutsideTheTables() {
     QCOMPARE(learnerForm(u"él lo da."_s, false), u"Él lo da."_s);
 }
 
-QTEST_GUILESS_MAIN(TstSentenceBuilder)
+QTEST_GUILESS_MAIN(TestSentenceBuilder)
 #include "tst_sentencebuilder.moc"

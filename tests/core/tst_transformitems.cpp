@@ -37,7 +37,7 @@ int itemCount() {
 
 } // namespace
 
-class TstTransformItems : public QObject {
+class TestTransformItems : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,7 +55,7 @@ private slots:
     void noStraySpaces();
 };
 
-void TstTransformItems::sets_data() {
+void TestTransformItems::sets_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("code");
@@ -78,7 +78,7 @@ void TstTransformItems::sets_data() {
                            << conteste;
 }
 
-void TstTransformItems::sets() {
+void TestTransformItems::sets() {
     QFETCH(int, index);
     QFETCH(QString, buttonName);
     QFETCH(QString, code);
@@ -95,7 +95,7 @@ void TstTransformItems::sets() {
     QCOMPARE(s.instruction.toString(), instruction);
 }
 
-void TstTransformItems::setsTileTheTable() {
+void TestTransformItems::setsTileTheTable() {
     QCOMPARE(itemCount(), 72);
     int next = 0;
     for (const zol::transform::Set& s : zol::transform::sets()) {
@@ -106,7 +106,7 @@ void TstTransformItems::setsTileTheTable() {
     QCOMPARE(next, itemCount());
 }
 
-void TstTransformItems::statusLineTexts() {
+void TestTransformItems::statusLineTexts() {
     // Every set but 10/10 shows its button description also over Label1 and Label2.
     for (int i = 0; i < 7; ++i) {
         const zol::transform::Set& s = set(i);
@@ -135,7 +135,7 @@ void TstTransformItems::statusLineTexts() {
         QCOMPARE(set(i).hintDescription.toString(), hintDescriptions.at(i));
 }
 
-void TstTransformItems::singleFormItems() {
+void TestTransformItems::singleFormItems() {
     // Only these items accept a single form; every other one accepts two.
     const QSet<int> single = indexRange(15, 39) + QSet<int>{48, 53, 54};
     for (int i = 0; i < itemCount(); ++i) {
@@ -144,7 +144,7 @@ void TstTransformItems::singleFormItems() {
     }
 }
 
-void TstTransformItems::hints() {
+void TestTransformItems::hints() {
     // Hints exist in 9/11 (auxiliary verb), 5/8 ("!! " and the word that moves to the front)
     // and 10/8 (the two persons); the other sets leave Label8 empty.
     for (int i = 0; i < itemCount(); ++i) {
@@ -162,7 +162,7 @@ void TstTransformItems::hints() {
     QCOMPARE(item(36).hint.toString(), u"nosotros / ellos"_s);
 }
 
-void TstTransformItems::figures() {
+void TestTransformItems::figures() {
     // Sets 10/7, 10/11 and 11/12 show the person asked for; the others set no figure.
     const QSet<int> withFigure = indexRange(26, 34) + indexRange(40, 47) + indexRange(57, 71);
     for (int i = 0; i < itemCount(); ++i) {
@@ -180,7 +180,7 @@ void TstTransformItems::figures() {
     QCOMPARE(item(71).figure, 45);
 }
 
-void TstTransformItems::exactForms() {
+void TestTransformItems::exactForms() {
     const auto forms = [](int i) {
         return QStringList{item(i).baseSentence.toString(),
                            item(i).firstForm.toString(),
@@ -199,7 +199,7 @@ void TstTransformItems::exactForms() {
                                      u"Déjensela."_s, u"No se la dejen."_s}));
 }
 
-void TstTransformItems::checkItems() {
+void TestTransformItems::checkItems() {
     const std::vector<zol::CheckItem> check = zol::transform::checkItems();
     QCOMPARE(static_cast<int>(check.size()), itemCount());
     QVERIFY(std::all_of(check.begin(), check.end(), [](const zol::CheckItem& c) {
@@ -211,7 +211,7 @@ void TstTransformItems::checkItems() {
     QCOMPARE(check[53].secondForm, QString());
 }
 
-void TstTransformItems::modelText_data() {
+void TestTransformItems::modelText_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
 
@@ -236,13 +236,13 @@ void TstTransformItems::modelText_data() {
                               "Llámalo. / No lo llames."_s;
 }
 
-void TstTransformItems::modelText() {
+void TestTransformItems::modelText() {
     QFETCH(int, index);
     QFETCH(QString, expected);
     QCOMPARE(zol::transform::modelText(set(index)), expected);
 }
 
-void TstTransformItems::noStraySpaces() {
+void TestTransformItems::noStraySpaces() {
     for (const auto& it : zol::transform::items()) {
         for (const QStringView text : {it.baseSentence, it.hint, it.firstForm, it.secondForm})
             QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
@@ -254,5 +254,5 @@ void TstTransformItems::noStraySpaces() {
     }
 }
 
-QTEST_GUILESS_MAIN(TstTransformItems)
+QTEST_GUILESS_MAIN(TestTransformItems)
 #include "tst_transformitems.moc"
