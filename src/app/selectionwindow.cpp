@@ -36,7 +36,7 @@ using style::kWhite;
 std::optional<QString> selectionHint(const QString& controlName) {
     for (const ExerciseChoice& choice : exerciseChoices()) {
         if (controlName == QString::fromUtf8(choice.button))
-            return QString::fromUtf8(choice.hint);
+            return choice.hint.toString();
     }
     if (controlName == u"Command1")
         return shelltexts::closeHint();

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/messageicon.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace zol {
-
-enum class MessageIcon { Warning, Information, None };
 
 // The beep and the modal message boxes of every window go through here, so that a test can
 // record them instead of waiting for a learner to press OK.

@@ -49,7 +49,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.scale(area.width() / design.width(), area.height() / design.height());
         pictures::paint(m_pictureId, painter, QRectF(QPointF(0, 0), design));
     } else {
-        // Shown at its own size, centred, as the image control did; shrunk only if too large.
+        // An unstretched picture keeps its design size, centred in the box, so that pictures of
+        // one kind look alike in boxes of different sizes; one larger than the box is shrunk.
         const QSizeF design = pictures::designSize(m_pictureId);
         QSizeF size = design;
         if (size.width() > area.width() || size.height() > area.height())

@@ -11,7 +11,7 @@ namespace zol {
 std::optional<QString> hintIn(std::span<const HintSpec> hints, const QString& controlName) {
     for (const HintSpec& hint : hints) {
         if (controlName == QString::fromUtf8(hint.control))
-            return QString::fromUtf8(hint.text);
+            return hint.text.toString();
     }
     return std::nullopt;
 }
@@ -50,8 +50,8 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
         describeControls();
         return false;
     }
-    // Only movement counts, as on the old desktops: a window that opens under a resting
-    // pointer starts with its status line as it was created.
+    // Only movement counts: a window that opens under a resting pointer keeps the status line
+    // it was created with until the pointer moves.
     if (event->type() != QEvent::MouseMove)
         return false;
     if (watched == m_surface) {

@@ -16,7 +16,7 @@ namespace zol {
 // A fixed status-line text of one control, by the control's object name.
 struct HintSpec {
     const char* control;
-    const char* text;
+    QStringView text;
 };
 std::optional<QString> hintIn(std::span<const HintSpec> hints, const QString& controlName);
 

@@ -277,10 +277,10 @@ void TestAccessibility::picturesAreNamedByWhatTheyShow() {
         }
         // On to the next item with the answer of the one on show.
         for (const unit10::Item& row : unit10::items()) {
-            if (driver.text("Label6") == QString::fromUtf8(row.beginning) + u' ' &&
-                driver.text("Label7") == u' ' + QString::fromUtf8(row.ending) &&
+            if (driver.text("Label6") == row.beginning.toString() + u' ' &&
+                driver.text("Label7") == u' ' + row.ending.toString() &&
                 figure->pictureId() == row.figure) {
-                driver.answerWith(QString::fromUtf8(row.answer));
+                driver.answerWith(row.answer.toString());
                 break;
             }
         }
@@ -295,7 +295,7 @@ void TestAccessibility::hintsAreDescriptionsAndFollowTheSet() {
     QWidget* selection = onlyWindow(u"alap"_s);
     for (const ExerciseChoice& choice : exerciseChoices())
         QCOMPARE(interfaceOf(selection, choice.button)->text(QAccessible::Description),
-                 QString::fromUtf8(choice.hint));
+                 choice.hint.toString());
     QCOMPARE(interfaceOf(selection, "Command1")->text(QAccessible::Description),
              u"Para salir del programa pulse aquí."_s);
 
@@ -342,7 +342,8 @@ void TestAccessibility::interrogativePromptIsReadable() {
         QVERIFY(prompt->isVisible() && box->isVisible());
         const QColor text = prompt->palette().color(QPalette::WindowText);
         const QColor back = box->palette().color(QPalette::Window);
-        const double ratio = contrast::ratio(text.rgb() & 0xFFFFFFu, back.rgb() & 0xFFFFFFu);
+        const double ratio = contrast::ratio(rgb(text.red(), text.green(), text.blue()),
+                                            rgb(back.red(), back.green(), back.blue()));
         QVERIFY2(ratio >= contrast::kReadable && prompt->text().startsWith(u'¿'),
                  qPrintable(prompt->text() + u" " + QString::number(ratio)));
         seen[prompt->text()] = back;

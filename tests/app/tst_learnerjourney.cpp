@@ -13,6 +13,7 @@
 #include "ui/picturebox.h"
 #include "shellsupport.h"
 #include "support/recordingfeedback.h"
+#include "support/englishkeys.h"
 #include "support/windowdriver.h"
 #include "core/transformitems.h"
 
@@ -26,6 +27,7 @@ using namespace Qt::StringLiterals;
 using testing::openWindows;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
+using testing::englishKeys;
 
 namespace {
 
@@ -33,22 +35,6 @@ const QString kEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 const QString kBuilderEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
-
-// What a learner with an English keyboard presses for the Spanish letters and signs.
-QString englishKeys(const QString& text) {
-    static const std::pair<QChar, QChar> keys[] = {
-        {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ó', u'\\'},
-        {u'ú', u'/'},  {u'ñ', u'['}, {u'¡', u'@'}, {u'¿', u'#'},
-    };
-    QString pressed = text;
-    for (QChar& c : pressed) {
-        for (const auto& [letter, key] : keys) {
-            if (c == letter)
-                c = key;
-        }
-    }
-    return pressed;
-}
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -61,24 +47,24 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
     switch (kind) {
     case ExerciseWindowKind::Unit5:
         for (const unit5::Item& item : unit5::items()) {
-            if (window.text("Label9") == utf8(item.baseSentence) &&
-                window.text("Label6") == utf8(item.beginning) + u' ')
+            if (window.text("Label9") == item.baseSentence.toString() &&
+                window.text("Label6") == item.beginning.toString() + u' ')
                 return rowIndex(unit5::items(), item);
         }
         break;
     case ExerciseWindowKind::Unit10: {
         const int figure = window.find<PictureBox>("Image1")->pictureId();
         for (const unit10::Item& item : unit10::items()) {
-            if (window.text("Label6") == utf8(item.beginning) + u' ' &&
-                window.text("Label7") == u' ' + utf8(item.ending) && figure == item.figure)
+            if (window.text("Label6") == item.beginning.toString() + u' ' &&
+                window.text("Label7") == u' ' + item.ending.toString() && figure == item.figure)
                 return rowIndex(unit10::items(), item);
         }
         break;
     }
     case ExerciseWindowKind::Transform:
         for (const transform::Item& item : transform::items()) {
-            if (window.text("Label9") == utf8(item.baseSentence) &&
-                window.text("Label8") == utf8(item.hint))
+            if (window.text("Label9") == item.baseSentence.toString() &&
+                window.text("Label8") == item.hint.toString())
                 return rowIndex(transform::items(), item);
         }
         break;
@@ -90,12 +76,12 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
 QString answerFor(ExerciseWindowKind kind, int index, int presented) {
     const auto at = static_cast<std::size_t>(index);
     if (kind == ExerciseWindowKind::Unit5)
-        return utf8(unit5::items()[at].answer);
+        return unit5::items()[at].answer.toString();
     if (kind == ExerciseWindowKind::Unit10)
-        return utf8(unit10::items()[at].answer);
+        return unit10::items()[at].answer.toString();
     const transform::Item& item = transform::items()[at];
     // Every other answer in its second form, where the item has one.
-    return (presented % 2 && *item.secondForm) ? utf8(item.secondForm) : utf8(item.firstForm);
+    return (presented % 2 && !item.secondForm.isEmpty()) ? item.secondForm.toString() : item.firstForm.toString();
 }
 
 // The size of the set whose button the selection window disabled.

@@ -5,6 +5,14 @@
 
 using namespace zol;
 
+namespace {
+// The table rows give colours as 0xRRGGBB.
+Rgb hex(uint value) {
+    return rgb(static_cast<int>((value >> 16) & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+               static_cast<int>(value & 0xFFu));
+}
+} // namespace
+
 class TestContrast : public QObject {
     Q_OBJECT
 private slots:
@@ -31,8 +39,8 @@ void TestContrast::ratio() {
     QFETCH(uint, first);
     QFETCH(uint, second);
     QFETCH(double, expected);
-    QVERIFY2(std::abs(contrast::ratio(first, second) - expected) < 0.01,
-             qPrintable(QString::number(contrast::ratio(first, second))));
+    QVERIFY2(std::abs(contrast::ratio(hex(first), hex(second)) - expected) < 0.01,
+             qPrintable(QString::number(contrast::ratio(hex(first), hex(second)))));
 }
 
 void TestContrast::readableText_data() {
@@ -49,8 +57,8 @@ void TestContrast::readableText_data() {
 void TestContrast::readableText() {
     QFETCH(uint, background);
     QFETCH(uint, text);
-    QCOMPARE(contrast::readableTextOn(background), text);
-    QVERIFY(contrast::ratio(text, background) >= contrast::kReadable);
+    QVERIFY(contrast::readableTextOn(hex(background)) == hex(text));
+    QVERIFY(contrast::ratio(hex(text), hex(background)) >= contrast::kReadable);
 }
 
 QTEST_GUILESS_MAIN(TestContrast)
