@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/shell.h"
 #include "ui/forms.h"
+#include "ui/sharedpalettes.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zol"));
     QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     zol::installFontSubstitutes();
+    zol::installSharedPaletteStyle();
 
     zol::Shell shell;
     shell.start();
