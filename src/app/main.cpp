@@ -5,6 +5,7 @@
 #include "resources/pictures.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,11 +33,15 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zol"));
-    QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     zol::installFontSubstitutes();
     zol::installSharedPaletteStyle();
 
     zol::Shell shell;
     shell.start();
+    // The program's icon, drawn in eight sizes, is set while the About window waits out its
+    // pause rather than before the About window can appear.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
+    });
     return QApplication::exec();
 }
