@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace zol {
 
@@ -89,6 +90,9 @@ ExerciseWindow* Shell::exerciseWindow(ExerciseWindowKind kind) const {
 
 void Shell::start() {
     openAbout();
+    // While the About window waits out its pause, the selection window is built once unseen:
+    // its fonts, pictures and style are loaded then rather than after the pause.
+    QTimer::singleShot(0, this, [] { delete new SelectionWindow; });
 }
 
 AboutWindow* Shell::openAbout() {
