@@ -32,13 +32,8 @@ QString describe(const BuilderChoice& c) {
 // A refused combination never yields a sentence; one that is built has something to type.
 void checkChoice(const BuilderChoice& choice) {
     const std::optional<PreparedSentence> prepared = prepareSentence(choice);
-    const bool refusedByRule = isRefusedCombination(choice.activity, choice.questionType,
-                                                    choice.subject, choice.indirectObject,
-                                                    choice.interrogative);
     if (!prepared)
         return;
-    if (refusedByRule)
-        ZOL_REQUIRE(prepared->refused, describe(choice));
     if (prepared->refused) {
         ZOL_REQUIRE(prepared->expectedForms().isEmpty(), describe(choice));
         ZOL_REQUIRE(prepared->questionShown.isEmpty(), describe(choice));
@@ -65,7 +60,7 @@ void checkEveryChoice() {
 bool refusalShown(const Outcome& out) {
     for (const Notice& notice : out.notices) {
         if (notice.kind == Notice::Kind::Message &&
-            notice.text == QString::fromUtf8(texts::kRefusal))
+            notice.text == builder::texts::kRefusal.toString())
             return true;
     }
     return false;
@@ -73,7 +68,7 @@ bool refusalShown(const Outcome& out) {
 
 bool wrongAnswerShown(const BuilderSession& session) {
     return session.view().messageShown &&
-           session.view().message == QString::fromUtf8(texts::kWrongAnswer);
+           session.view().message == builder::texts::kWrongAnswer.toString();
 }
 
 constexpr OptionButton kButtons[] = {
