@@ -253,7 +253,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     connect(requiredControl<QPushButton>(m_surface, "Command15"), &QPushButton::clicked, this,
             [this] { guarded([this] { showHelp(); }); });
     connect(requiredControl<QPushButton>(m_surface, "Command9"), &QPushButton::clicked, this,
-            [this] { leave(); });
+            [this] { guarded([this] { leave(); }); });
     connect(m_image, &PictureBox::clicked, this, [this] { guarded([this] { showWordList(); }); });
 
     connect(m_answer, &QLineEdit::textChanged, this,

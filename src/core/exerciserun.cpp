@@ -40,6 +40,7 @@ void ExerciseRun::reset() {
 }
 
 void ExerciseRun::start(const SetButton& set) {
+    m_checkIsDefault = true;
     if (m_presented < 1) {
         m_current = drawIndex(*m_random, set.first, set.count());
         m_presented = 1;
@@ -73,13 +74,14 @@ bool ExerciseRun::drawNext(const SetButton& set) {
 }
 
 void ExerciseRun::endRun() {
+    m_checkIsDefault = false;
     std::fill(m_done.begin(), m_done.end(), false);
     m_presented = 0;
     m_beginningLabel.clear();
     m_endingLabel.clear();
 }
 
-CheckOutcome ExerciseRun::check(const QString& answerBoxText, const SetButton* selectedSet) {
+CheckOutcome ExerciseRun::assess(const QString& answerBoxText) const {
     CheckOutcome outcome;
     outcome.answerText = collapseSpaces(answerBoxText);
 
@@ -100,22 +102,26 @@ CheckOutcome ExerciseRun::check(const QString& answerBoxText, const SetButton* s
         learnerSentence == expected.beginning + expected.firstForm + expected.ending ||
         (!expected.secondForm.isEmpty() &&
          learnerSentence == expected.beginning + expected.secondForm + expected.ending);
-    if (!right) {
-        outcome.verdict = CheckOutcome::Verdict::Wrong;
-        return outcome;
-    }
+    outcome.verdict = right ? CheckOutcome::Verdict::Right : CheckOutcome::Verdict::Wrong;
+    if (right)
+        outcome.historyPiece = historyPiece(expected, answer);
+    return outcome;
+}
 
-    outcome.verdict = CheckOutcome::Verdict::Right;
+CheckOutcome::Next ExerciseRun::accept(const SetButton* selectedSet) {
     m_done[static_cast<std::size_t>(m_current)] = true;
-    outcome.historyPiece = historyPiece(expected, answer);
-    if (m_presented > 0 && selectedSet) {
-        if (drawNext(*selectedSet)) {
-            outcome.next = CheckOutcome::Next::PresentItem;
-        } else {
-            endRun();
-            outcome.next = CheckOutcome::Next::EndRun;
-        }
-    }
+    if (m_presented < 1 || !selectedSet)
+        return CheckOutcome::Next::Stay;
+    if (drawNext(*selectedSet))
+        return CheckOutcome::Next::PresentItem;
+    endRun();
+    return CheckOutcome::Next::EndRun;
+}
+
+CheckOutcome ExerciseRun::check(const QString& answerBoxText, const SetButton* selectedSet) {
+    CheckOutcome outcome = assess(answerBoxText);
+    if (outcome.verdict == CheckOutcome::Verdict::Right)
+        outcome.next = accept(selectedSet);
     return outcome;
 }
 

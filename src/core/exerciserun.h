@@ -56,6 +56,10 @@ public:
     const QString& beginningLabel() const { return m_beginningLabel; }
     const QString& endingLabel() const { return m_endingLabel; }
 
+    // "Si&guiente" is the default button, so Enter in the answer box checks: from the start of
+    // a run to its end. A set button in mid-run leaves it so.
+    bool checkIsDefault() const { return m_checkIsDefault; }
+
     // A set button was clicked: done marks and the presented count go; the item labels are
     // cleared; the current index stays.
     void reset();
@@ -64,7 +68,14 @@ public:
     // item at the current index.
     void start(const SetButton& set);
 
-    // "Siguiente" or Enter. selectedSet is the set whose button is disabled (nullptr: none).
+    // "Siguiente" or Enter, in two steps so that the window can show the capital warning while
+    // the item it concerns is still the one on show:
+    // what the answer box text earns, without changing anything (next is Stay) ...
+    CheckOutcome assess(const QString& answerBoxText) const;
+    // ... and, for a right answer, its done mark and the next item of selectedSet (the set
+    // whose button is disabled; nullptr: none).
+    CheckOutcome::Next accept(const SetButton* selectedSet);
+    // Both steps at once.
     CheckOutcome check(const QString& answerBoxText, const SetButton* selectedSet);
 
 private:
@@ -79,6 +90,7 @@ private:
     RandomSource* m_random;
     int m_current = 0;
     int m_presented = 0;
+    bool m_checkIsDefault = false;
     QString m_beginningLabel;
     QString m_endingLabel;
 };

@@ -141,7 +141,7 @@ void TransformWindow::onRunStarting(const SetButton& set) {
     m_solution->show();
 }
 
-void TransformWindow::beforeFirstItemShown(const SetButton& set) {
+void TransformWindow::beforeFirstItem(const SetButton& set) {
     Q_UNUSED(set)
     m_model->show();
     showModel();

@@ -25,7 +25,7 @@ protected:
     void onReset() override;
     void onSetSelected(const SetButton& set) override;
     void onRunStarting(const SetButton& set) override;
-    void beforeFirstItemShown(const SetButton& set) override;
+    void beforeFirstItem(const SetButton& set) override;
     void onRunEnded() override;
     std::optional<QString> hintFor(const QString& controlName) const override;
 

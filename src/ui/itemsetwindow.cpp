@@ -42,6 +42,9 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
 
     for (auto* push : m_surface->findChildren<QPushButton*>())
         push->setAutoDefault(true); // Enter on a focused button presses it
+    // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
+    // not take that away, as it does from an auto-default button outside a dialog.
+    m_next->setAutoDefault(false);
     new StatusHints(m_surface, m_status,
                     [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);
@@ -55,7 +58,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     connect(m_next, &QPushButton::clicked, this, [this] { guarded([this] { checkAnswer(); }); });
     connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
     connect(requiredControl<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
-            [this] { leave(); });
+            [this] { guarded([this] { leave(); }); });
     takeEnterFrom(m_answer);
 
     installOnTopOption();
@@ -128,8 +131,13 @@ void ItemSetWindow::startRun() {
     m_next->setDefault(true);
     m_history->clear();
     onRunStarting(*set);
+    beforeFirstItem(*set);
+    // The first item is drawn only now, after any box the window showed first, from the set
+    // that is selected when it is shown.
+    set = selectedSet();
+    if (!set)
+        return;
     m_run.start(*set);
-    beforeFirstItemShown(*set);
     presentCurrent(false);
     m_start->setEnabled(false);
 }
@@ -156,7 +164,7 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
 }
 
 void ItemSetWindow::checkAnswer() {
-    const CheckOutcome outcome = m_run.check(m_answer->text(), selectedSet());
+    const CheckOutcome outcome = m_run.assess(m_answer->text());
     if (m_answer->text() != outcome.answerText)
         m_answer->setText(outcome.answerText);
     if (outcome.capitalWarning) {
@@ -176,12 +184,14 @@ void ItemSetWindow::checkAnswer() {
     case CheckOutcome::Verdict::Right: break;
     }
 
+    // The item stays the one on show until the warning is closed; only then comes the next.
+    const CheckOutcome::Next next = m_run.accept(selectedSet());
     m_history->moveCursor(QTextCursor::End);
     m_history->insertPlainText(outcome.historyPiece);
     m_history->moveCursor(QTextCursor::End);
     m_history->ensureCursorVisible();
 
-    switch (outcome.next) {
+    switch (next) {
     case CheckOutcome::Next::Stay: break;
     case CheckOutcome::Next::PresentItem: presentCurrent(true); break;
     case CheckOutcome::Next::EndRun: endRun(); break;
@@ -209,8 +219,8 @@ void ItemSetWindow::showHelp() {
 }
 
 void ItemSetWindow::onEnter() {
-    if (m_next->isDefault() && m_next->isEnabled())
-        m_next->click();
+    if (m_run.checkIsDefault())
+        checkAnswer();
 }
 
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {

@@ -62,8 +62,8 @@ protected:
     virtual void onReset() {}
     virtual void onSetSelected(const SetButton& set) { Q_UNUSED(set) }
     virtual void onRunStarting(const SetButton& set) { Q_UNUSED(set) }
-    // After the first item is drawn, before it is shown.
-    virtual void beforeFirstItemShown(const SetButton& set) { Q_UNUSED(set) }
+    // Before the first item of a run is drawn and shown.
+    virtual void beforeFirstItem(const SetButton& set) { Q_UNUSED(set) }
     virtual void onRunEnded() {}
     // The status-line text for a control; nullopt leaves the status line as it is.
     virtual std::optional<QString> hintFor(const QString& controlName) const;
@@ -75,7 +75,7 @@ protected:
     const SetButton* setOfButton(const QString& buttonName) const;
     void clearLabel(const char* name);
 
-    // Enter presses "Si&guiente" while it is the default button.
+    // Enter checks while "Si&guiente" is the default button: from the start of a run to its end.
     void onEnter() override;
 
 private:

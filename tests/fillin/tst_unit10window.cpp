@@ -3,6 +3,7 @@
 #include "ui/picturebox.h"
 #include "core/unit10items.h"
 #include "fillin/unit10window.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
 #include "support/windowdriver.h"
@@ -99,6 +100,10 @@ private slots:
     void hints();
     void setSwitchInMidRunThenFullRun();
     void helpTextAndRunButtonHints();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -458,6 +463,53 @@ void TestUnit10Window::helpTextAndRunButtonHints() {
     QVERIFY(help.text.contains(u"a megfelelõ (sárga) mezõbe"_s));
     QVERIFY(help.text.endsWith(u"(hangsúly stb.) vonatkozó információkat."_s));
     QCOMPARE(help.text.count(u"\r\n"_s), 2);
+}
+
+void TestUnit10Window::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("leave by access key, then Enter on an empty answer")
+        << QStringList{u"click:Command1"_s, u"alt+s"_s, u"enter"_s} << QStringList{kWrongTitle};
+    QTest::addRow("check by access key, then help")
+        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}
+        << QStringList{u"Ayuda"_s};
+}
+
+void TestUnit10Window::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openFor("Command5");
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(*m_feedback), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+}
+
+void TestUnit10Window::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addRow("Siguiente clicked") << 0;
+    QTest::addRow("Tab round the window") << 10;
+}
+
+void TestUnit10Window::enterChecksWhateverHadTheFocus() {
+    QFETCH(int, tabs);
+    auto window = openFor("Command6");
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    if (tabs == 0)
+        driver.click("Command2");
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    m_feedback->clear();
+    driver.enter();
+    QCOMPARE(testing::messageTitles(*m_feedback), QStringList{kWrongTitle});
 }
 
 QTEST_MAIN(TestUnit10Window)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/keepontop.h"
 #include "ui/picturebox.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
 #include "support/windowdriver.h"
@@ -99,6 +100,11 @@ private slots:
     void hintsOfTheSelectedSet();
     void fixedHints();
     void helpText();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void capitalWarningConcernsTheItemOnShow();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -309,7 +315,7 @@ void TestTransformWindow::modelBox() {
     auto window = openFor(setOf(item).button.buttonName);
     WindowDriver driver(window.get());
 
-    // While the model box is open, the item is drawn but not yet shown.
+    // While the model box is open, the item is not yet shown.
     QString label9 = u"unread"_s;
     bool modelButtonShown = false;
     m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
@@ -559,6 +565,108 @@ void TestTransformWindow::helpText() {
              "következõ mondatra, ellenkezõ esetben ki kell javítania, mielõtt továbbléphet. "
              "Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában megtalálja a speciális spanyol "
              "betûkre (hangsúly stb.) vonatkozó információkat."_s);
+}
+
+void TestTransformWindow::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("start, then leave, by access keys")
+        << QStringList{u"alt+c"_s, u"alt+s"_s} << QStringList{u"Modelo"_s};
+    QTest::addRow("start, then another set, by access keys")
+        << QStringList{u"alt+c"_s, u"alt+2"_s} << QStringList{u"Modelo"_s};
+    QTest::addRow("model by access key, then solution")
+        << QStringList{u"click:Command1"_s, u"alt+m"_s, u"click:Command12"_s}
+        << QStringList{u"Modelo"_s, u"Solución"_s};
+}
+
+// Whatever arrives while a box is open is dropped: the run goes on with the set it started
+// with, and the window stays.
+void TestTransformWindow::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openFor("Command6", u"5/8:"_s, u"Transforme la oración según el modelo:"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(*m_feedback), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+
+    const SetButton& set = setOf(20).button; // 5/8
+    QCOMPARE(QByteArray(window->selectedSet()->code), QByteArray(set.code));
+    QCOMPARE(driver.text("Label1"), u"5/8:"_s);
+    QVERIFY(!driver.button("Command1")->isEnabled());
+    QVERIFY(driver.button("Command12")->isVisible());
+    const int index = window->run().currentIndex();
+    QVERIFY(set.contains(index));
+    QCOMPARE(driver.text("Label9"),
+             QString::fromUtf8(transform::items()[std::size_t(index)].baseSentence));
+    // The run goes on: a right answer brings another item of the set.
+    driver.answerWith(englishKeys(QString::fromUtf8(transform::items()[std::size_t(index)].firstForm)));
+    QCOMPARE(window->run().presentedCount(), 2);
+    QVERIFY(set.contains(window->run().currentIndex()));
+    QVERIFY(window->run().currentIndex() != index);
+}
+
+// A small initial, "So&lución" by its access key, Enter: over the capital warning the item is
+// still the one answered, and the solution click arriving meanwhile is dropped.
+void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
+    testing::SequenceRandom random({drawing(20), drawing(21)});
+    setDefaultRandom(&random);
+    auto window = openFor("Command6", u"5/8:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    QCOMPARE(window->run().currentIndex(), 20);
+    m_feedback->clear();
+
+    int indexDuringWarning = -1;
+    QString baseDuringWarning;
+    m_feedback->setOnMessage([&](const RecordingFeedback::Message& message) {
+        if (message.title == kNoticeTitle) {
+            indexDuringWarning = window->run().currentIndex();
+            baseDuringWarning = driver.text("Label9");
+        }
+        QTest::qWait(testing::kDelayedClickMs);
+    });
+    QString typed = englishKeys(QString::fromUtf8(transform::items()[20].firstForm));
+    typed[0] = typed[0].toLower();
+    testing::playAtOnce(window.get(), {u"type:"_s + typed, u"alt+l"_s, u"enter"_s});
+    QCOMPARE(testing::messageTitles(*m_feedback), QStringList{kNoticeTitle});
+    QCOMPARE(indexDuringWarning, 20);
+    QCOMPARE(baseDuringWarning, QString::fromUtf8(transform::items()[20].baseSentence));
+    QCOMPARE(window->run().currentIndex(), 21);
+}
+
+void TestTransformWindow::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s};
+    QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s);
+    QTest::addRow("Siguiente, then model") << QStringList{u"click:Command2"_s, u"click:Command13"_s};
+    QTest::addRow("Siguiente, then solution") << QStringList{u"click:Command2"_s, u"click:Command12"_s};
+}
+
+void TestTransformWindow::enterChecksWhateverHadTheFocus() {
+    QFETCH(QStringList, steps);
+    auto window = openFor("Command6", u"5/8:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    for (const QString& step : steps) {
+        if (step == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            testing::playAtOnce(window.get(), {step});
+    }
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    m_feedback->clear();
+    driver.enter();
+    QCOMPARE(m_feedback->messages().back().title, kWrongTitle);
+    QCOMPARE(m_feedback->lastText(), kWrongText);
 }
 
 QTEST_MAIN(TestTransformWindow)
