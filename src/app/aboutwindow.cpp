@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutwindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/keepontop.h"
 #include "ui/panel3d.h"
 #include "app/shelltexts.h"
@@ -12,6 +13,7 @@
 #include "resources/pictures.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -60,6 +62,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("A c e r c a   d e   Z  O  L"));
     setFont(makeFont(kWindowFont));
     setBackground(this, kGrey);
+    accessibility::setRole(this, QAccessible::Dialog);
 
     auto* panel = new Panel3D(this);
     applyControlSpec(panel, kControls[0]); // the panel holds the rows that follow it
@@ -80,11 +83,13 @@ AboutWindow::AboutWindow(QWidget* parent)
     PictureBox* information = picture("Image2");
     information->setPictureId(pictures::kInformationIcon);
     information->raise(); // Label6 reaches under it; the whole icon answers a click
+    information->setFocusPolicy(Qt::StrongFocus); // and the keyboard, after "&Vale"
     connect(information, &PictureBox::clicked, this,
             [this] { guarded([this] { showInformation(); }); });
 
     auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
     vale->setAutoDefault(true);
+    setTabOrder(vale, information);
     connect(vale, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
 
     m_startupTimer = new QTimer(this);
@@ -113,6 +118,7 @@ void AboutWindow::open(bool startupDone) {
     if (startupDone) {
         setCursor(Qt::ArrowCursor);
         vale->show();
+        vale->setFocus();
     } else {
         setCursor(Qt::WaitCursor);
         vale->hide();
@@ -123,6 +129,7 @@ void AboutWindow::enterAboutMode() {
     auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
     vale->setEnabled(true);
     vale->show();
+    vale->setFocus();
     m_startupTimer->stop();
     setCursor(Qt::ArrowCursor);
 }
@@ -148,6 +155,17 @@ void AboutWindow::startupTick() {
 void AboutWindow::showInformation() {
     feedback().message(this, MessageIcon::Information, shelltexts::informationTitle(),
                        shelltexts::informationText());
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape does what "&Vale" does, so only while "&Vale" is there: not at start-up.
+    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (event->key() == Qt::Key_Escape && !vale->isHidden() && vale->isEnabled()) {
+        event->accept();
+        vale->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

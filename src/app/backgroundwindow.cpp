@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/backgroundwindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "ui/guarded.h"
 
@@ -18,6 +19,7 @@ BackgroundWindow::BackgroundWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Z O L"));
     setBackground(this, rgb(255, 255, 224));
     setFocusPolicy(Qt::NoFocus);
+    accessibility::setRole(this, QAccessible::Window); // a plain widget would be a mere filler
     // The size it returns to when it is restored from maximized.
     setGeometry(twipsRect(1110, 2520, 7365, 5820));
 }

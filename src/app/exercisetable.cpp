@@ -10,66 +10,66 @@ namespace {
 using W = ExerciseWindowKind;
 constexpr int kFirst = pictures::kSelectionButtonFirst;
 
-constexpr const char* kModel = "Conteste según el modelo:";
-constexpr const char* kTransform = "Transforme la oración según el modelo:";
-constexpr const char* kPrepositions =
-    "Complete con la preposición  y el pronombre personal adecuado:";
+constexpr QStringView kModel = u"Conteste según el modelo:";
+constexpr QStringView kTransform = u"Transforme la oración según el modelo:";
+constexpr QStringView kPrepositions =
+    u"Complete con la preposición  y el pronombre personal adecuado:";
 
 // clang-format off
 constexpr ExerciseChoice kChoices[] = {
     {.button = "AniButton9", .caption = "5/&3", .left = 360, .top = 720, .tab = 6, .picture = kFirst + 0, .window = W::Unit5,
-     .exerciseLabel = "5/3:", .instruction = "Termine la oración según el modelo:", .disable = "Command5", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"},
+     .exerciseLabel = u"5/3:", .instruction = u"Termine la oración según el modelo:", .disable = "Command5", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"},
     {.button = "AniButton1", .caption = "5/&4/a", .left = 1440, .top = 720, .tab = 0, .picture = kFirst + 1, .window = W::Unit5,
-     .exerciseLabel = "5/4/a:", .instruction = kModel, .disable = "Command6", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"},
+     .exerciseLabel = u"5/4/a:", .instruction = kModel, .disable = "Command6", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"},
     {.button = "AniButton3", .caption = "5/4/&b", .left = 2520, .top = 720, .tab = 1, .picture = kFirst + 2, .window = W::Unit5,
-     .exerciseLabel = "5/4/b:", .instruction = kModel, .disable = "Command7", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
+     .exerciseLabel = u"5/4/b:", .instruction = kModel, .disable = "Command7", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
     {.button = "AniButton10", .caption = "5/4/&c", .left = 3615, .top = 720, .tab = 7, .picture = kFirst + 3, .window = W::Unit5,
-     .exerciseLabel = "5/4/c:", .instruction = kModel, .disable = "Command8", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
+     .exerciseLabel = u"5/4/c:", .instruction = kModel, .disable = "Command8", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
     {.button = "AniButton11", .caption = "5/7/&a", .left = 4680, .top = 720, .tab = 8, .picture = kFirst + 4, .window = W::Unit5,
-     .exerciseLabel = "5/7/a:", .instruction = kModel, .disable = "Command9", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
+     .exerciseLabel = u"5/7/a:", .instruction = kModel, .disable = "Command9", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
     {.button = "AniButton4", .caption = "5/&7/b", .left = 720, .top = 1680, .tab = 2, .picture = kFirst + 5, .window = W::Unit5,
-     .exerciseLabel = "5/7/b:", .instruction = kModel, .disable = "Command10", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
+     .exerciseLabel = u"5/7/b:", .instruction = kModel, .disable = "Command10", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
     {.button = "AniButton5", .caption = "3&+4+7", .left = 1800, .top = 1680, .tab = 3, .picture = kFirst + 6, .window = W::Unit5,
-     .exerciseLabel = "3+4+7:", .instruction = "Conteste o termine la oración, según el caso:", .disable = "Command11", .enable = "Command1",
-     .hint = "Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"},
+     .exerciseLabel = u"3+4+7:", .instruction = u"Conteste o termine la oración, según el caso:", .disable = "Command11", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"},
     {.button = "AniButton15", .caption = "&5/8", .left = 3240, .top = 1680, .tab = 12, .picture = kFirst + 7, .window = W::Transform,
-     .exerciseLabel = "5/8:", .instruction = kTransform, .disable = "Command6", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"},
+     .exerciseLabel = u"5/8:", .instruction = kTransform, .disable = "Command6", .enable = "Command1",
+     .hint = u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"},
     // The sentence builder has no exercise label to write; its set button is the caption-less
     // Command3, and "Solució&n" is the button that starts the work.
     {.button = "AniButton12", .caption = "5/&9 +", .left = 4440, .top = 1680, .height = 1095, .tab = 9, .picture = kFirst + 8, .window = W::Builder,
      .disable = "Command3", .enable = "Command1",
-     .hint = "Unidad 5, ejercicio 9: Pronombres personales átonos, combinación de dos pronombres (me lo, te las; se la, etc.)"},
+     .hint = u"Unidad 5, ejercicio 9: Pronombres personales átonos, combinación de dos pronombres (me lo, te las; se la, etc.)"},
     {.button = "AniButton14", .caption = "9/&11", .left = 360, .top = 2880, .tab = 11, .picture = kFirst + 9, .window = W::Transform,
-     .exerciseLabel = "9/11:", .instruction = kTransform, .disable = "Command5", .enable = "Command1",
-     .hint = "Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"},
+     .exerciseLabel = u"9/11:", .instruction = kTransform, .disable = "Command5", .enable = "Command1",
+     .hint = u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"},
     {.button = "AniPushButton1", .caption = "&10/5", .left = 1440, .top = 2880, .tab = 17, .picture = kFirst + 10, .window = W::Unit10,
-     .exerciseLabel = "10/5.", .instruction = kPrepositions, .disable = "Command5", .enable = "Command1",
-     .hint = "Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
+     .exerciseLabel = u"10/5.", .instruction = kPrepositions, .disable = "Command5", .enable = "Command1",
+     .hint = u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
     {.button = "AniPushButton2", .caption = "10/&6", .left = 2520, .top = 2880, .tab = 18, .picture = kFirst + 11, .window = W::Unit10,
-     .exerciseLabel = "10/6.", .instruction = kPrepositions, .disable = "Command6", .enable = "Command1",
-     .hint = "Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
+     .exerciseLabel = u"10/6.", .instruction = kPrepositions, .disable = "Command6", .enable = "Command1",
+     .hint = u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
     {.button = "AniButton13", .caption = "&10/7", .left = 3600, .top = 2880, .tab = 10, .picture = kFirst + 12, .window = W::Transform,
-     .exerciseLabel = "10/7:", .instruction = kModel, .disable = "Command7", .enable = "Command1",
-     .hint = "Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
+     .exerciseLabel = u"10/7:", .instruction = kModel, .disable = "Command7", .enable = "Command1",
+     .hint = u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
     {.button = "AniButton16", .caption = "10/&8", .left = 4680, .top = 2880, .tab = 13, .picture = kFirst + 13, .window = W::Transform,
-     .exerciseLabel = "10/8:", .instruction = kModel, .disable = "Command8", .enable = "Command1",
-     .hint = "Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
+     .exerciseLabel = u"10/8:", .instruction = kModel, .disable = "Command8", .enable = "Command1",
+     .hint = u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
     {.button = "AniButton6", .caption = "1&0/10", .left = 1080, .top = 3840, .tab = 15, .picture = kFirst + 14, .window = W::Transform,
-     .exerciseLabel = "10/10:", .instruction = kModel, .disable = "Command10", .enable = "Command1",
-     .hint = "Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ...  a mí mismo, de mí mismo, etc.)"},
+     .exerciseLabel = u"10/10:", .instruction = kModel, .disable = "Command10", .enable = "Command1",
+     .hint = u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ...  a mí mismo, de mí mismo, etc.)"},
     {.button = "AniButton2", .caption = "10&/11", .left = 2520, .top = 3840, .tab = 16, .picture = kFirst + 15, .window = W::Transform,
-     .exerciseLabel = "10/11:", .instruction = kModel, .disable = "Command9", .enable = "Command1",
-     .hint = "Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"},
+     .exerciseLabel = u"10/11:", .instruction = kModel, .disable = "Command9", .enable = "Command1",
+     .hint = u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"},
     {.button = "AniButton7", .caption = "11/12", .left = 3960, .top = 3840, .tab = 14, .picture = kFirst + 16, .window = W::Transform,
-     .exerciseLabel = "11/12:", .instruction = kModel, .disable = "Command11", .enable = "Command1",
-     .hint = "Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"},
+     .exerciseLabel = u"11/12:", .instruction = kModel, .disable = "Command11", .enable = "Command1",
+     .hint = u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"},
 };
 // clang-format on
 

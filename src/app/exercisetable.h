@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStringView>
+
 #include <span>
 
 namespace zol {
@@ -22,11 +24,11 @@ struct ExerciseChoice {
     int tab = 0;           // place in the focus cycle of the selection window
     int picture = 0;       // picture id
     ExerciseWindowKind window = ExerciseWindowKind::Unit5;
-    const char* exerciseLabel = nullptr; // Label1; nullptr: Label1 and Label2 are left alone
-    const char* instruction = nullptr;   // Label2
+    QStringView exerciseLabel = {}; // Label1; null: Label1 and Label2 are left alone
+    QStringView instruction = {};   // Label2
     const char* disable = nullptr;       // the set button that tells the window its exercise
     const char* enable = nullptr;        // the button that starts the work
-    const char* hint = nullptr;          // hint line text while the pointer is over the button
+    QStringView hint = {};               // hint line text while the pointer is over the button
 };
 
 inline constexpr int kSelectionButtonWidth = 855;

@@ -1,38 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "app/shell.h"
-#include "ui/forms.h"
+#include "app/startupcheck.h"
 #include "resources/pictures.h"
+#include "ui/accessibility.h"
+#include "ui/forms.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// Without a display the toolkit would abort with a message about platform plugins; say in
-// one line what is missing and how to run the program anyway.
-bool displayAvailable() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-} // namespace
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char* argv[]) {
-    if (!displayAvailable()) {
-        std::fputs("zol: no display found (DISPLAY is not set); start it on a desktop, or "
-                   "headless with: xvfb-run -a ./scripts/run\n",
-                   stderr);
+    namespace startup = zol::startup;
+    // Without a display the toolkit would abort with a message about platform plugins; say
+    // in one line what is missing and how to run the program anyway.
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    const std::string program = startup::programCommand(argc > 0 ? argv[0] : "", folder);
+    const startup::Plan plan =
+        startup::plan(startup::currentEnvironment(), startup::xDisplayAnswers,
+                      startup::headlessCommand(startup::currentTools(), program));
+    if (!plan.start) {
+        std::fprintf(stderr, "%s\n", plan.message.c_str());
         return 1;
     }
+    if (!plan.platform.empty())
+        ::setenv("QT_QPA_PLATFORM", plan.platform.c_str(), 1);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zol"));
+    // Docks and Wayland sessions match the windows to the installed menu entry zol.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zol"));
     QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     zol::installFontSubstitutes();
+    zol::accessibility::install();
 
     zol::Shell shell;
     shell.start();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,7 +37,7 @@ using style::kWhite;
 std::optional<QString> selectionHint(const QString& controlName) {
     for (const ExerciseChoice& choice : exerciseChoices()) {
         if (controlName == QString::fromUtf8(choice.button))
-            return QString::fromUtf8(choice.hint);
+            return choice.hint.toString();
     }
     if (controlName == u"Command1")
         return shelltexts::closeHint();
@@ -78,6 +79,8 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("ZOLrcicios gramaticales --  U. 5-11: pronombres"));
     setWindowIcon(pictures::icon(pictures::kSelectionWindowIcon));
 
+    // As the help texts call it: "consulte "Ayuda/Cómo ..." en el menú principal".
+    menuBar()->setAccessibleName(QString::fromUtf8("Menú principal"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     help->setObjectName(QStringLiteral("ayuda"));
     help->menuAction()->setObjectName(QStringLiteral("ayuda"));
@@ -148,6 +151,21 @@ void SelectionWindow::dismiss() {
 void SelectionWindow::showAccentHelp() {
     feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
                        shelltexts::accentHelpText());
+}
+
+void SelectionWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        // The window's buttons do not take Enter themselves (none is a default button): the
+        // key comes here from the focused one.
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && button->isEnabled() && button->isVisible()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {

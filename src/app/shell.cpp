@@ -159,12 +159,11 @@ void Shell::chooseExercise(const ExerciseChoice& choice) {
     ExerciseWindow* window = showExercise(choice.window);
     writeControl<QPushButton>(window, choice.disable, [](QPushButton* b) { b->setEnabled(false); });
     writeControl<QPushButton>(window, choice.enable, [](QPushButton* b) { b->setEnabled(true); });
-    if (choice.exerciseLabel) {
-        writeControl<QLabel>(window, "Label1", [&](QLabel* l) {
-            l->setText(QString::fromUtf8(choice.exerciseLabel));
-        });
+    if (!choice.exerciseLabel.isNull()) {
+        writeControl<QLabel>(window, "Label1",
+                             [&](QLabel* l) { l->setText(choice.exerciseLabel.toString()); });
         writeControl<QLabel>(window, "Label2",
-                             [&](QLabel* l) { l->setText(QString::fromUtf8(choice.instruction)); });
+                             [&](QLabel* l) { l->setText(choice.instruction.toString()); });
     }
     if (m_selection) {
         m_selection->dismiss();

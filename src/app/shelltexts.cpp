@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "app/shelltexts.h"
 
+#include "core/textrules.h"
+
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace zol::shelltexts {
 
 namespace {
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// The key the answer box turns into each letter, in the order the help lists them.
-struct AccentKey {
-    const char* letter;
-    const char* key;
-};
-constexpr AccentKey kAccentKeys[] = {
-    {"á", "'"}, {"é", ";"}, {"í", "`"}, {"ó", "\\"}, {"ú", "/"}, {"ñ", "["}, {"¡", "@"}, {"¿", "#"},
-};
+// The letters of the answer box's key table, in the order the help lists them.
+constexpr QStringView kHelpLetters = u"áéíóúñ¡¿";
 constexpr int kAccentIndent = 16;
 
 } // namespace
@@ -28,15 +22,15 @@ constexpr int kAccentIndent = 16;
 QString selectionSurfaceHint() {
     // The reference is held together by no-break spaces so that the line wraps before it and
     // shows it on a line of its own, whatever the font's width.
-    QString reference = utf8("(el libro de ejercicios que acompaña a ZOL)");
+    QString reference = u"(el libro de ejercicios que acompaña a ZOL)"_s;
     reference.replace(u' ', QChar::Nbsp);
-    return utf8("Las cifras indican las unidades y los ejercicios del libro de ejercicios "
-                "gramaticales de español:") +
+    return u"Las cifras indican las unidades y los ejercicios del libro de ejercicios "
+                u"gramaticales de español:"_s +
            QString(48, u' ') + reference;
 }
 
 QString closeHint() {
-    return utf8("Para salir del programa pulse aquí.");
+    return u"Para salir del programa pulse aquí."_s;
 }
 
 QString informationTitle() {
@@ -47,39 +41,40 @@ QString informationText() {
     // The Hungarian texts are written with "õ" and "û" where Hungarian has ő and ű, as every
     // text of the program is.
     const QStringList parts = {
-        utf8("Ez a program jelenlegi formájában egy készülõ spanyol nyelvtani "
-             "gyakorlatgyûjtemény egyik fejezetének próbaváltozata. Szabadon másolható és "
-             "terjeszthetõ. A ZOL készítõi nem vállalnak felelõsséget a telepítés vagy a "
-             "használat során esetleg elõforduló hibákért. A program szabályos Windows-"
-             "alkalmazás, amelyet szükség esetén az elsõ lemezen található telepítõprogram "
-             "(setup) futtatásával kell szabályosan telepíteni. A nyelvi programok (.exe "
-             "kiterjesztésû fájlok) tetszõleges mappába helyezhetõk, az esetleges adatfájlok "
-             "(.mdb kiterjesztésû fájlok) helye azonban kötött: ez lehet például egy "
-             "másik programcsalád közös adatmappája. A programmal és a nyelvi anyaggal "
-             "kapcsolatos észrevételeket, javaslatokat a ZOL készítõi szívesen fogadják."),
-        utf8("Equipo ZOL, spanyol nyelvtani gyakorlóprogramok"),
-        utf8("Postacím: lásd a ZOL programlemezének kísérõlapját"),
-        utf8("E-mail: lásd a ZOL programlemezének kísérõlapját"),
+        u"Ez a program jelenlegi formájában egy készülõ spanyol nyelvtani "
+             u"gyakorlatgyûjtemény egyik fejezetének próbaváltozata. Szabadon másolható és "
+             u"terjeszthetõ. A ZOL készítõi nem vállalnak felelõsséget a telepítés vagy a "
+             u"használat során esetleg elõforduló hibákért. A program szabályos Windows-"
+             u"alkalmazás, amelyet szükség esetén az elsõ lemezen található telepítõprogram "
+             u"(setup) futtatásával kell szabályosan telepíteni. A nyelvi programok (.exe "
+             u"kiterjesztésû fájlok) tetszõleges mappába helyezhetõk, az esetleges adatfájlok "
+             u"(.mdb kiterjesztésû fájlok) helye azonban kötött: ez lehet például egy "
+             u"másik programcsalád közös adatmappája. A programmal és a nyelvi anyaggal "
+             u"kapcsolatos észrevételeket, javaslatokat a ZOL készítõi szívesen fogadják."_s,
+        u"Equipo ZOL, spanyol nyelvtani gyakorlóprogramok"_s,
+        u"Postacím: lásd a ZOL programlemezének kísérõlapját"_s,
+        u"E-mail: lásd a ZOL programlemezének kísérõlapját"_s,
     };
     return parts.join(kLineBreak);
 }
 
 QString accentHelpTitle() {
-    return utf8("Cómo ...");
+    return u"Cómo ..."_s;
 }
 
 QString accentHelpText() {
     QStringList lines;
-    lines << utf8("Las letras acentuadas y signos especiales son como sigue (sobre la base del "
-                  "teclado inglés):");
-    for (const AccentKey& accent : kAccentKeys) {
-        const bool last = &accent == &kAccentKeys[std::size(kAccentKeys) - 1];
-        lines << QString(kAccentIndent, u' ') + utf8(accent.letter) + QStringLiteral(" = ") +
-                     utf8(accent.key) + (last ? QStringLiteral(" .") : QStringLiteral(" "));
+    lines << u"Las letras acentuadas y signos especiales son como sigue (sobre la base del "
+                  u"teclado inglés):"_s;
+    for (qsizetype i = 0; i < kHelpLetters.size(); ++i) {
+        const QChar letter = kHelpLetters[i];
+        const bool last = i == kHelpLetters.size() - 1;
+        lines << QString(kAccentIndent, u' ') + letter + u" = " + accentedKeyFor(letter) +
+                     (last ? u" ." : u" ");
     }
-    lines << utf8("Por supuesto, se pueden utilizar también los teclados español o  húngaro "
-                  "(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
-                  "Alt+Número), etc.");
+    lines << u"Por supuesto, se pueden utilizar también los teclados español o  húngaro "
+                  u"(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
+                  u"Alt+Número), etc."_s;
     return lines.join(kLineBreak);
 }
 

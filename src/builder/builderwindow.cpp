@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "builder/builderwindow.h"
 
+#include "core/contrast.h"
+#include "ui/accessibility.h"
 #include "ui/frame3d.h"
 #include "ui/option3d.h"
 #include "ui/answerbox.h"
-#include "ui/commontexts.h"
+#include "core/texts.h"
 #include "ui/feedback.h"
 #include "ui/forms.h"
 #include "ui/guarded.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 
 #include <string_view>
+#include <utility>
 
 namespace zol {
 
@@ -127,51 +130,52 @@ constexpr const char* kTabOrder[] = {
     "Text2", "Command7", "Command1", "Command16", "Command6", "Command15", "Command9",
     "Option3D1", "Option3D2", "Option3D3", "Option3D4", "Option3D5", "Option3D10",
     "Option3D6", "Option3D7", "Option3D8", "Option3D9", "D1", "D2", "D3", "D4", "Command3",
+    "Image1", // last, so that the stored order stays as it was
 };
 
 constexpr HintSpec kHints[] = {
     {"Command6", texts::kStartHint},
-    {"Command7", "Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
-    {"Command1", "La solución correcta"},
-    {"Command16", "El modelo que se debe seguir al hacer el ejercicio."},
-    {"Command15", "Información sobre el uso del ejercicio"},
+    {"Command7", u"Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
+    {"Command1", u"La solución correcta"},
+    {"Command16", u"El modelo que se debe seguir al hacer el ejercicio."},
+    {"Command15", u"Información sobre el uso del ejercicio"},
     {"Command9", texts::kLeaveHint},
-    {"Image1", "Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
-    {"Text2", "Éste es el espacio donde debe entrar sus soluciones."},
-    {"Label7", "Éste es el espacio donde puede ver las preguntas"},
-    {"Label11", "Comience su pregunta así."},
-    {"Label1", "El sujeto: 1/11 = yo/nosotros; 2/22 = tú/vosotros"},
-    {"Label15", "El complemento indirecto es: 1/11 = me (a mí)/nos (a nosotros); 2/22 = te (a ti)/os (a vosotros)"},
-    {"Option3D1", "Haga oraciones sobre la base de la imagen. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
-    {"Option3D2", "Pregunte. Preste atención al tipo de la pregunta, así como al sujeto y al complemento indirecto (persona, número)."},
-    {"Option3D3", "Conteste a las preguntas. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
-    {"Option3D4", "Pregunta general: cuando se espera una respuesta con \"Sí\" o \"No\". (Por ej.: \"¿Me das unas flores?\")"},
-    {"Option3D5", "Pregunta del tipo: \"¿Qué haces?\""},
-    {"Option3D10", "Pregunta con un pronombre interrogativo: \"¿Quién?\", \"¿Dónde?\", \"¿A quién?\", \"¿Cuándo?\", etc."},
-    {"Option3D6", "El sujeto es: \"yo/nosotros\""},
-    {"Option3D7", "El sujeto es: \"tú/vosotros\""},
-    {"Option3D8", "El sujeto es un nombre en singular o plural: \"Pedro\", \"Las chicas\", etc."},
-    {"Option3D9", "El sujeto es: \"Usted/Ustedes\""},
-    {"D1", "El complemento indirecto es: \"me (a mí)/nos (a nosotros)\""},
-    {"D2", "El complemento indirecto es: \"te (a ti)/os (a vosotros)\""},
-    {"D3", "El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""},
-    {"D4", "El complemento indirecto es: \"le (a usted)/les (a ustedes)\""},
+    {"Image1", u"Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
+    {"Text2", u"Éste es el espacio donde debe entrar sus soluciones."},
+    {"Label7", u"Éste es el espacio donde puede ver las preguntas"},
+    {"Label11", u"Comience su pregunta así."},
+    {"Label1", u"El sujeto: 1/11 = yo/nosotros; 2/22 = tú/vosotros"},
+    {"Label15", u"El complemento indirecto es: 1/11 = me (a mí)/nos (a nosotros); 2/22 = te (a ti)/os (a vosotros)"},
+    {"Option3D1", u"Haga oraciones sobre la base de la imagen. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+    {"Option3D2", u"Pregunte. Preste atención al tipo de la pregunta, así como al sujeto y al complemento indirecto (persona, número)."},
+    {"Option3D3", u"Conteste a las preguntas. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+    {"Option3D4", u"Pregunta general: cuando se espera una respuesta con \"Sí\" o \"No\". (Por ej.: \"¿Me das unas flores?\")"},
+    {"Option3D5", u"Pregunta del tipo: \"¿Qué haces?\""},
+    {"Option3D10", u"Pregunta con un pronombre interrogativo: \"¿Quién?\", \"¿Dónde?\", \"¿A quién?\", \"¿Cuándo?\", etc."},
+    {"Option3D6", u"El sujeto es: \"yo/nosotros\""},
+    {"Option3D7", u"El sujeto es: \"tú/vosotros\""},
+    {"Option3D8", u"El sujeto es un nombre en singular o plural: \"Pedro\", \"Las chicas\", etc."},
+    {"Option3D9", u"El sujeto es: \"Usted/Ustedes\""},
+    {"D1", u"El complemento indirecto es: \"me (a mí)/nos (a nosotros)\""},
+    {"D2", u"El complemento indirecto es: \"te (a ti)/os (a vosotros)\""},
+    {"D3", u"El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""},
+    {"D4", u"El complemento indirecto es: \"le (a usted)/les (a ustedes)\""},
 };
 
-constexpr const char* kHelpSpanish =
-    "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su solución (en "
-    "la casilla blanca), luego -para comprobar su solución y pasar a la oración siguiente- pulse "
-    "sobre \"Enter\" o sobre el botón \"Siguiente\".  Si necesita ayuda sobre los elementos de la "
-    "oración (palabras), haga clic sobre el dibujo. Si quiere ver la solución correcta, pulse "
-    "sobre el botón \"Solución\". Para recibir información sobre el uso de las letras "
-    "acentuadas, en caso de necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.";
-constexpr const char* kHelpHungarian =
-    "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a megoldását az üres "
-    "mezõbe, majd nyomja le az \"Enter\" billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a "
-    "megoldása helyes volt, továbblép a következõ mondatra. Ha meg akarja nézni a "
-    "felhasználandó szavakat, kattintson a képre! A helyes megoldást megnézheti, ha a "
-    "\"Solución\" gombra kattint. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
-    "megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.";
+constexpr QStringView kHelpSpanish =
+    u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su solución (en "
+    u"la casilla blanca), luego -para comprobar su solución y pasar a la oración siguiente- pulse "
+    u"sobre \"Enter\" o sobre el botón \"Siguiente\".  Si necesita ayuda sobre los elementos de la "
+    u"oración (palabras), haga clic sobre el dibujo. Si quiere ver la solución correcta, pulse "
+    u"sobre el botón \"Solución\". Para recibir información sobre el uso de las letras "
+    u"acentuadas, en caso de necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.";
+constexpr QStringView kHelpHungarian =
+    u"      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a megoldását az üres "
+    u"mezõbe, majd nyomja le az \"Enter\" billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a "
+    u"megoldása helyes volt, továbblép a következõ mondatra. Ha meg akarja nézni a "
+    u"felhasználandó szavakat, kattintson a képre! A helyes megoldást megnézheti, ha a "
+    u"\"Solución\" gombra kattint. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
+    u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.";
 // clang-format on
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
@@ -194,15 +198,6 @@ QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
     }
     applyControlSpec(control, row);
     return control;
-}
-
-MessageIcon iconOf(builder::NoticeIcon icon) {
-    switch (icon) {
-    case builder::NoticeIcon::Warning: return MessageIcon::Warning;
-    case builder::NoticeIcon::Information: return MessageIcon::Information;
-    case builder::NoticeIcon::None: break;
-    }
-    return MessageIcon::None;
 }
 
 } // namespace
@@ -230,12 +225,21 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         m_options[static_cast<std::size_t>(option.button)] =
             requiredControl<Option3D>(m_surface, option.name);
 
-    for (auto* push : m_surface->findChildren<QPushButton*>())
-        push->setAutoDefault(true); // Enter on a focused button presses it
+    pressButtonsOnEnter(m_surface);
     new StatusHints(m_surface, m_status,
                     [](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);
+    // The picture's words are a click away; the keyboard reaches them too.
+    m_image->setFocusPolicy(Qt::StrongFocus);
     applyTabOrder(this, kTabOrder);
+    // Each group has two "3/33": the second is told apart by the heading above it.
+    for (const auto& [option, heading] : {std::pair{"Option3D9", "Label9"}, std::pair{"D4", "Label13"}}) {
+        auto* control = requiredControl<Option3D>(m_surface, option);
+        control->setAccessibleName(accessibility::withoutAccessKey(control->text()) + u" (" +
+                                   requiredControl<QLabel>(m_surface, heading)->text() + u')');
+    }
+    // The caption-less button is the set button of "5/9 +", disabled by the selection window.
+    requiredControl<QPushButton>(m_surface, "Command3")->setAccessibleName(QStringLiteral("5/9 +"));
 
     for (const OptionName& option : kOptionNames) {
         const OptionButton button = option.button;
@@ -277,7 +281,7 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
         if (notice.kind == builder::Notice::Kind::Beep)
             feedback().beep();
         else
-            feedback().message(this, iconOf(notice.icon), notice.title, notice.text);
+            feedback().message(this, notice.icon, notice.title, notice.text);
     }
     showView(m_session.view());
     if (outcome.focusAnswerBox && !m_answer->isHidden())
@@ -316,8 +320,11 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
     show("Frame3D5", view.questionLineShown);
     show("Label7", view.questionLineShown);
     setText("Label11", view.prompt);
-    setBackground(label("Label12"),
-                  rgb(view.promptColour.red, view.promptColour.green, view.promptColour.blue));
+    const Rgb promptBox = view.promptColour;
+    setBackground(label("Label12"), promptBox);
+    // The prompt has no text colour of its own: it takes black or white, whichever can be
+    // read on its box ("¿A quién?" on the dark brown needs white).
+    setForeground(label("Label11"), contrast::readableTextOn(promptBox));
     show("Label12", view.promptShown);
     show("Label11", view.promptShown);
 
@@ -337,13 +344,13 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
 
 void BuilderWindow::showHelp() {
     feedback().message(this, MessageIcon::Information, QStringLiteral("Ayuda"),
-                       fromUtf8(kHelpSpanish) + u"\r\n\r\n" + fromUtf8(kHelpHungarian));
+                       kHelpSpanish + u"\r\n\r\n" + kHelpHungarian);
     if (!m_answer->isHidden())
         m_answer->setFocus();
 }
 
 void BuilderWindow::showWordList() {
-    feedback().message(this, MessageIcon::Information, fromUtf8(builder::texts::kWordListTitle),
+    feedback().message(this, MessageIcon::Information, QStringLiteral("Palabras"),
                        m_session.wordListText());
 }
 

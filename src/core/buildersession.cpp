@@ -33,8 +33,6 @@ std::span<const B> groupOf(B button) {
 // attempts the first sentence left is taken so that the window never hangs.
 constexpr int kDrawAttempts = 100000;
 
-QString wordsOf(const char* text) { return QString::fromUtf8(text); }
-
 } // namespace
 
 BuilderSession::BuilderSession(RandomSource* random) : m_random(random) {
@@ -43,7 +41,7 @@ BuilderSession::BuilderSession(RandomSource* random) : m_random(random) {
     selectOption(B::Option3D8, ignored);
     selectOption(B::D3, ignored);
     // Ready, still hidden, for the first wrong answer.
-    m_view.message = QString::fromUtf8(texts::kWrongAnswer);
+    m_view.message = texts::kWrongAnswer.toString();
 }
 
 RandomSource& BuilderSession::random() const {
@@ -263,7 +261,7 @@ void BuilderSession::accept(Outcome& out) {
 
 void BuilderSession::reject(Outcome& out) {
     beep(out);
-    m_view.message = QString::fromUtf8(texts::kWrongAnswer);
+    m_view.message = texts::kWrongAnswer.toString();
     m_view.messageShown = true;
     out.caretToEnd = true;
 }
@@ -272,7 +270,7 @@ void BuilderSession::drawNextSentence(Outcome& out) {
     const bool sentenceLeft = std::ranges::find(m_used, false) != m_used.end();
     if (m_runCount >= kSentenceCount || !sentenceLeft) {
         beep(out);
-        message(out, NoticeIcon::None, texts::kEndOfRunTitle, texts::kEndOfRun);
+        message(out, MessageIcon::None, texts::kEndOfRunTitle, texts::kEndOfRun);
         resetBuilder();
         return;
     }
@@ -349,11 +347,11 @@ void BuilderSession::typingKeyPressed() {
 QString BuilderSession::wordListText() const {
     const SentenceWords& words = vocabulary()[static_cast<std::size_t>(m_sentenceIndex)];
     return QStringLiteral("Las palabras de la oración son:\r\n") + QString(9, u' ') +
-           wordsOf(words.wordList);
+           words.wordList.toString();
 }
 
 void BuilderSession::refuse(Outcome& out) {
-    message(out, NoticeIcon::Warning, texts::kRefusalTitle, texts::kRefusal);
+    message(out, MessageIcon::Warning, texts::kRefusalTitle, texts::kRefusal);
     resetBuilder();
 }
 
@@ -381,13 +379,13 @@ void BuilderSession::resetBuilder() {
 }
 
 void BuilderSession::beep(Outcome& out) const {
-    out.notices.push_back({Notice::Kind::Beep, NoticeIcon::None, {}, {}, m_view});
+    out.notices.push_back({Notice::Kind::Beep, MessageIcon::None, {}, {}, m_view});
 }
 
-void BuilderSession::message(Outcome& out, NoticeIcon icon, const char* title,
-                             const char* text) const {
+void BuilderSession::message(Outcome& out, MessageIcon icon, QStringView title,
+                             QStringView text) const {
     out.notices.push_back(
-        {Notice::Kind::Message, icon, QString::fromUtf8(title), QString::fromUtf8(text), m_view});
+        {Notice::Kind::Message, icon, title.toString(), text.toString(), m_view});
 }
 
 } // namespace zol::builder

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/choices.h"
+#include "core/messageicon.h"
 #include "core/sentencebuilder.h"
+#include "core/texts.h"
 #include "core/randomsource.h"
 
 #include <QString>
@@ -71,14 +73,12 @@ struct BuilderView {
     }
 };
 
-enum class NoticeIcon { Warning, Information, None };
-
 // A beep or a modal message, in the order the learner meets them. shown is what the window
 // shows behind the message while it is open.
 struct Notice {
     enum class Kind { Beep, Message };
     Kind kind = Kind::Beep;
-    NoticeIcon icon = NoticeIcon::None;
+    MessageIcon icon = MessageIcon::None;
     QString title;
     QString text;
     BuilderView shown;
@@ -90,18 +90,6 @@ struct Outcome {
     bool focusAnswerBox = false;
     bool caretToEnd = false; // after a wrong answer, the learner goes on at the end of it
 };
-
-namespace texts {
-inline constexpr const char* kWrongAnswer =
-    "No es correcto. Pruébelo otra vez. ¡Atención a la ortografía!";
-inline constexpr const char* kRefusalTitle = "ZOL: Pronombres personales";
-inline constexpr const char* kRefusal = "Esto es imposible o carece de lógica. Cambie la persona "
-                                        "del sujeto o del completmento indirecto.";
-inline constexpr const char* kEndOfRunTitle = "ZOL"; // the program's own title
-inline constexpr const char* kEndOfRun =
-    "El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\".";
-inline constexpr const char* kWordListTitle = "Palabras";
-} // namespace texts
 
 // The sentence builder without its window: the option rules and markers, the run of the eight
 // pictures, the presentation of a sentence, the check, the solution and the model. Every
@@ -160,7 +148,7 @@ private:
     void refuse(Outcome& out); // logica
     void resetBuilder();
     void beep(Outcome& out) const;
-    void message(Outcome& out, NoticeIcon icon, const char* title, const char* text) const;
+    void message(Outcome& out, MessageIcon icon, QStringView title, QStringView text) const;
 
     RandomSource* m_random = nullptr;
     BuilderView m_view;

@@ -45,42 +45,7 @@ constexpr CombinationRow kCombinations[] = {
 
 constexpr int kQuestionModes[] = {4, 5, 8, 9, 12, 13, 14, 16, 18};
 
-template <typename E> constexpr unsigned bit(E value) {
-    return 1u << static_cast<unsigned>(value);
-}
-template <typename E, typename... More> constexpr unsigned bit(E value, More... more) {
-    return bit(value) | bit(more...);
-}
-
-constexpr unsigned kAnyQuestionType = bit(Q::None, Q::General, Q::PartialI, Q::PartialII);
-constexpr unsigned kAnyInterrogative =
-    bit(Interrogative::None, Interrogative::Que, Interrogative::Quien, Interrogative::AQuien);
-
-struct RefusalRow {
-    Activity activity;
-    unsigned questionTypes;
-    unsigned interrogatives;
-    unsigned subjects;
-    unsigned indirectObjects;
-};
-
 using I = Interrogative;
-using D = IndirectObject;
-
-// Everything not listed is accepted: subject 3/33 outside "A quién", Parcial I in the question
-// activity, the "Quién" questions.
-// clang-format off
-constexpr RefusalRow kRefusals[] = {
-    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
-    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Second),           bit(D::D2, D::D4)},
-    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Formal),           bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::General),   kAnyInterrogative, bit(S::Second, S::Formal), bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::PartialII), bit(I::Que),       bit(S::Second, S::Formal), bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::PartialII), bit(I::AQuien),    bit(S::Second),           bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::PartialII), bit(I::AQuien),    bit(S::Third, S::Formal),  bit(D::D1, D::D2, D::D4)},
-    {A::Answer,    kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
-};
-// clang-format on
 
 constexpr Interrogative kQueAQuien[] = {I::Que, I::AQuien};
 constexpr Interrogative kAllThree[] = {I::Que, I::Quien, I::AQuien};
@@ -101,16 +66,6 @@ std::optional<Combination> combination(Activity activity, QuestionType questionT
 bool isQuestionMode(Activity activity, int modeCode) {
     return activity == Activity::Question &&
            std::ranges::find(kQuestionModes, modeCode) != std::end(kQuestionModes);
-}
-
-bool isRefusedCombination(Activity activity, QuestionType questionType, Subject subject,
-                          IndirectObject indirectObject, Interrogative interrogative) {
-    return std::ranges::any_of(kRefusals, [&](const RefusalRow& row) {
-        return row.activity == activity && (row.questionTypes & bit(questionType)) != 0 &&
-               (row.interrogatives & bit(interrogative)) != 0 &&
-               (row.subjects & bit(subject)) != 0 &&
-               (row.indirectObjects & bit(indirectObject)) != 0;
-    });
 }
 
 QString interrogativeText(Interrogative interrogative) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/colour.h"
 #include "core/randomsource.h"
 
 #include <QString>
@@ -73,11 +74,6 @@ std::optional<Combination> combination(Activity activity, QuestionType questionT
 // question: the check then skips the capital step and every expected form begins with "¿".
 bool isQuestionMode(Activity activity, int modeCode);
 
-// The window's refusal rule: persons that make no sense together (I give it to myself; tú gives
-// it to tú). In Parcial II the decision follows the drawn interrogative.
-bool isRefusedCombination(Activity activity, QuestionType questionType, Subject subject,
-                          IndirectObject indirectObject, Interrogative interrogative);
-
 // "Qué", "Quién", "A quién"; "" for None.
 QString interrogativeText(Interrogative interrogative);
 
@@ -94,13 +90,6 @@ std::span<const Interrogative> interrogativeChoices(Activity activity, QuestionT
 // is nothing to draw.
 Interrogative drawInterrogative(Activity activity, QuestionType questionType, Subject subject,
                                 RandomSource& random);
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // Background of the interrogative box (Label12), by the colour code of the pictures: yellow
 // for the thing given, green for the giver, brown for the receiver. The brown of "A quién" is

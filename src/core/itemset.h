@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <QStringView>
+
 #include <span>
 #include <vector>
 
@@ -22,8 +24,8 @@ template <typename Row> std::vector<CheckItem> gapCheckItems(std::span<const Row
     std::vector<CheckItem> result;
     result.reserve(rows.size());
     for (const Row& row : rows) {
-        result.push_back({QString::fromUtf8(row.beginning), QString::fromUtf8(row.answer),
-                          QString::fromUtf8(row.ending), QString()});
+        result.push_back({row.beginning.toString(), row.answer.toString(),
+                          row.ending.toString(), QString()});
     }
     return result;
 }
@@ -31,11 +33,10 @@ template <typename Row> std::vector<CheckItem> gapCheckItems(std::span<const Row
 // A contiguous index range of a window's item table, bound to one set button.
 struct SetButton {
     const char* buttonName;  // object name of the set button, e.g. "Command5"
-    const char* caption;     // with the access-key "&"
-    const char* code;        // written into Label1 by the set button
+    QStringView code;        // written into Label1 by the set button
     int first;
     int last;
-    const char* description; // status-line hint of the button (and of Label1 while selected)
+    QStringView description; // status-line hint of the button (and of Label1 while selected)
 
     constexpr int count() const { return last - first + 1; }
     constexpr bool contains(int index) const { return index >= first && index <= last; }

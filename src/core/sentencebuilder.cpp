@@ -26,42 +26,42 @@ QString tokenText(Token token, const Substitution& s) {
     const SentenceWords& w = s.words;
     switch (token) {
     case Token::S:
-        return utf8(w.subjectNoun);
+        return w.subjectNoun.toString();
     case Token::V3:
         // "Quién" is singular: "Quién les sirve el vino?" even where the subject is plural.
-        return utf8(s.question && s.interrogative == Interrogative::Quien ? w.verb3Quien : w.verb3);
+        return (s.question && s.interrogative == Interrogative::Quien ? w.verb3Quien : w.verb3).toString();
     case Token::V1:
-        return utf8(w.verb1);
+        return w.verb1.toString();
     case Token::V2:
-        return utf8(w.verb2);
+        return w.verb2.toString();
     case Token::H3:
-        return utf8(w.hacer3);
+        return w.hacer3.toString();
     case Token::H2:
-        return utf8(w.hacer2);
+        return w.hacer2.toString();
     case Token::Oi:
-        return utf8(w.objectIndef);
+        return w.objectIndef.toString();
     case Token::Od:
-        return utf8(w.objectDef);
+        return w.objectDef.toString();
     case Token::Op:
-        return utf8(w.objectPronoun);
+        return w.objectPronoun.toString();
     case Token::I:
-        return utf8(w.indirectNoun);
+        return w.indirectNoun.toString();
     case Token::C3:
-        return utf8(w.clitic3);
+        return w.clitic3.toString();
     case Token::C2:
-        return utf8(w.clitic2);
+        return w.clitic2.toString();
     case Token::C1:
-        return utf8(w.clitic1);
+        return w.clitic1.toString();
     case Token::AU:
-        return utf8(w.toUsted);
+        return w.toUsted.toString();
     case Token::AT:
-        return utf8(w.toYou);
+        return w.toYou.toString();
     case Token::AM:
-        return utf8(w.toMe);
+        return w.toMe.toString();
     case Token::U:
-        return utf8(w.formalSubject);
+        return w.formalSubject.toString();
     case Token::Y:
-        return utf8(w.firstSubject);
+        return w.firstSubject.toString();
     case Token::W:
         return interrogativeText(s.interrogative);
     }
@@ -103,8 +103,8 @@ std::optional<SentenceForms> BuildSentence(int sentenceIndex, int modeCode, Acti
 
     const SentenceWords& words = sentences[static_cast<std::size_t>(sentenceIndex)];
     SentenceForms forms;
-    forms.formalSubject = utf8(words.formalSubject);
-    forms.firstSubject = utf8(words.firstSubject);
+    forms.formalSubject = words.formalSubject.toString();
+    forms.firstSubject = words.firstSubject.toString();
     if (cell->refused) {
         forms.refused = true;
         return forms;

@@ -1,34 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "core/textrules.h"
 
-#include <array>
-#include <utility>
-
 namespace zol {
 
 namespace {
-
-constexpr std::array<std::pair<char16_t, char16_t>, 8> kAccentedKeys{{
-    {u'@', u'\u00A1'}, // ¡
-    {u'#', u'\u00BF'}, // ¿
-    {u';', u'\u00E9'}, // é
-    {u'\'', u'\u00E1'}, // á
-    {u'`', u'\u00ED'}, // í
-    {u'[', u'\u00F1'}, // ñ
-    {u'/', u'\u00FA'}, // ú
-    {u'\\', u'\u00F3'}, // ó
-}};
 
 constexpr char16_t kSpace = u' ';
 
 } // namespace
 
 QChar accentedKeySubstitute(QChar typed) {
-    for (const auto& [key, substitute] : kAccentedKeys) {
-        if (typed.unicode() == key)
-            return QChar(substitute);
+    for (const AccentedKey& accented : kAccentedKeys) {
+        if (typed.unicode() == accented.key)
+            return QChar(accented.letter);
     }
     return typed;
+}
+
+QChar accentedKeyFor(QChar letter) {
+    for (const AccentedKey& accented : kAccentedKeys) {
+        if (letter.unicode() == accented.letter)
+            return QChar(accented.key);
+    }
+    return letter;
 }
 
 QString collapseSpaces(const QString& text) {

@@ -4,11 +4,36 @@
 #include <QChar>
 #include <QString>
 
+#include <array>
+
 namespace zol {
 
-// The eight keys of an English keyboard that the answer box turns into Spanish letters and
-// signs (@ # ; ' ` [ / \ give ¡ ¿ é á í ñ ú ó). Any other character is returned unchanged.
+// A key of an English keyboard that the answer box turns into a Spanish letter or sign.
+struct AccentedKey {
+    char16_t key;
+    char16_t letter;
+};
+
+// The eight accented-letter keys: @ # ; ' ` [ / \ give ¡ ¿ é á í ñ ú ó. The lookup is by exact
+// code; there is no key for a capital accented letter or for "ü".
+inline constexpr std::array<AccentedKey, 8> kAccentedKeys{{
+    {u'@', u'¡'},
+    {u'#', u'¿'},
+    {u';', u'é'},
+    {u'\'', u'á'},
+    {u'`', u'í'},
+    {u'[', u'ñ'},
+    {u'/', u'ú'},
+    {u'\\', u'ó'},
+}};
+
+// The letter the answer box puts in for a typed character; any other character is returned
+// unchanged.
 QChar accentedKeySubstitute(QChar typed);
+
+// The key an English keyboard types for a letter of the table; any other character is returned
+// unchanged (it is typed as it is).
+QChar accentedKeyFor(QChar letter);
 
 // Every run of two or more spaces becomes one space; tabs and other characters stay.
 // Same result as replacing the first double space again and again, in linear time.

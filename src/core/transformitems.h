@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <QStringView>
+
 #include <span>
 #include <vector>
 
@@ -15,10 +17,10 @@ inline constexpr int kEmptyFigure = -1; // Image1 is emptied when the item is pr
 
 // One sentence of the transformation window: the learner rewrites the base sentence as a whole.
 struct Item {
-    const char* baseSentence; // Label9
-    const char* hint;         // Label8; empty in sets 10/7, 10/11, 10/10 and 11/12
-    const char* firstForm;    // accepted; also the first text of the solution and model boxes
-    const char* secondForm;   // accepted too; "" when only one form exists
+    QStringView baseSentence; // Label9
+    QStringView hint;         // Label8; empty in sets 10/7, 10/11, 10/10 and 11/12
+    QStringView firstForm;    // accepted; also the first text of the solution and model boxes
+    QStringView secondForm;   // accepted too; "" when only one form exists
     int figure;               // person figure 31 to 46, kKeepFigure or kEmptyFigure
 };
 
@@ -32,20 +34,20 @@ enum class ModelPrefix {
 // How a set's model box is assembled from its model item, the first item of the set.
 struct ModelRule {
     ModelPrefix prefix;
-    const char* fixedPrefix; // used with ModelPrefix::Fixed, "" otherwise
+    QStringView fixedPrefix; // used with ModelPrefix::Fixed, "" otherwise
     int spaces;              // between the prefix and the base sentence
     bool joinSecondForm;     // third line: first form, " / ", second form
 };
 
 struct Set {
     SetButton button;             // description: the status-line hint of the button
-    const char* instruction;      // written into Label2 by the set button
-    const char* labelDescription; // status line over Label1 and Label2 while selected
-    const char* hintDescription;  // status line over Label8 while selected
+    QStringView instruction;      // written into Label2 by the set button
+    QStringView labelDescription; // status line over Label1 and Label2 while selected
+    QStringView hintDescription;  // status line over Label8 while selected
     ModelRule model;
 };
 
-// The 72 items, index 0 to 71 (UTF-8 texts).
+// The 72 items, index 0 to 71.
 std::span<const Item> items();
 
 // The seven sets, in the order the window examines its set buttons: Command5 (9/11),

@@ -9,83 +9,83 @@ namespace {
 // as the exercise book prints them.
 // clang-format off
 constexpr Item kItems[] = {
-    {"Pedro ve a Carmen.", "Yo también", "la veo", ".", ""}, // 0
-    {"El periodista busca al director.", "Tú también", "lo buscas", ".", ""}, // 1
-    {"La maestra enseña a los niños.", "El maestro también", "los enseña", ".", ""}, // 2
-    {"Tú esperas a las chicas.", "Yo también", "las espero", ".", ""}, // 3
-    {"El conserje saluda al huésped.", "Los camareros también", "lo saludan", ".", ""}, // 4
-    {"Los alumnos visitan a la profesora.", "Los profesores también", "la visitan", ".", ""}, // 5
-    {"Allí vemos unos árboles.", "El chófer también", "los ve", ".", ""}, // 6
-    {"Miguel come paella.", "Nosotros también", "la comemos", ".", ""}, // 7
-    {"Yo leo el periódico.", "El señor Toro también", "lo lee", ".", ""}, // 8
-    {"Nosotros miramos los coches.", "Vosotros también", "los miráis", ".", ""}, // 9
-    {"Tú escribes las cartas.", "Ellos también", "las escriben", ".", ""}, // 10
-    {"Yo abro el libro.", "Tú también", "lo abres", ".", ""}, // 11
-    {"¿Hablas a los extranjeros de la fábrica?", "Sí,", "les hablo", "de la fábrica.", ""}, // 12
-    {"¿Escribes una carta a María?", "Sí,", "le escribo", "una carta.", ""}, // 13
-    {"¿Entrega usted la llave a los huéspedes?", "Sí,", "les entrego", "la llave.", ""}, // 14
-    {"¿Explica la profesora la gramática?", "Sí,", "la explica", ".", ""}, // 15
-    {"¿Esperáis a las chicas?", "Sí,", "las esperamos", ".", ""}, // 16
-    {"¿Vendes el coche al director?", "Sí,", "le vendo", "el coche.", ""}, // 17
-    {"¿Vendéis la casa al médico?", "Sí,", "la vendemos", "al médico.", ""}, // 18
-    {"¿Me prestas el coche?", "Sí,", "te presto", "el coche.", ""}, // 19
-    {"¿Nos esperáis en el bar?", "Sí,", "os esperamos", "en el bar.", "2 2"}, // 20
-    {"¿Das una propina al camarero?", "Sí,", "le doy", "una propina.", ""}, // 21
-    {"¿Traes la cerveza a los clientes?", "Sí,", "les traigo", "la cerveza.", ""}, // 22
-    {"¿Te escriben las chicas?", "Sí,", "me escriben", ".", ""}, // 23
-    {"¿Ves a las chicas?", "Sí,", "las veo", ".", ""}, // 24
-    {"¿Escribes a las chicas?", "Sí,", "les escribo", ".", ""}, // 25
-    {"¿Nos llama el director?", "Sí,", "os llama", ".", "2 2"}, // 26
-    {"¿Os gusta la cerveza?", "Sí,", "nos gusta", ".", ""}, // 27
-    {"¿Dónde esperáis el taxi?", "", "Lo esperamos", "en la calle.", ""}, // 28
-    {"¿Qué regaláis a las chicas?", "", "Les regalamos", "unos libros.", ""}, // 29
-    {"¿De dónde traes las maletas?", "", "Las traigo", "de la estación.", ""}, // 30
-    {"¿A quién mandas este paquete?", "", "Lo mando", "a Juana.", ""}, // 31
-    {"¿Qué me traes?", "", "Te traigo", "una botella de cerveza.", ""}, // 32
-    {"¿Dónde preparamos el desayuno?", "", "Lo preparamos", "en la cocina.", "1 1"}, // 33
-    {"¿Qué explicas a los alumnos?", "", "Les explico", "la gramática.", ""}, // 34
-    {"¿A quiénes explicas la gramática?", "", "La explico", "a los alumnos.", ""}, // 35
-    {"¿Quiénes nos esperan en el bar?", "", "Os esperan", "los invitados españoles.", "2 2"}, // 36
-    {"¿Quién me busca?", "", "Te busca", "un periodista.", "2"}, // 37
-    {"¿Qué te da el cliente en el bar?", "", "Me da", "una propina.", ""}, // 38
-    {"¿Qué bebida te gusta?", "", "Me gusta", "el vino tinto.", ""}, // 39
-    {"¿Quién llama a la secretaria?", "", "La llama", "el jefe.", ""}, // 40
-    {"¿Dónde veis la televisión?", "", "La vemos", "en la habitación.", ""}, // 41
-    {"¿Sube el camarero la cena a los huéspedes?", "Sí,", "se la sube", ".", ""}, // 42
-    {"¿Explica la maestra la lección a los niños?", "No", "se la explica", ".", ""}, // 43
-    {"¿Traéis estas flores a las chicas?", "Sí,", "se las traemos", ".", ""}, // 44
-    {"¿Compras este lápiz para Carlos?", "No", "se lo compro", ".", ""}, // 45
-    {"¿Presta usted los libros a los alumnos?", "No", "se los presto", ".", ""}, // 46
-    {"¿Venden ustedes el coche al director?", "Sí,", "se lo vendemos", ".", ""}, // 47
-    {"¿Entrega el dependiente el paquete a Luis?", "Sí,", "se lo entrega", ".", ""}, // 48
-    {"¿Prepara Carmen la cena para los niños?", "No", "se la prepara", ".", ""}, // 49
-    {"¿Te receta el médico la medicina?", "No", "me la receta", ".", ""}, // 50
-    {"¿Te lavas las manos?", "Sí,", "me las lavo", ".", ""}, // 51
-    {"¿Nos regaláis estos libros?", "No", "os los regalamos", ".", ""}, // 52
-    {"¿Quién te manda las flores?", "", "Me las manda", "Juan.", ""}, // 53
-    {"¿Con qué te secas las manos?", "", "Me las seco", "con la toalla.", ""}, // 54
-    {"¿Dónde entregáis las cartas a Luis?", "", "Se las entregamos", "en la oficina.", ""}, // 55
-    {"¿Con qué agua se lava Luisa las manos?", "", "Se las lava", "con agua tibia.", ""}, // 56
-    {"¿Quién os sube las maletas a la habitación?", "", "Nos las sube", "el botones.", ""}, // 57
-    {"¿Quién manda las cartas a Dolores?", "", "Se las manda", "Luis.", ""}, // 58
-    {"¿Qué banco presta el dinero al señor Gómez?", "", "Se lo presta", "el Banco de España.", ""}, // 59
+    {u"Pedro ve a Carmen.", u"Yo también", u"la veo", u".", u""}, // 0
+    {u"El periodista busca al director.", u"Tú también", u"lo buscas", u".", u""}, // 1
+    {u"La maestra enseña a los niños.", u"El maestro también", u"los enseña", u".", u""}, // 2
+    {u"Tú esperas a las chicas.", u"Yo también", u"las espero", u".", u""}, // 3
+    {u"El conserje saluda al huésped.", u"Los camareros también", u"lo saludan", u".", u""}, // 4
+    {u"Los alumnos visitan a la profesora.", u"Los profesores también", u"la visitan", u".", u""}, // 5
+    {u"Allí vemos unos árboles.", u"El chófer también", u"los ve", u".", u""}, // 6
+    {u"Miguel come paella.", u"Nosotros también", u"la comemos", u".", u""}, // 7
+    {u"Yo leo el periódico.", u"El señor Toro también", u"lo lee", u".", u""}, // 8
+    {u"Nosotros miramos los coches.", u"Vosotros también", u"los miráis", u".", u""}, // 9
+    {u"Tú escribes las cartas.", u"Ellos también", u"las escriben", u".", u""}, // 10
+    {u"Yo abro el libro.", u"Tú también", u"lo abres", u".", u""}, // 11
+    {u"¿Hablas a los extranjeros de la fábrica?", u"Sí,", u"les hablo", u"de la fábrica.", u""}, // 12
+    {u"¿Escribes una carta a María?", u"Sí,", u"le escribo", u"una carta.", u""}, // 13
+    {u"¿Entrega usted la llave a los huéspedes?", u"Sí,", u"les entrego", u"la llave.", u""}, // 14
+    {u"¿Explica la profesora la gramática?", u"Sí,", u"la explica", u".", u""}, // 15
+    {u"¿Esperáis a las chicas?", u"Sí,", u"las esperamos", u".", u""}, // 16
+    {u"¿Vendes el coche al director?", u"Sí,", u"le vendo", u"el coche.", u""}, // 17
+    {u"¿Vendéis la casa al médico?", u"Sí,", u"la vendemos", u"al médico.", u""}, // 18
+    {u"¿Me prestas el coche?", u"Sí,", u"te presto", u"el coche.", u""}, // 19
+    {u"¿Nos esperáis en el bar?", u"Sí,", u"os esperamos", u"en el bar.", u"2 2"}, // 20
+    {u"¿Das una propina al camarero?", u"Sí,", u"le doy", u"una propina.", u""}, // 21
+    {u"¿Traes la cerveza a los clientes?", u"Sí,", u"les traigo", u"la cerveza.", u""}, // 22
+    {u"¿Te escriben las chicas?", u"Sí,", u"me escriben", u".", u""}, // 23
+    {u"¿Ves a las chicas?", u"Sí,", u"las veo", u".", u""}, // 24
+    {u"¿Escribes a las chicas?", u"Sí,", u"les escribo", u".", u""}, // 25
+    {u"¿Nos llama el director?", u"Sí,", u"os llama", u".", u"2 2"}, // 26
+    {u"¿Os gusta la cerveza?", u"Sí,", u"nos gusta", u".", u""}, // 27
+    {u"¿Dónde esperáis el taxi?", u"", u"Lo esperamos", u"en la calle.", u""}, // 28
+    {u"¿Qué regaláis a las chicas?", u"", u"Les regalamos", u"unos libros.", u""}, // 29
+    {u"¿De dónde traes las maletas?", u"", u"Las traigo", u"de la estación.", u""}, // 30
+    {u"¿A quién mandas este paquete?", u"", u"Lo mando", u"a Juana.", u""}, // 31
+    {u"¿Qué me traes?", u"", u"Te traigo", u"una botella de cerveza.", u""}, // 32
+    {u"¿Dónde preparamos el desayuno?", u"", u"Lo preparamos", u"en la cocina.", u"1 1"}, // 33
+    {u"¿Qué explicas a los alumnos?", u"", u"Les explico", u"la gramática.", u""}, // 34
+    {u"¿A quiénes explicas la gramática?", u"", u"La explico", u"a los alumnos.", u""}, // 35
+    {u"¿Quiénes nos esperan en el bar?", u"", u"Os esperan", u"los invitados españoles.", u"2 2"}, // 36
+    {u"¿Quién me busca?", u"", u"Te busca", u"un periodista.", u"2"}, // 37
+    {u"¿Qué te da el cliente en el bar?", u"", u"Me da", u"una propina.", u""}, // 38
+    {u"¿Qué bebida te gusta?", u"", u"Me gusta", u"el vino tinto.", u""}, // 39
+    {u"¿Quién llama a la secretaria?", u"", u"La llama", u"el jefe.", u""}, // 40
+    {u"¿Dónde veis la televisión?", u"", u"La vemos", u"en la habitación.", u""}, // 41
+    {u"¿Sube el camarero la cena a los huéspedes?", u"Sí,", u"se la sube", u".", u""}, // 42
+    {u"¿Explica la maestra la lección a los niños?", u"No", u"se la explica", u".", u""}, // 43
+    {u"¿Traéis estas flores a las chicas?", u"Sí,", u"se las traemos", u".", u""}, // 44
+    {u"¿Compras este lápiz para Carlos?", u"No", u"se lo compro", u".", u""}, // 45
+    {u"¿Presta usted los libros a los alumnos?", u"No", u"se los presto", u".", u""}, // 46
+    {u"¿Venden ustedes el coche al director?", u"Sí,", u"se lo vendemos", u".", u""}, // 47
+    {u"¿Entrega el dependiente el paquete a Luis?", u"Sí,", u"se lo entrega", u".", u""}, // 48
+    {u"¿Prepara Carmen la cena para los niños?", u"No", u"se la prepara", u".", u""}, // 49
+    {u"¿Te receta el médico la medicina?", u"No", u"me la receta", u".", u""}, // 50
+    {u"¿Te lavas las manos?", u"Sí,", u"me las lavo", u".", u""}, // 51
+    {u"¿Nos regaláis estos libros?", u"No", u"os los regalamos", u".", u""}, // 52
+    {u"¿Quién te manda las flores?", u"", u"Me las manda", u"Juan.", u""}, // 53
+    {u"¿Con qué te secas las manos?", u"", u"Me las seco", u"con la toalla.", u""}, // 54
+    {u"¿Dónde entregáis las cartas a Luis?", u"", u"Se las entregamos", u"en la oficina.", u""}, // 55
+    {u"¿Con qué agua se lava Luisa las manos?", u"", u"Se las lava", u"con agua tibia.", u""}, // 56
+    {u"¿Quién os sube las maletas a la habitación?", u"", u"Nos las sube", u"el botones.", u""}, // 57
+    {u"¿Quién manda las cartas a Dolores?", u"", u"Se las manda", u"Luis.", u""}, // 58
+    {u"¿Qué banco presta el dinero al señor Gómez?", u"", u"Se lo presta", u"el Banco de España.", u""}, // 59
 };
 
 constexpr SetButton kSets[] = {
-    {"Command5", "&3", "5/3.", 0, 11,
-     "Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"},
-    {"Command6", "4/&a", "5/4/a.", 12, 18,
-     "Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"},
-    {"Command7", "&4/b", "5/4/b.", 19, 27,
-     "Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
-    {"Command8", "4/&c", "5/4/c.", 28, 41,
-     "Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
-    {"Command9", "&7/a", "5/7/a.", 42, 52,
-     "Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
-    {"Command10", "7/&b", "5/7/b.", 53, 59,
-     "Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
-    {"Command11", "3&+4+7", "3+4+7.", 0, 59,
-     "Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"},
+    {"Command5", u"5/3.", 0, 11,
+     u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"},
+    {"Command6", u"5/4/a.", 12, 18,
+     u"Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"},
+    {"Command7", u"5/4/b.", 19, 27,
+     u"Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
+    {"Command8", u"5/4/c.", 28, 41,
+     u"Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
+    {"Command9", u"5/7/a.", 42, 52,
+     u"Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
+    {"Command10", u"5/7/b.", 53, 59,
+     u"Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
+    {"Command11", u"3+4+7.", 0, 59,
+     u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"},
 };
 // clang-format on
 

@@ -3,6 +3,8 @@
 
 #include "core/itemset.h"
 
+#include <QStringView>
+
 #include <span>
 #include <vector>
 
@@ -11,14 +13,14 @@ namespace zol::unit5 {
 // One reply sentence of the Unit 5 fill-in window: the learner types the pronoun(s) with the
 // verb form between beginning and ending. The base sentence and the person code are only shown.
 struct Item {
-    const char* baseSentence; // Label9
-    const char* beginning;    // Label6; empty when the answer starts the sentence
-    const char* answer;       // the one accepted text for the gap
-    const char* ending;       // Label7
-    const char* personCode;   // Label8: "1 1", "2 2", "2" or empty
+    QStringView baseSentence; // Label9
+    QStringView beginning;    // Label6; empty when the answer starts the sentence
+    QStringView answer;       // the one accepted text for the gap
+    QStringView ending;       // Label7
+    QStringView personCode;   // Label8: "1 1", "2 2", "2" or empty
 };
 
-// The 60 items, index 0 to 59 (UTF-8 texts).
+// The 60 items, index 0 to 59.
 std::span<const Item> items();
 
 // The seven sets, in the order the window examines its set buttons (Command5 first); the last

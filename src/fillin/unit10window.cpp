@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10window.h"
 
+#include "ui/accessibility.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
 #include "core/unit10items.h"
@@ -47,9 +48,9 @@ constexpr HintSpec kHints[] = {
     {"Command1", texts::kStartHint},
     {"Command2", texts::kCheckHint},
     {"Command3", texts::kLeaveHint},
-    {"Command4", "Información sobre el uso del ejercicio"},
-    {"Image1", "La persona del complemento"},
-    {"Text2", "Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
+    {"Command4", u"Información sobre el uso del ejercicio"},
+    {"Image1", u"La persona del complemento"},
+    {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
 };
 // clang-format on
 
@@ -60,15 +61,16 @@ const SetButton& symbolSet() { return unit10::sets()[1]; }
 const ItemSetWindowProfile& profile() {
     static const ItemSetWindowProfile unit10{
         .objectName = "zol_prn4",
-        .caption = "        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10",
+        .caption = u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10",
         .background = kGrey,
         .defaultFont = kWindowFont,
         .controls = kControls,
         .tabOrder = kTabOrder,
         .sets = unit10::sets(),
         .hints = kHints,
-        .wrongAnswerTitle = "Pronombres    ---   Unidad 5",
-        .noticeTitle = "Pronombres   ---   Unidad 5",
+        // The titles name Unit 5 in this Unit 10 window too: the program's own, kept on purpose.
+        .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
+        .noticeTitle = u"Pronombres   ---   Unidad 5",
         .helpSpanish = texts::kYellowBoxHelpSpanish,
         .helpHungarian = texts::kYellowBoxHelpHungarian,
         .historyRule = HistoryRule::CompletedSentence,
@@ -82,12 +84,14 @@ Unit10Window::Unit10Window(QWidget* parent)
     : ItemSetWindow(profile(), unit10::checkItems(), parent) {
     m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
     m_symbol = surface()->findChild<PictureBox*>(QStringLiteral("Image2"));
+    accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona del complemento"));
+    accessibility::setPicturePurpose(m_symbol, QString::fromUtf8("El símbolo de la preposición"));
 }
 
 void Unit10Window::showItemDetails(int index) {
     const unit10::Item& item = unit10::items()[static_cast<std::size_t>(index)];
-    label("Label9")->setText(QString::fromUtf8(item.prepositionHint));
-    label("Label8")->setText(QString::fromUtf8(item.personHint));
+    label("Label9")->setText(item.prepositionHint.toString());
+    label("Label8")->setText(item.personHint.toString());
     m_figure->setPictureId(item.figure);
     // Only the items of set 10/6 have symbols; the others leave the symbol box as it is,
     // which the set button has emptied before a 10/5 run.
@@ -109,7 +113,7 @@ void Unit10Window::onRunStarting(const SetButton& set) {
 std::optional<QString> Unit10Window::hintFor(const QString& controlName) const {
     if (controlName == u"Label2") {
         if (const SetButton* set = selectedSet())
-            return QString::fromUtf8(set->description);
+            return set->description.toString();
         return std::nullopt;
     }
     if (controlName == u"Image2") {

@@ -47,38 +47,39 @@ constexpr HintSpec kHints[] = {
     {"Command1", texts::kStartHint},
     {"Command2", texts::kCheckHint},
     {"Command3", texts::kLeaveHint},
-    {"Command4", "Información sobre el uso del ejercicio."},
-    {"Label2", "Información sobre el uso del ejercicio."},
-    {"Label8", "La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, nos), 2 = (tú, te, ti), 22 = (vosotros/as, os), etc."},
-    {"Label9", "La oración base."},
-    {"Text2", "Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
+    {"Command4", u"Información sobre el uso del ejercicio."},
+    {"Label2", u"Información sobre el uso del ejercicio."},
+    {"Label8", u"La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, nos), 2 = (tú, te, ti), 22 = (vosotros/as, os), etc."},
+    {"Label9", u"La oración base."},
+    {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
 };
 // clang-format on
 
 const ItemSetWindowProfile& profile() {
     static const ItemSetWindowProfile unit5{
         .objectName = "zol_prn1",
-        .caption = "        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5",
+        // "ZOLrcicios" is the program's own spelling of the title, kept on purpose.
+        .caption = u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5",
         .background = kGrey,
         .defaultFont = kWindowFont,
         .controls = kControls,
         .tabOrder = kTabOrder,
         .sets = unit5::sets(),
         .hints = kHints,
-        .wrongAnswerTitle = "Pronombres    ---   Unidad 5",
-        .noticeTitle = "Pronombres   ---   Unidad 5",
-        .helpSpanish = "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-                       "solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
-                       "oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
-                       "recibir información sobre el uso de las letras acentuadas, en caso de "
-                       "necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
-        .helpHungarian = "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-                         "megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
-                         "billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
-                         "volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
-                         "mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
-                         "megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
-                         "információkat.",
+        .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
+        .noticeTitle = u"Pronombres   ---   Unidad 5",
+        .helpSpanish = u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
+                       u"solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
+                       u"oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
+                       u"recibir información sobre el uso de las letras acentuadas, en caso de "
+                       u"necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
+        .helpHungarian = u"      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
+                         u"megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
+                         u"billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
+                         u"volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
+                         u"mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
+                         u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
+                         u"információkat.",
         .historyRule = HistoryRule::CompletedSentence,
     };
     return unit5;
@@ -91,8 +92,8 @@ Unit5Window::Unit5Window(QWidget* parent)
 
 void Unit5Window::showItemDetails(int index) {
     const unit5::Item& item = unit5::items()[static_cast<std::size_t>(index)];
-    label("Label9")->setText(QString::fromUtf8(item.baseSentence));
-    label("Label8")->setText(QString::fromUtf8(item.personCode));
+    label("Label9")->setText(item.baseSentence.toString());
+    label("Label8")->setText(item.personCode.toString());
 }
 
 } // namespace zol

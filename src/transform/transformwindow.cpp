@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
@@ -55,11 +56,11 @@ constexpr HintSpec kHints[] = {
     {"Command1", texts::kStartHint},
     {"Command2", texts::kCheckHint},
     {"Command3", texts::kLeaveHint},
-    {"Command4", "Información sobre el uso del ejercicio"},
-    {"Label9", "La oración base."},
-    {"Text2", "Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
-    {"Command12", "La solución correcta."},
-    {"Command13", "El modelo que se debe seguir al hacer el ejercicio."},
+    {"Command4", u"Información sobre el uso del ejercicio"},
+    {"Label9", u"La oración base."},
+    {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
+    {"Command12", u"La solución correcta."},
+    {"Command13", u"El modelo que se debe seguir al hacer el ejercicio."},
 };
 // clang-format on
 
@@ -78,15 +79,15 @@ std::span<const SetButton> setButtons() {
 const ItemSetWindowProfile& profile() {
     static const ItemSetWindowProfile transformation{
         .objectName = "zol_prn2",
-        .caption = " Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11",
+        .caption = u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11",
         .background = kGrey,
         .defaultFont = kWindowFont,
         .controls = kControls,
         .tabOrder = kTabOrder,
         .sets = setButtons(),
         .hints = kHints,
-        .wrongAnswerTitle = "Pronombres    ---   Unidades 5 - 10",
-        .noticeTitle = "Pronombres   ---   Unidades 5 - 10",
+        .wrongAnswerTitle = u"Pronombres    ---   Unidades 5 - 10",
+        .noticeTitle = u"Pronombres   ---   Unidades 5 - 10",
         .helpSpanish = texts::kYellowBoxHelpSpanish,
         .helpHungarian = texts::kYellowBoxHelpHungarian,
         .historyRule = HistoryRule::LearnerAnswer,
@@ -100,6 +101,7 @@ TransformWindow::TransformWindow(QWidget* parent)
     : ItemSetWindow(profile(), transform::checkItems(), parent) {
     m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
     m_figure->setStretched(true);
+    accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona gramatical"));
     m_model = button("Command13");
     m_solution = button("Command12");
     connect(m_model, &QPushButton::clicked, this, [this] { guarded([this] { showModel(); }); });
@@ -120,8 +122,8 @@ void TransformWindow::showItemDetails(int index) {
         m_figure->clear();
     else if (item.figure != transform::kKeepFigure)
         m_figure->setPictureId(item.figure);
-    label("Label9")->setText(QString::fromUtf8(item.baseSentence));
-    label("Label8")->setText(QString::fromUtf8(item.hint));
+    label("Label9")->setText(item.baseSentence.toString());
+    label("Label8")->setText(item.hint.toString());
 }
 
 void TransformWindow::onReset() {
@@ -133,7 +135,7 @@ void TransformWindow::onReset() {
 void TransformWindow::onSetSelected(const SetButton& set) {
     Q_UNUSED(set) // its button is the disabled one now
     if (const transform::Set* chosen = selectedTransformSet())
-        label("Label2")->setText(QString::fromUtf8(chosen->instruction));
+        label("Label2")->setText(chosen->instruction.toString());
 }
 
 void TransformWindow::onRunStarting(const SetButton& set) {
@@ -172,17 +174,17 @@ std::optional<QString> TransformWindow::hintFor(const QString& controlName) cons
     if (controlName == u"Label1" || controlName == u"Label2") {
         if (!set)
             return std::nullopt;
-        return QString::fromUtf8(set->labelDescription);
+        return set->labelDescription.toString();
     }
     if (controlName == u"Label8") {
         if (!set)
             return std::nullopt;
-        return QString::fromUtf8(set->hintDescription);
+        return set->hintDescription.toString();
     }
     if (controlName == u"Image1") {
         // The figure stands for the pronoun asked for in 10/7 and 10/11, and for the person
         // addressed by the imperative in 11/12; the other sets show none.
-        const QString code = set ? QString::fromUtf8(set->button.code) : QString();
+        const QString code = set ? set->button.code.toString() : QString();
         if (code == u"10/7." || code == u"10/11.")
             return QStringLiteral("La persona gramatical(Complemento)");
         if (code == u"11/12.")

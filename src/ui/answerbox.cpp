@@ -11,6 +11,8 @@ namespace zol {
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
+    // What the windows' help calls it: "Ponga su solución (en la casilla ...)".
+    setAccessibleName(QString::fromUtf8("Su solución"));
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {

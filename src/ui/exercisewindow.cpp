@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace zol {
 
@@ -49,6 +50,23 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void ExerciseWindow::pressButtonsOnEnter(QWidget* surface) {
+    for (auto* push : surface->findChildren<QPushButton*>()) {
+        push->setAutoDefault(true);
+        push->installEventFilter(this);
+    }
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->isAutoRepeat())
+            return true; // the button was pressed when the key went down
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {

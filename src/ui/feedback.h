@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/messageicon.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,8 +11,6 @@ class QObject;
 class QWidget;
 
 namespace zol {
-
-enum class MessageIcon { Warning, Information, None };
 
 // The beep and the modal message boxes of every window go through here, so that a test can
 // record them instead of waiting for a learner to press OK.

@@ -44,8 +44,7 @@ void installFontSubstitutes() {
 namespace {
 
 QColor toColour(Rgb colour) {
-    return QColor(static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>(colour & 0xFF));
+    return QColor(colour.red, colour.green, colour.blue);
 }
 
 Qt::Alignment toAlignment(Align align) {
@@ -141,6 +140,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        box->setAccessibleName(QString::fromUtf8("Soluciones correctas")); // what it collects
         control = box;
         break;
     }

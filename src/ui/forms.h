@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/colour.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -20,13 +21,6 @@ namespace zol {
 constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(int twips);
 QRect twipsRect(int left, int top, int width, int height);
-
-// 0xRRGGBB, or kSystemColour for the platform's own colour of that role.
-using Rgb = std::uint32_t;
-inline constexpr Rgb kSystemColour = 0xFF000000u;
-constexpr Rgb rgb(int r, int g, int b) {
-    return static_cast<Rgb>((r << 16) | (g << 8) | b);
-}
 
 struct FontSpec {
     const char* family = nullptr; // nullptr: the window's default font
@@ -83,8 +77,9 @@ template <typename T> T* requiredControl(const QWidget* surface, const char* nam
     return control;
 }
 
-// The client area that holds every control completely, with a small margin. The stored window
-// sizes were measured with older, thinner window frames and would clip the bottom row.
+// The client area that holds every control completely, with a margin of 60 twips. A window is
+// sized from its controls, not from a stored outer size, so that no desktop's frame and title
+// bar can cut off its bottom row.
 QSize clientSizeFor(std::span<const ControlSpec> rows);
 
 // The label's text keeps to one line: its design font gives way in quarter points, down to
@@ -94,7 +89,8 @@ void fitOnOneLine(QLabel* label, const FontSpec& designFont);
 void setBackground(QWidget* widget, Rgb colour);
 void setForeground(QWidget* widget, Rgb colour);
 
-// Centre by the window's outer (frame) size: top first, then left, as the program always did.
+// Centres by the window's outer (frame) size, so that the window with its title bar sits in the
+// middle of the screen: top = screen height / 2 - outer height / 2, left likewise.
 void centreOnScreen(QWidget* window);
 // Centres and shows the window, and centres it again once the window manager has framed it
 // (the frame's size is known only after the window is mapped).

@@ -16,7 +16,6 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
-    QFont captionFont() const { return m_captionFont; }
     void setCaptionFont(const QFont& font);
 
 protected:

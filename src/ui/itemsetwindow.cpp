@@ -23,7 +23,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
                              QWidget* parent)
     : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
     setObjectName(fromUtf8(profile.objectName));
-    setWindowTitle(fromUtf8(profile.caption));
+    setWindowTitle(profile.caption.toString());
     setFont(makeFont(profile.defaultFont));
 
     m_surface = new QWidget(this);
@@ -40,8 +40,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     m_next = requiredControl<QPushButton>(m_surface, "Command2");
     m_help = requiredControl<QPushButton>(m_surface, "Command4");
 
-    for (auto* push : m_surface->findChildren<QPushButton*>())
-        push->setAutoDefault(true); // Enter on a focused button presses it
+    pressButtonsOnEnter(m_surface);
     // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
     // not take that away, as it does from an auto-default button outside a dialog.
     m_next->setAutoDefault(false);
@@ -105,7 +104,7 @@ void ItemSetWindow::clearLabel(const char* name) {
 void ItemSetWindow::selectSet(const SetButton& set) {
     resetExercise();
     button(set.buttonName)->setEnabled(false);
-    label("Label1")->setText(fromUtf8(set.code));
+    label("Label1")->setText(set.code.toString());
     onSetSelected(set);
 }
 
@@ -169,16 +168,16 @@ void ItemSetWindow::checkAnswer() {
         m_answer->setText(outcome.answerText);
     if (outcome.capitalWarning) {
         feedback().beep();
-        feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.noticeTitle),
-                           fromUtf8(texts::kCapitalWarning));
+        feedback().message(this, MessageIcon::Warning, m_profile.noticeTitle.toString(),
+                           texts::kCapitalWarning.toString());
     }
 
     switch (outcome.verdict) {
     case CheckOutcome::Verdict::Silent: return;
     case CheckOutcome::Verdict::Wrong:
         feedback().beep();
-        feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.wrongAnswerTitle),
-                           fromUtf8(texts::kWrongAnswer));
+        feedback().message(this, MessageIcon::Warning, m_profile.wrongAnswerTitle.toString(),
+                           texts::kWrongAnswer.toString());
         m_answer->end(false);
         return;
     case CheckOutcome::Verdict::Right: break;
@@ -202,8 +201,8 @@ void ItemSetWindow::endRun() {
     feedback().beep();
     m_next->setDefault(false);
     m_next->setEnabled(false);
-    feedback().message(this, MessageIcon::Warning, fromUtf8(m_profile.noticeTitle),
-                       fromUtf8(texts::kEndOfRun));
+    feedback().message(this, MessageIcon::Warning, m_profile.noticeTitle.toString(),
+                       texts::kEndOfRun.toString());
     m_start->setEnabled(true);
     for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
         clearLabel(name);
@@ -214,8 +213,8 @@ void ItemSetWindow::endRun() {
 
 void ItemSetWindow::showHelp() {
     feedback().message(this, MessageIcon::Information, QStringLiteral("Ayuda"),
-                       fromUtf8(m_profile.helpSpanish) + u"\r\n\r\n" +
-                           fromUtf8(m_profile.helpHungarian));
+                       m_profile.helpSpanish.toString() + u"\r\n\r\n" +
+                           m_profile.helpHungarian.toString());
 }
 
 void ItemSetWindow::onEnter() {
@@ -227,10 +226,10 @@ std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const 
     if (std::optional<QString> fixed = hintIn(m_profile.hints, controlName))
         return fixed;
     if (const SetButton* set = setOfButton(controlName))
-        return fromUtf8(set->description);
+        return set->description.toString();
     if (controlName == u"Label1") {
         if (const SetButton* set = selectedSet())
-            return fromUtf8(set->description);
+            return set->description.toString();
     }
     return std::nullopt;
 }

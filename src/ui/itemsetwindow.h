@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/commontexts.h"
 #include "core/exerciserun.h"
+#include "core/texts.h"
 #include "ui/exercisewindow.h"
 #include "ui/forms.h"
 #include "core/itemset.h"
@@ -25,17 +25,17 @@ class AnswerBox;
 // is in the few virtual steps of ItemSetWindow.
 struct ItemSetWindowProfile {
     const char* objectName;
-    const char* caption;
+    QStringView caption;
     Rgb background;
     FontSpec defaultFont;
     std::span<const ControlSpec> controls;
     std::span<const char* const> tabOrder;
     std::span<const SetButton> sets; // in the order the selected set is looked for
     std::span<const HintSpec> hints; // fixed status-line texts by control
-    const char* wrongAnswerTitle;
-    const char* noticeTitle; // capital-letter warning and end of run
-    const char* helpSpanish;
-    const char* helpHungarian;
+    QStringView wrongAnswerTitle;
+    QStringView noticeTitle; // capital-letter warning and end of run
+    QStringView helpSpanish;
+    QStringView helpHungarian;
     HistoryRule historyRule;
 };
 

@@ -31,6 +31,7 @@ OnTopOption::OnTopOption(QMainWindow* window, const QString& menuName,
                          const QString& menuCaption, const QString& itemName,
                          const QString& itemCaption)
     : QObject(window), m_window(window) {
+    window->menuBar()->setAccessibleName(QString::fromUtf8("Menú principal"));
     QMenu* menu = window->menuBar()->addMenu(menuCaption);
     menu->setObjectName(menuName);
     menu->menuAction()->setObjectName(menuName);

@@ -31,13 +31,6 @@ void Option3D::setValue(bool value) {
         setChecked(false);
 }
 
-void Option3D::setCaptionColour(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    setPalette(p);
-}
-
 void Option3D::nextCheckState() {
     setChecked(true); // a click selects; only another option of the group clears it
 }
@@ -91,7 +84,8 @@ void Option3D::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(textArea, flags, text());
     } else {
-        // Engraved grey, as disabled captions were drawn.
+        // A disabled caption is engraved (white below right, grey on top), so that it reads as
+        // unavailable on the grey window without losing its shape.
         painter.setPen(QColor(255, 255, 255));
         painter.drawText(textArea.translated(1, 1), flags, text());
         painter.setPen(QColor(128, 128, 128));

@@ -19,8 +19,6 @@ public:
     // true selects as a click does (nothing happens while disabled); false only clears it.
     void setValue(bool value);
 
-    void setCaptionColour(const QColor& colour);
-
     QSize sizeHint() const override;
 
 protected:

@@ -3,8 +3,11 @@
 
 #include "resources/pictures.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace zol {
 
@@ -27,9 +30,15 @@ void PictureBox::setStretched(bool stretched) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (m_pictureId == kEmpty)
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = contentsRect();
     if (m_stretched) {
@@ -40,7 +49,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.scale(area.width() / design.width(), area.height() / design.height());
         pictures::paint(m_pictureId, painter, QRectF(QPointF(0, 0), design));
     } else {
-        // Shown at its own size, centred, as the image control did; shrunk only if too large.
+        // An unstretched picture keeps its design size, centred in the box, so that pictures of
+        // one kind look alike in boxes of different sizes; one larger than the box is shrunk.
         const QSizeF design = pictures::designSize(m_pictureId);
         QSizeF size = design;
         if (size.width() > area.width() || size.height() > area.height())
@@ -49,6 +59,17 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         target.moveCenter(area.center());
         pictures::paint(m_pictureId, painter, target);
     }
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -28,6 +28,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A box given a focus policy is pressed with Space, Return or Enter as with a click.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_pictureId = kEmpty;

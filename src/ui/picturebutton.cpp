@@ -44,7 +44,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
-    // A pressed button moves its face down and right, like the button it stands for.
+    // A pressed button moves its picture and caption one pixel down and right, so the press
+    // shows.
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
     const int captionHeight = fontMetrics().height();
     const QRect captionRect(inner.left(), inner.bottom() - captionHeight + 1, inner.width(),

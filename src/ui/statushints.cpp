@@ -11,7 +11,7 @@ namespace zol {
 std::optional<QString> hintIn(std::span<const HintSpec> hints, const QString& controlName) {
     for (const HintSpec& hint : hints) {
         if (controlName == QString::fromUtf8(hint.control))
-            return QString::fromUtf8(hint.text);
+            return hint.text.toString();
     }
     return std::nullopt;
 }
@@ -26,6 +26,15 @@ StatusHints::StatusHints(QWidget* surface, QLabel* statusLine, ControlHint contr
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
+    describeControls();
+}
+
+void StatusHints::describeControls() {
+    for (QWidget* control : m_surface->findChildren<QWidget*>()) {
+        const QString hint = m_controlHint(control->objectName()).value_or(QString());
+        if (control->accessibleDescription() != hint)
+            control->setAccessibleDescription(hint);
+    }
 }
 
 void StatusHints::show(const QString& text) {
@@ -34,8 +43,15 @@ void StatusHints::show(const QString& text) {
 }
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
-    // Only movement counts, as on the old desktops: a window that opens under a resting
-    // pointer starts with its status line as it was created.
+    // A set button enabled or disabled changes the selected set, and with it some hints; the
+    // window's own hints are complete only once it is shown.
+    if (event->type() == QEvent::EnabledChange ||
+        (event->type() == QEvent::Show && watched == m_surface)) {
+        describeControls();
+        return false;
+    }
+    // Only movement counts: a window that opens under a resting pointer keeps the status line
+    // it was created with until the pointer moves.
     if (event->type() != QEvent::MouseMove)
         return false;
     if (watched == m_surface) {

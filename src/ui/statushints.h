@@ -16,13 +16,15 @@ namespace zol {
 // A fixed status-line text of one control, by the control's object name.
 struct HintSpec {
     const char* control;
-    const char* text;
+    QStringView text;
 };
 std::optional<QString> hintIn(std::span<const HintSpec> hints, const QString& controlName);
 
 // The status line of a window: the pointer over a control shows that control's hint (a
 // control without one leaves the line as it is); over the bare window surface the line shows
-// the surface's own text, empty for most windows.
+// the surface's own text, empty for most windows. Each control's hint is also its accessible
+// description, so that a screen reader reads it when the control gets the focus; hints that
+// depend on the selected set follow it, since a set is chosen by disabling its button.
 class StatusHints : public QObject {
 public:
     using ControlHint = std::function<std::optional<QString>(const QString& controlName)>;
@@ -36,6 +38,7 @@ protected:
 
 private:
     void show(const QString& text);
+    void describeControls();
 
     QWidget* m_surface;
     QLabel* m_statusLine;

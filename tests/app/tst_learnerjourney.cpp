@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The whole program from the outside: start, choose every exercise of the selection window,
-// work each run to its end-of-run message typing on an English keyboard, leave, and end.
+// work each run to its end-of-run message typing on an English keyboard, leave, and end;
+// once with the mouse for the buttons, once with the keyboard alone.
 // Controls are found by their names only; the answers are the book's, looked up from what
 // the window shows.
 #include "app/exercisetable.h"
@@ -12,9 +13,11 @@
 #include "ui/picturebox.h"
 #include "shellsupport.h"
 #include "support/recordingfeedback.h"
+#include "support/englishkeys.h"
 #include "support/windowdriver.h"
 #include "core/transformitems.h"
 
+#include <QKeySequence>
 #include <QTest>
 
 #include <set>
@@ -24,6 +27,7 @@ using namespace Qt::StringLiterals;
 using testing::openWindows;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
+using testing::englishKeys;
 
 namespace {
 
@@ -31,22 +35,6 @@ const QString kEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 const QString kBuilderEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
-
-// What a learner with an English keyboard presses for the Spanish letters and signs.
-QString englishKeys(const QString& text) {
-    static const std::pair<QChar, QChar> keys[] = {
-        {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ó', u'\\'},
-        {u'ú', u'/'},  {u'ñ', u'['}, {u'¡', u'@'}, {u'¿', u'#'},
-    };
-    QString pressed = text;
-    for (QChar& c : pressed) {
-        for (const auto& [letter, key] : keys) {
-            if (c == letter)
-                c = key;
-        }
-    }
-    return pressed;
-}
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -59,24 +47,24 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
     switch (kind) {
     case ExerciseWindowKind::Unit5:
         for (const unit5::Item& item : unit5::items()) {
-            if (window.text("Label9") == utf8(item.baseSentence) &&
-                window.text("Label6") == utf8(item.beginning) + u' ')
+            if (window.text("Label9") == item.baseSentence.toString() &&
+                window.text("Label6") == item.beginning.toString() + u' ')
                 return rowIndex(unit5::items(), item);
         }
         break;
     case ExerciseWindowKind::Unit10: {
         const int figure = window.find<PictureBox>("Image1")->pictureId();
         for (const unit10::Item& item : unit10::items()) {
-            if (window.text("Label6") == utf8(item.beginning) + u' ' &&
-                window.text("Label7") == u' ' + utf8(item.ending) && figure == item.figure)
+            if (window.text("Label6") == item.beginning.toString() + u' ' &&
+                window.text("Label7") == u' ' + item.ending.toString() && figure == item.figure)
                 return rowIndex(unit10::items(), item);
         }
         break;
     }
     case ExerciseWindowKind::Transform:
         for (const transform::Item& item : transform::items()) {
-            if (window.text("Label9") == utf8(item.baseSentence) &&
-                window.text("Label8") == utf8(item.hint))
+            if (window.text("Label9") == item.baseSentence.toString() &&
+                window.text("Label8") == item.hint.toString())
                 return rowIndex(transform::items(), item);
         }
         break;
@@ -88,12 +76,12 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
 QString answerFor(ExerciseWindowKind kind, int index, int presented) {
     const auto at = static_cast<std::size_t>(index);
     if (kind == ExerciseWindowKind::Unit5)
-        return utf8(unit5::items()[at].answer);
+        return unit5::items()[at].answer.toString();
     if (kind == ExerciseWindowKind::Unit10)
-        return utf8(unit10::items()[at].answer);
+        return unit10::items()[at].answer.toString();
     const transform::Item& item = transform::items()[at];
     // Every other answer in its second form, where the item has one.
-    return (presented % 2 && *item.secondForm) ? utf8(item.secondForm) : utf8(item.firstForm);
+    return (presented % 2 && !item.secondForm.isEmpty()) ? item.secondForm.toString() : item.firstForm.toString();
 }
 
 // The size of the set whose button the selection window disabled.
@@ -121,38 +109,84 @@ int setSize(ExerciseWindowKind kind, const char* setButton) {
 class TestLearnerJourney : public QObject {
     Q_OBJECT
 private slots:
+    void everyExerciseFromStartToEnd_data();
     void everyExerciseFromStartToEnd();
 
 private:
     void workItemSet(QWidget* window, const ExerciseChoice& choice, RecordingFeedback& feedback);
     void workSentenceBuilder(QWidget* window, RecordingFeedback& feedback);
+    // A button by a click, or by the keyboard: its access key where no other button of the
+    // window shares it (a shared one only moves the focus), otherwise the focus cycle and Return.
+    void press(QWidget* window, const char* button, char accessKey = 0);
+    // What the learner types goes to the answer box, which has the focus already.
+    void typeAnswer(const WindowDriver& driver, const QString& keys);
+
+    bool m_keyboard = false;
 };
+
+void TestLearnerJourney::press(QWidget* window, const char* button, char accessKey) {
+    QPushButton* target = WindowDriver(window).button(button);
+    if (!m_keyboard) {
+        QTest::mouseClick(target, Qt::LeftButton);
+        return;
+    }
+    QVERIFY2(QTest::qWaitForWindowActive(window), button);
+    const QKeySequence key = QKeySequence::mnemonic(target->text());
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    const auto sharing = std::count_if(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton* other) {
+        return other->isVisible() && QKeySequence::mnemonic(other->text()) == key;
+    });
+    if (accessKey && sharing == 1) {
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, accessKey,
+                        Qt::AltModifier);
+        // An access key clicks a moment later, as the button goes down and up.
+        QTest::qWait(150);
+        return;
+    }
+    for (int i = 0; i < 40 && window->focusWidget() != target; ++i)
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+void TestLearnerJourney::typeAnswer(const WindowDriver& driver, const QString& keys) {
+    if (!m_keyboard) {
+        driver.type(keys);
+        driver.enter();
+        return;
+    }
+    auto* box = driver.find<AnswerBox>("Text2");
+    QCOMPARE(QApplication::focusWidget(), box);
+    testing::typeKeys(box, keys);
+    QTest::keyClick(box, Qt::Key_Return);
+}
 
 void TestLearnerJourney::workItemSet(QWidget* window, const ExerciseChoice& choice,
                                      RecordingFeedback& feedback) {
     const WindowDriver driver(window);
     const int expected = setSize(choice.window, choice.disable);
     QVERIFY(expected > 0);
-    driver.click("Command1");
+    press(window, "Command1", 'c');
     std::set<int> presented;
     while (feedback.lastText() != kEndOfRun) {
         const int index = itemOnShow(driver, choice.window);
         QVERIFY2(index >= 0, qPrintable(driver.text("Label9")));
         QVERIFY2(presented.insert(index).second, "an item came twice in one run");
         QVERIFY(int(presented.size()) <= expected);
-        driver.type(englishKeys(answerFor(choice.window, index, int(presented.size()))));
-        driver.enter();
+        typeAnswer(driver, englishKeys(answerFor(choice.window, index, int(presented.size()))));
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(int(presented.size()), expected);
     for (const RecordingFeedback::Message& message : feedback.messages())
         QVERIFY2(message.text != u"No es correcto. Vuelva a probarlo."_s, choice.button);
     QVERIFY(driver.button("Command1")->isEnabled());
-    driver.click("Command3");
+    press(window, "Command3", 's');
 }
 
 void TestLearnerJourney::workSentenceBuilder(QWidget* window, RecordingFeedback& feedback) {
     const WindowDriver driver(window);
-    driver.click("Command6");
+    press(window, "Command6", 'c');
     std::set<int> pictures;
     while (feedback.lastText() != kBuilderEndOfRun) {
         const int picture = driver.find<PictureBox>("Image1")->pictureId();
@@ -161,15 +195,24 @@ void TestLearnerJourney::workSentenceBuilder(QWidget* window, RecordingFeedback&
         // The window opens with a statement about the picture's own people (3/33, 3/33).
         const auto sentence = builder::prepareSentence({.sentenceIndex = picture - 2});
         QVERIFY(sentence && !sentence->refused);
-        driver.type(englishKeys(sentence->expectedMain));
-        driver.enter();
+        typeAnswer(driver, englishKeys(sentence->expectedMain));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(int(pictures.size()) <= 8);
     }
     QCOMPARE(int(pictures.size()), 8);
-    driver.click("Command9");
+    press(window, "Command9", 's');
+}
+
+void TestLearnerJourney::everyExerciseFromStartToEnd_data() {
+    QTest::addColumn<bool>("keyboard");
+    QTest::addRow("mouse") << false;
+    QTest::addRow("keyboard alone") << true;
 }
 
 void TestLearnerJourney::everyExerciseFromStartToEnd() {
+    QFETCH(bool, keyboard);
+    m_keyboard = keyboard;
     RecordingFeedback feedback;
     Shell shell;
     QList<int> quitCodes;
@@ -183,7 +226,10 @@ void TestLearnerJourney::everyExerciseFromStartToEnd() {
         feedback.clear();
         const QList<QWidget*> selection = openWindows(u"alap"_s);
         QCOMPARE(selection.size(), 1);
-        QTest::mouseClick(WindowDriver(selection.front()).button(choice.button), Qt::LeftButton);
+        // The selection buttons share access keys; the focus cycle and Return reach each one.
+        press(selection.front(), choice.button);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).isEmpty(); }));
         const QList<QWidget*> opened = openWindows(utf8(exerciseWindowName(choice.window)));
         QCOMPARE(opened.size(), 1);
@@ -198,8 +244,7 @@ void TestLearnerJourney::everyExerciseFromStartToEnd() {
                  choice.button);
     }
 
-    QTest::mouseClick(WindowDriver(openWindows(u"alap"_s).front()).button("Command1"),
-                      Qt::LeftButton);
+    press(openWindows(u"alap"_s).front(), "Command1"); // "&Cerrar" shares its key with "5/4/&c"
     QCOMPARE(quitCodes, QList<int>{0});
 }
 

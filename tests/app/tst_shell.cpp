@@ -119,7 +119,7 @@ void TestShell::selectionButtons() {
     auto* button = selection.find<PictureButton>(choice->button);
     QCOMPARE(button->text(), QString::fromUtf8(choice->caption));
     selection.hover(choice->button);
-    QCOMPARE(selection.text("Label3"), QString::fromUtf8(choice->hint));
+    QCOMPARE(selection.text("Label3"), choice->hint.toString());
 
     // The labels of a window as it starts, to see that "5/&9 +" leaves them alone.
     QString label1Before, label2Before;
@@ -159,9 +159,9 @@ void TestShell::selectionButtons() {
         QVERIFY2(target, labelName);
         QCOMPARE(target->text(), expected);
     };
-    if (choice->exerciseLabel) {
-        checkLabel("Label1", QString::fromUtf8(choice->exerciseLabel));
-        checkLabel("Label2", QString::fromUtf8(choice->instruction));
+    if (!choice->exerciseLabel.isNull()) {
+        checkLabel("Label1", choice->exerciseLabel.toString());
+        checkLabel("Label2", choice->instruction.toString());
     } else {
         checkLabel("Label1", label1Before);
         checkLabel("Label2", label2Before);

@@ -438,7 +438,7 @@ void TestBuilderWindow::actionsWaitForTheOpenBox_data() {
         << QStringList{u"alt+s"_s, u"click:Command15"_s} << QStringList{u"Ayuda"_s};
     QTest::addRow("help by access key, then the word list")
         << QStringList{u"alt+a"_s, u"picture:Image1"_s}
-        << QStringList{QString::fromUtf8(builder::texts::kWordListTitle)};
+        << QStringList{u"Palabras"_s};
 }
 
 void TestBuilderWindow::actionsWaitForTheOpenBox() {

@@ -9,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace zol::builder;
+using zol::MessageIcon;
 using zol::testing::SequenceRandom;
 
 namespace {
@@ -185,7 +186,7 @@ void TestBuilderSession::refusals() {
         return;
     }
     QCOMPARE(noticeKinds(out), QStringList{u"message"_s});
-    QCOMPARE(out.notices[0].icon, NoticeIcon::Warning);
+    QCOMPARE(out.notices[0].icon, MessageIcon::Warning);
     QCOMPARE(out.notices[0].title, u"ZOL: Pronombres personales"_s);
     QCOMPARE(out.notices[0].text, kRefusalText);
     QVERIFY(!out.notices[0].shown.answerBoxShown); // nothing more is shown
@@ -216,7 +217,7 @@ void TestBuilderSession::runPresentsEachPictureOnce() {
                 QVERIFY(out.focusAnswerBox);
             } else {
                 QCOMPARE(noticeKinds(out), QStringList({u"beep"_s, u"message"_s}));
-                QCOMPARE(out.notices[1].icon, NoticeIcon::None);
+                QCOMPARE(out.notices[1].icon, MessageIcon::None);
                 QCOMPARE(out.notices[1].title, u"ZOL"_s);
                 QCOMPARE(out.notices[1].text,
                          u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre "

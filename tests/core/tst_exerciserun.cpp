@@ -17,7 +17,7 @@ namespace {
 
 const SetButton& unit5Set(const char* code) {
     for (const SetButton& set : unit5::sets()) {
-        if (QByteArray(set.code) == code)
+        if (set.code.toUtf8() == code)
             return set;
     }
     qFatal("no set %s", code);
@@ -48,13 +48,15 @@ private slots:
     void doneMarksOutsideARunEndTheRunInsteadOfHanging();
     void brokenRandomSourceStillEnds();
     void secondFormIsAccepted();
+    void openingMarkAloneAsBeginning_data();
+    void openingMarkAloneAsBeginning();
     void clockRandomDiffersWithinOneTick();
 };
 
 void TestExerciseRun::fullRunPresentsEachItemOnce_data() {
     QTest::addColumn<QByteArray>("code");
     for (const SetButton& set : unit5::sets())
-        QTest::addRow("%s", set.code) << QByteArray(set.code);
+        QTest::addRow("%s", set.code.toUtf8().constData()) << set.code.toUtf8();
 }
 
 void TestExerciseRun::fullRunPresentsEachItemOnce() {
@@ -233,7 +235,7 @@ void TestExerciseRun::brokenRandomSourceStillEnds() {
 }
 
 void TestExerciseRun::secondFormIsAccepted() {
-    const SetButton set{"Command5", "&x", "x.", 0, 0, ""};
+    const SetButton set{"Command5", u"x.", 0, 0, u""};
     const std::vector<CheckItem> items{
         {{}, u"Llámalo."_s, {}, u"No lo llames."_s},
     };
@@ -248,6 +250,52 @@ void TestExerciseRun::secondFormIsAccepted() {
     run.start(set);
     QCOMPARE(run.check(u"Llámalo"_s, &set).verdict, Verdict::Wrong);
     QCOMPARE(run.check(u"¿llámalo."_s, &set).verdict, Verdict::Wrong);
+}
+
+void TestExerciseRun::openingMarkAloneAsBeginning_data() {
+    QTest::addColumn<QString>("beginning");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("capitalWarning");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("history");
+    const int right = int(Verdict::Right);
+    QTest::addRow("¿ small initial") << u"¿"_s << u"tú?"_s << u"lo quieres"_s << true << right
+                                     << u"¿Lo quieres tú? "_s;
+    QTest::addRow("¡ small initial") << u"¡"_s << u"todos!"_s << u"lo quieres"_s << true << right
+                                     << u"¡Lo quieres todos! "_s;
+    QTest::addRow("¡ capital initial") << u"¡"_s << u"todos!"_s << u"Lo quieres"_s << false
+                                       << right << u"¡Lo quieres todos! "_s;
+    // A bare mark as the ending comes first: the answer is glued to it, not to the opening mark.
+    QTest::addRow("¿ with bare ?") << u"¿"_s << u"?"_s << u"lo quieres"_s << true << right
+                                   << u"¿ Lo quieres? "_s;
+    QTest::addRow("¡ with bare !") << u"¡"_s << u"!"_s << u"lo quieres"_s << true << right
+                                   << u"¡ Lo quieres! "_s;
+    QTest::addRow("¿ blank answer") << u"¿"_s << u"tú?"_s << u"   "_s << false
+                                    << int(Verdict::Silent) << QString();
+    QTest::addRow("¡ blank answer") << u"¡"_s << u"todos!"_s << QString() << false
+                                    << int(Verdict::Silent) << QString();
+}
+
+// No table item begins with a bare "¡" or "¿"; the capital step and the history rule treat such
+// a beginning as the start of the sentence.
+void TestExerciseRun::openingMarkAloneAsBeginning() {
+    QFETCH(QString, beginning);
+    QFETCH(QString, ending);
+    QFETCH(QString, typed);
+    QFETCH(bool, capitalWarning);
+    QFETCH(int, verdict);
+    QFETCH(QString, history);
+    const SetButton set{"Command5", u"x.", 0, 0, u""};
+    ExerciseRun run({{beginning, u"Lo quieres"_s, ending, {}}}, HistoryRule::CompletedSentence);
+    run.start(set);
+    QCOMPARE(run.beginningLabel(), beginning + u' ');
+    const CheckOutcome outcome = run.check(typed, &set);
+    QCOMPARE(outcome.capitalWarning, capitalWarning);
+    QCOMPARE(int(outcome.verdict), verdict);
+    QCOMPARE(outcome.historyPiece, history);
+    if (outcome.verdict == Verdict::Right)
+        QCOMPARE(outcome.answerText, u"Lo quieres"_s);
 }
 
 void TestExerciseRun::clockRandomDiffersWithinOneTick() {

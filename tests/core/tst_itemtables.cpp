@@ -13,8 +13,7 @@ namespace {
 
 // A text the learner sees or must type: a stray space would make a correct answer fail or
 // show as a gap in the sentence.
-bool cleanlySpaced(const char* text) {
-    const QString s = QString::fromUtf8(text);
+bool cleanlySpaced(QStringView s) {
     return !s.startsWith(u' ') && !s.endsWith(u' ') && !s.contains(u"  "_s);
 }
 
@@ -31,7 +30,7 @@ int countOf(auto span) {
 
 } // namespace
 
-class TstItemTables : public QObject {
+class TestItemTables : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,27 +53,25 @@ private slots:
     void noStraySpaces();
 };
 
-void TstItemTables::unit5Sets_data() {
+void TestItemTables::unit5Sets_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("buttonName");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
 
-    QTest::addRow("3") << 0 << u"Command5"_s << u"&3"_s << u"5/3."_s << 0 << 11;
-    QTest::addRow("4/a") << 1 << u"Command6"_s << u"4/&a"_s << u"5/4/a."_s << 12 << 18;
-    QTest::addRow("4/b") << 2 << u"Command7"_s << u"&4/b"_s << u"5/4/b."_s << 19 << 27;
-    QTest::addRow("4/c") << 3 << u"Command8"_s << u"4/&c"_s << u"5/4/c."_s << 28 << 41;
-    QTest::addRow("7/a") << 4 << u"Command9"_s << u"&7/a"_s << u"5/7/a."_s << 42 << 52;
-    QTest::addRow("7/b") << 5 << u"Command10"_s << u"7/&b"_s << u"5/7/b."_s << 53 << 59;
-    QTest::addRow("3+4+7") << 6 << u"Command11"_s << u"3&+4+7"_s << u"3+4+7."_s << 0 << 59;
+    QTest::addRow("3") << 0 << u"Command5"_s << u"5/3."_s << 0 << 11;
+    QTest::addRow("4/a") << 1 << u"Command6"_s << u"5/4/a."_s << 12 << 18;
+    QTest::addRow("4/b") << 2 << u"Command7"_s << u"5/4/b."_s << 19 << 27;
+    QTest::addRow("4/c") << 3 << u"Command8"_s << u"5/4/c."_s << 28 << 41;
+    QTest::addRow("7/a") << 4 << u"Command9"_s << u"5/7/a."_s << 42 << 52;
+    QTest::addRow("7/b") << 5 << u"Command10"_s << u"5/7/b."_s << 53 << 59;
+    QTest::addRow("3+4+7") << 6 << u"Command11"_s << u"3+4+7."_s << 0 << 59;
 }
 
-void TstItemTables::unit5Sets() {
+void TestItemTables::unit5Sets() {
     QFETCH(int, index);
     QFETCH(QString, buttonName);
-    QFETCH(QString, caption);
     QFETCH(QString, code);
     QFETCH(int, first);
     QFETCH(int, last);
@@ -82,14 +79,13 @@ void TstItemTables::unit5Sets() {
     QCOMPARE(countOf(zol::unit5::sets()), 7);
     const zol::SetButton& set = zol::unit5::sets()[static_cast<std::size_t>(index)];
     QCOMPARE(QString::fromUtf8(set.buttonName), buttonName);
-    QCOMPARE(QString::fromUtf8(set.caption), caption);
-    QCOMPARE(QString::fromUtf8(set.code), code);
+    QCOMPARE(set.code.toString(), code);
     QCOMPARE(set.first, first);
     QCOMPARE(set.last, last);
-    QVERIFY(QString::fromUtf8(set.description).startsWith(u"Unidad 5, ejercicio"_s));
+    QVERIFY(set.description.toString().startsWith(u"Unidad 5, ejercicio"_s));
 }
 
-void TstItemTables::unit5SetsTileTheTable() {
+void TestItemTables::unit5SetsTileTheTable() {
     const auto items = zol::unit5::items();
     const auto sets = zol::unit5::sets();
     QCOMPARE(countOf(items), 60);
@@ -108,52 +104,52 @@ void TstItemTables::unit5SetsTileTheTable() {
     QVERIFY(combined.contains(0) && combined.contains(59));
     QVERIFY(!combined.contains(60));
     QCOMPARE(
-        QString::fromUtf8(combined.description),
+        combined.description.toString(),
         u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"_s);
     QCOMPARE(
-        QString::fromUtf8(sets[0].description),
+        sets[0].description.toString(),
         u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"_s);
 }
 
-void TstItemTables::unit5CapitalOnlyWhereTheAnswerStartsTheSentence() {
+void TestItemTables::unit5CapitalOnlyWhereTheAnswerStartsTheSentence() {
     // The capital-letter step turns the first letter into a capital only for an empty
     // beginning; any other answer with a capital could never be typed right.
     const QSet<int> emptyBeginning = indexRange(28, 41) + indexRange(53, 59);
     const auto items = zol::unit5::items();
     for (int i = 0; i < countOf(items); ++i) {
         const auto& item = items[static_cast<std::size_t>(i)];
-        const QString answer = QString::fromUtf8(item.answer);
+        const QString answer = item.answer.toString();
         QVERIFY2(!answer.isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(QString::fromUtf8(item.beginning).isEmpty(), emptyBeginning.contains(i));
+        QCOMPARE(item.beginning.toString().isEmpty(), emptyBeginning.contains(i));
         QCOMPARE(answer.front().isUpper(), emptyBeginning.contains(i));
     }
 }
 
-void TstItemTables::unit5PersonCodes() {
+void TestItemTables::unit5PersonCodes() {
     const QHash<int, QString> codes{
         {20, u"2 2"_s}, {26, u"2 2"_s}, {33, u"1 1"_s}, {36, u"2 2"_s}, {37, u"2"_s}};
     const auto items = zol::unit5::items();
     for (int i = 0; i < countOf(items); ++i)
-        QCOMPARE(QString::fromUtf8(items[static_cast<std::size_t>(i)].personCode), codes.value(i));
+        QCOMPARE(items[static_cast<std::size_t>(i)].personCode.toString(), codes.value(i));
 }
 
-void TstItemTables::unit5EndingFullStop() {
+void TestItemTables::unit5EndingFullStop() {
     // The history box joins the answer and a bare "." without a space; these are the items
     // whose reply ends right after the verb.
     const QSet<int> fullStopOnly =
         indexRange(0, 11) + QSet<int>{15, 16} + indexRange(23, 27) + indexRange(42, 52);
     const auto items = zol::unit5::items();
     for (int i = 0; i < countOf(items); ++i)
-        QCOMPARE(QString::fromUtf8(items[static_cast<std::size_t>(i)].ending) == u"."_s,
+        QCOMPARE(items[static_cast<std::size_t>(i)].ending.toString() == u"."_s,
                  fullStopOnly.contains(i));
 }
 
-void TstItemTables::unit5ExactTexts() {
+void TestItemTables::unit5ExactTexts() {
     const auto items = zol::unit5::items();
     const auto row = [&](std::size_t i) {
         const auto& it = items[i];
-        return QStringList{QString::fromUtf8(it.baseSentence), QString::fromUtf8(it.beginning),
-                           QString::fromUtf8(it.answer), QString::fromUtf8(it.ending)};
+        return QStringList{it.baseSentence.toString(), it.beginning.toString(),
+                           it.answer.toString(), it.ending.toString()};
     };
     QCOMPARE(row(0), (QStringList{u"Pedro ve a Carmen."_s, u"Yo también"_s, u"la veo"_s, u"."_s}));
     QCOMPARE(row(12), (QStringList{u"¿Hablas a los extranjeros de la fábrica?"_s, u"Sí,"_s,
@@ -166,7 +162,7 @@ void TstItemTables::unit5ExactTexts() {
                                    u"Se lo presta"_s, u"el Banco de España."_s}));
 }
 
-void TstItemTables::unit5CheckItems() {
+void TestItemTables::unit5CheckItems() {
     const std::vector<zol::CheckItem> check = zol::unit5::checkItems();
     QCOMPARE(countOf(std::span(check)), countOf(zol::unit5::items()));
     // Decoded as UTF-8: the accented letters must survive for the exact comparison.
@@ -180,27 +176,25 @@ void TstItemTables::unit5CheckItems() {
                         [](const zol::CheckItem& c) { return c.secondForm.isEmpty(); }));
 }
 
-void TstItemTables::unit10Sets_data() {
+void TestItemTables::unit10Sets_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("buttonName");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("description");
 
     QTest::addRow("10/5")
-        << 0 << u"Command5"_s << u"10/&5"_s << u"10/5."_s << 0 << 15
+        << 0 << u"Command5"_s << u"10/5."_s << 0 << 15
         << u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s;
     QTest::addRow("10/6")
-        << 1 << u"Command6"_s << u"10/&6"_s << u"10/6."_s << 16 << 28
+        << 1 << u"Command6"_s << u"10/6."_s << 16 << 28
         << u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s;
 }
 
-void TstItemTables::unit10Sets() {
+void TestItemTables::unit10Sets() {
     QFETCH(int, index);
     QFETCH(QString, buttonName);
-    QFETCH(QString, caption);
     QFETCH(QString, code);
     QFETCH(int, first);
     QFETCH(int, last);
@@ -210,26 +204,25 @@ void TstItemTables::unit10Sets() {
     QCOMPARE(countOf(zol::unit10::sets()), 2);
     const zol::SetButton& set = zol::unit10::sets()[static_cast<std::size_t>(index)];
     QCOMPARE(QString::fromUtf8(set.buttonName), buttonName);
-    QCOMPARE(QString::fromUtf8(set.caption), caption);
-    QCOMPARE(QString::fromUtf8(set.code), code);
+    QCOMPARE(set.code.toString(), code);
     QCOMPARE(set.first, first);
     QCOMPARE(set.last, last);
-    QCOMPARE(QString::fromUtf8(set.description), description);
+    QCOMPARE(set.description.toString(), description);
 }
 
-void TstItemTables::unit10CapitalOnlyWhereTheAnswerStartsTheSentence() {
+void TestItemTables::unit10CapitalOnlyWhereTheAnswerStartsTheSentence() {
     const QSet<int> emptyBeginning{4, 8, 12, 20, 25};
     const auto items = zol::unit10::items();
     for (int i = 0; i < countOf(items); ++i) {
         const auto& item = items[static_cast<std::size_t>(i)];
-        const QString answer = QString::fromUtf8(item.answer);
+        const QString answer = item.answer.toString();
         QVERIFY2(!answer.isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(QString::fromUtf8(item.beginning).isEmpty(), emptyBeginning.contains(i));
+        QCOMPARE(item.beginning.toString().isEmpty(), emptyBeginning.contains(i));
         QCOMPARE(answer.front().isUpper(), emptyBeginning.contains(i));
     }
 }
 
-void TstItemTables::unit10Pictures() {
+void TestItemTables::unit10Pictures() {
     using zol::unit10::kNoPicture;
     // Set 10/6 replaces the written preposition by a symbol where one exists; 10/5 has none.
     const QHash<int, int> symbols{{16, 54}, {18, 53}, {19, 55}, {20, 56},
@@ -248,20 +241,20 @@ void TstItemTables::unit10Pictures() {
     QCOMPARE(items[28].figure, 31);
 }
 
-void TstItemTables::unit10Hints() {
+void TestItemTables::unit10Hints() {
     const auto items = zol::unit10::items();
     for (int i = 0; i < countOf(items); ++i) {
         const auto& item = items[static_cast<std::size_t>(i)];
-        QCOMPARE(QString::fromUtf8(item.personHint), i == 9 ? u"Pedro"_s : QString());
+        QCOMPARE(item.personHint.toString(), i == 9 ? u"Pedro"_s : QString());
         // Set 10/6 shows only the placeholder, so the preposition is not given away.
-        QCOMPARE(QString::fromUtf8(item.prepositionHint) == u"."_s, i >= 16);
+        QCOMPARE(item.prepositionHint.toString() == u"."_s, i >= 16);
     }
-    QCOMPARE(QString::fromUtf8(items[4].prepositionHint), u"A la derecha de"_s);
-    QCOMPARE(QString::fromUtf8(items[12].prepositionHint), u"frente a"_s);
-    QCOMPARE(QString::fromUtf8(items[14].prepositionHint), u"cerca de"_s);
+    QCOMPARE(items[4].prepositionHint.toString(), u"A la derecha de"_s);
+    QCOMPARE(items[12].prepositionHint.toString(), u"frente a"_s);
+    QCOMPARE(items[14].prepositionHint.toString(), u"cerca de"_s);
 }
 
-void TstItemTables::unit10CheckItems() {
+void TestItemTables::unit10CheckItems() {
     const std::vector<zol::CheckItem> check = zol::unit10::checkItems();
     QCOMPARE(countOf(std::span(check)), countOf(zol::unit10::items()));
     QCOMPARE(check[4].beginning, QString());
@@ -274,24 +267,24 @@ void TstItemTables::unit10CheckItems() {
                         [](const zol::CheckItem& c) { return c.secondForm.isEmpty(); }));
 }
 
-void TstItemTables::noStraySpaces() {
+void TestItemTables::noStraySpaces() {
     for (const auto& it : zol::unit5::items()) {
-        for (const char* text :
+        for (const QStringView text :
              {it.baseSentence, it.beginning, it.answer, it.ending, it.personCode})
-            QVERIFY2(cleanlySpaced(text), text);
+            QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
     for (const auto& it : zol::unit10::items()) {
-        for (const char* text :
+        for (const QStringView text :
              {it.beginning, it.answer, it.ending, it.prepositionHint, it.personHint})
-            QVERIFY2(cleanlySpaced(text), text);
+            QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
     for (const auto sets : {zol::unit5::sets(), zol::unit10::sets()}) {
         for (const zol::SetButton& set : sets) {
-            QVERIFY2(cleanlySpaced(set.description), set.description);
-            QVERIFY2(cleanlySpaced(set.code), set.code);
+            QVERIFY2(cleanlySpaced(set.description), qPrintable(set.description.toString()));
+            QVERIFY2(cleanlySpaced(set.code), qPrintable(set.code.toString()));
         }
     }
 }
 
-QTEST_GUILESS_MAIN(TstItemTables)
+QTEST_GUILESS_MAIN(TestItemTables)
 #include "tst_itemtables.moc"

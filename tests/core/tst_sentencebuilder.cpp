@@ -6,10 +6,12 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace zol::builder;
+using zol::Rgb;
 
 namespace {
 
@@ -103,7 +105,7 @@ private:
 
 } // namespace
 
-class TstSentenceBuilder : public QObject {
+class TestSentenceBuilder : public QObject {
     Q_OBJECT
 
 private slots:
@@ -121,7 +123,7 @@ private slots:
     void inputsOutsideTheTables();
 };
 
-void TstSentenceBuilder::workedExamples_data() {
+void TestSentenceBuilder::workedExamples_data() {
     QTest::addColumn<int>("sentence"); // 1..8 as the exercise numbers them
     QTest::addColumn<Activity>("activity");
     QTest::addColumn<QuestionType>("type");
@@ -214,7 +216,7 @@ void TstSentenceBuilder::workedExamples_data() {
     }
 }
 
-void TstSentenceBuilder::workedExamples() {
+void TestSentenceBuilder::workedExamples() {
     QFETCH(int, sentence);
     QFETCH(Activity, activity);
     QFETCH(QuestionType, type);
@@ -235,9 +237,59 @@ void TstSentenceBuilder::workedExamples() {
         QCOMPARE(prepared->expectedMain, expected.first());
 }
 
-// The window's refusal rule and the refused cells of the templates are two descriptions of the
-// same combinations; the window asks the rule, the builder the cells.
-void TstSentenceBuilder::refusalRuleAgreesWithRefusedCells() {
+namespace {
+
+template <typename E> constexpr unsigned bit(E value) {
+    return 1u << static_cast<unsigned>(value);
+}
+template <typename E, typename... More> constexpr unsigned bit(E value, More... more) {
+    return bit(value) | bit(more...);
+}
+
+constexpr unsigned kAnyQuestionType = bit(Q::None, Q::General, Q::PartialI, Q::PartialII);
+constexpr unsigned kAnyInterrogative =
+    bit(W::None, W::Que, W::Quien, W::AQuien);
+
+struct RefusalRow {
+    Activity activity;
+    unsigned questionTypes;
+    unsigned interrogatives;
+    unsigned subjects;
+    unsigned indirectObjects;
+};
+
+// The refusal rule written out: persons that make no sense together (I give it to myself; tú
+// gives it to tú), decided in Parcial II by the drawn interrogative. Everything not listed is
+// accepted: subject 3/33 outside "A quién", Parcial I in the question
+// activity, the "Quién" questions.
+// clang-format off
+constexpr RefusalRow kRefusals[] = {
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Second),           bit(D::D2, D::D4)},
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Formal),           bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::General),   kAnyInterrogative, bit(S::Second, S::Formal), bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::PartialII), bit(W::Que),       bit(S::Second, S::Formal), bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Second),           bit(D::D2, D::D4)},
+    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Third, S::Formal),  bit(D::D1, D::D2, D::D4)},
+    {A::Answer,    kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
+};
+// clang-format on
+
+bool isRefusedCombination(Activity activity, QuestionType questionType, Subject subject,
+                          IndirectObject indirectObject, Interrogative interrogative) {
+    return std::ranges::any_of(kRefusals, [&](const RefusalRow& row) {
+        return row.activity == activity && (row.questionTypes & bit(questionType)) != 0 &&
+               (row.interrogatives & bit(interrogative)) != 0 &&
+               (row.subjects & bit(subject)) != 0 &&
+               (row.indirectObjects & bit(indirectObject)) != 0;
+    });
+}
+
+} // namespace
+
+// The program refuses a combination by the refused cells of its templates alone; they must
+// agree with the refusal rule written out above for every combination the window builds.
+void TestSentenceBuilder::refusalRuleAgreesWithRefusedCells() {
     const int sentences = static_cast<int>(vocabulary().size());
     int compared = 0;
     for (int sentence = 0; sentence < sentences; ++sentence)
@@ -258,7 +310,7 @@ void TstSentenceBuilder::refusalRuleAgreesWithRefusedCells() {
     QVERIFY(compared > 0);
 }
 
-void TstSentenceBuilder::everyOfferedCellIsWellFormed() {
+void TestSentenceBuilder::everyOfferedCellIsWellFormed() {
     for (const BuilderChoice& choice : everyOfferedChoice()) {
         const QString where = describe(choice);
         const auto prepared = prepareSentence(choice);
@@ -298,7 +350,7 @@ void TstSentenceBuilder::everyOfferedCellIsWellFormed() {
 }
 
 // A key covered by two rows would silently take the first; the table must not depend on order.
-void TstSentenceBuilder::templateRowsDoNotOverlap() {
+void TestSentenceBuilder::templateRowsDoNotOverlap() {
     for (const Activity activity : kActivities)
         for (int code = 1; code <= 19; ++code)
             for (const Interrogative w : kInterrogatives)
@@ -314,7 +366,7 @@ void TstSentenceBuilder::templateRowsDoNotOverlap() {
                 }
 }
 
-void TstSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
+void TestSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
     constexpr int kCamareros = 7;
     // Questions asked with "Quién": the verb agrees with "Quién", never with the plural subject.
     for (const IndirectObject io : kIndirectObjects) {
@@ -358,7 +410,7 @@ void TstSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
         u"¿Quién le da las flores a la secretaria?"_s);
 }
 
-void TstSentenceBuilder::derivedSubjects_data() {
+void TestSentenceBuilder::derivedSubjects_data() {
     QTest::addColumn<int>("sentence");
     QTest::addColumn<QString>("formal");
     QTest::addColumn<QString>("first");
@@ -367,7 +419,7 @@ void TstSentenceBuilder::derivedSubjects_data() {
     QTest::addRow("sentence 8") << 8 << u"ustedes"_s << u"nosotros"_s;
 }
 
-void TstSentenceBuilder::derivedSubjects() {
+void TestSentenceBuilder::derivedSubjects() {
     QFETCH(int, sentence);
     QFETCH(QString, formal);
     QFETCH(QString, first);
@@ -388,7 +440,7 @@ void TstSentenceBuilder::derivedSubjects() {
     QVERIFY2(asked->answerMain.endsWith(u' ' + formal + u'?'), qPrintable(asked->answerMain));
 }
 
-void TstSentenceBuilder::interrogativeDraw_data() {
+void TestSentenceBuilder::interrogativeDraw_data() {
     QTest::addColumn<Activity>("activity");
     QTest::addColumn<Subject>("subject");
     QTest::addColumn<double>("r");
@@ -406,7 +458,7 @@ void TstSentenceBuilder::interrogativeDraw_data() {
     QTest::addRow("question Ud. r=0.7") << A::Question << S::Formal << 0.7 << W::AQuien;
 }
 
-void TstSentenceBuilder::interrogativeDraw() {
+void TestSentenceBuilder::interrogativeDraw() {
     QFETCH(Activity, activity);
     QFETCH(Subject, subject);
     QFETCH(double, r);
@@ -417,7 +469,7 @@ void TstSentenceBuilder::interrogativeDraw() {
     QCOMPARE(drawInterrogative(activity, Q::General, subject, random), W::None);
 }
 
-void TstSentenceBuilder::interrogativeSetsAndColours() {
+void TestSentenceBuilder::interrogativeSetsAndColours() {
     const auto set = [](Activity activity, Subject subject) {
         const auto choices = interrogativeChoices(activity, Q::PartialII, subject);
         return std::vector<Interrogative>(choices.begin(), choices.end());
@@ -438,7 +490,7 @@ void TstSentenceBuilder::interrogativeSetsAndColours() {
     QCOMPARE(interrogativePrompt(W::AQuien), u"¿A quién?"_s);
 }
 
-void TstSentenceBuilder::inputsOutsideTheTables() {
+void TestSentenceBuilder::inputsOutsideTheTables() {
     // Combinations the option rules never enable have no code.
     QVERIFY(!combination(A::Question, Q::General, S::First));
     QVERIFY(!combination(A::Answer, Q::PartialI, S::Second));
@@ -457,5 +509,5 @@ void TstSentenceBuilder::inputsOutsideTheTables() {
     QCOMPARE(learnerForm(u"él lo da."_s, false), u"Él lo da."_s);
 }
 
-QTEST_GUILESS_MAIN(TstSentenceBuilder)
+QTEST_GUILESS_MAIN(TestSentenceBuilder)
 #include "tst_sentencebuilder.moc"

@@ -102,6 +102,7 @@ void TestTextRules::capitalOf() {
     QFETCH(QChar, upper);
     QCOMPARE(zol::capitalOf(lower), upper);
     QCOMPARE(withCapitalInitial(QString(lower) + u"x"_s), QString(upper) + u"x"_s);
+    QCOMPARE(withCapitalInitial(QString(lower)), QString(upper)); // a one-letter answer
 }
 
 QTEST_GUILESS_MAIN(TestTextRules)

@@ -12,8 +12,7 @@ using zol::transform::kKeepFigure;
 
 namespace {
 
-bool cleanlySpaced(const char* text) {
-    const QString s = QString::fromUtf8(text);
+bool cleanlySpaced(QStringView s) {
     return !s.startsWith(u' ') && !s.endsWith(u' ') && !s.contains(u"  "_s);
 }
 
@@ -38,7 +37,7 @@ int itemCount() {
 
 } // namespace
 
-class TstTransformItems : public QObject {
+class TestTransformItems : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,10 +55,9 @@ private slots:
     void noStraySpaces();
 };
 
-void TstTransformItems::sets_data() {
+void TestTransformItems::sets_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("buttonName");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
@@ -67,23 +65,22 @@ void TstTransformItems::sets_data() {
 
     const QString transforme = u"Transforme la oración según el modelo:"_s;
     const QString conteste = u"Conteste según el modelo:"_s;
-    QTest::addRow("9/11") << 0 << u"Command5"_s << u"9/&11"_s << u"9/11."_s << 0 << 14
+    QTest::addRow("9/11") << 0 << u"Command5"_s << u"9/11."_s << 0 << 14
                           << transforme;
-    QTest::addRow("5/8") << 1 << u"Command6"_s << u"&5/8"_s << u"5/8."_s << 15 << 25 << transforme;
-    QTest::addRow("10/7") << 2 << u"Command7"_s << u"10/&7"_s << u"10/7."_s << 26 << 34 << conteste;
-    QTest::addRow("10/8") << 3 << u"Command8"_s << u"10/&8"_s << u"10/8."_s << 35 << 39 << conteste;
-    QTest::addRow("10/11") << 4 << u"Command9"_s << u"&10/11"_s << u"10/11."_s << 40 << 47
+    QTest::addRow("5/8") << 1 << u"Command6"_s << u"5/8."_s << 15 << 25 << transforme;
+    QTest::addRow("10/7") << 2 << u"Command7"_s << u"10/7."_s << 26 << 34 << conteste;
+    QTest::addRow("10/8") << 3 << u"Command8"_s << u"10/8."_s << 35 << 39 << conteste;
+    QTest::addRow("10/11") << 4 << u"Command9"_s << u"10/11."_s << 40 << 47
                            << conteste;
-    QTest::addRow("10/10") << 5 << u"Command10"_s << u"1&0/10"_s << u"10/10."_s << 48 << 56
+    QTest::addRow("10/10") << 5 << u"Command10"_s << u"10/10."_s << 48 << 56
                            << conteste;
-    QTest::addRow("11/12") << 6 << u"Command11"_s << u"11/1&2"_s << u"11/12."_s << 57 << 71
+    QTest::addRow("11/12") << 6 << u"Command11"_s << u"11/12."_s << 57 << 71
                            << conteste;
 }
 
-void TstTransformItems::sets() {
+void TestTransformItems::sets() {
     QFETCH(int, index);
     QFETCH(QString, buttonName);
-    QFETCH(QString, caption);
     QFETCH(QString, code);
     QFETCH(int, first);
     QFETCH(int, last);
@@ -92,14 +89,13 @@ void TstTransformItems::sets() {
     QCOMPARE(zol::transform::sets().size(), std::size_t{7});
     const zol::transform::Set& s = set(index);
     QCOMPARE(QString::fromUtf8(s.button.buttonName), buttonName);
-    QCOMPARE(QString::fromUtf8(s.button.caption), caption);
-    QCOMPARE(QString::fromUtf8(s.button.code), code);
+    QCOMPARE(s.button.code.toString(), code);
     QCOMPARE(s.button.first, first);
     QCOMPARE(s.button.last, last);
-    QCOMPARE(QString::fromUtf8(s.instruction), instruction);
+    QCOMPARE(s.instruction.toString(), instruction);
 }
 
-void TstTransformItems::setsTileTheTable() {
+void TestTransformItems::setsTileTheTable() {
     QCOMPARE(itemCount(), 72);
     int next = 0;
     for (const zol::transform::Set& s : zol::transform::sets()) {
@@ -110,22 +106,22 @@ void TstTransformItems::setsTileTheTable() {
     QCOMPARE(next, itemCount());
 }
 
-void TstTransformItems::statusLineTexts() {
+void TestTransformItems::statusLineTexts() {
     // Every set but 10/10 shows its button description also over Label1 and Label2.
     for (int i = 0; i < 7; ++i) {
         const zol::transform::Set& s = set(i);
         if (i != 5)
-            QCOMPARE(QString::fromUtf8(s.labelDescription),
-                     QString::fromUtf8(s.button.description));
+            QCOMPARE(s.labelDescription.toString(),
+                     s.button.description.toString());
     }
     QCOMPARE(
-        QString::fromUtf8(set(5).button.description),
+        set(5).button.description.toString(),
         u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"_s);
     QCOMPARE(
-        QString::fromUtf8(set(5).labelDescription),
+        set(5).labelDescription.toString(),
         u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s);
     QCOMPARE(
-        QString::fromUtf8(set(0).button.description),
+        set(0).button.description.toString(),
         u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s);
 
     const QStringList hintDescriptions{u"El verbo auxiliar (estar, ir, tener que, etc.)"_s,
@@ -136,23 +132,23 @@ void TstTransformItems::statusLineTexts() {
                                        QString(),
                                        QString()};
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(QString::fromUtf8(set(i).hintDescription), hintDescriptions.at(i));
+        QCOMPARE(set(i).hintDescription.toString(), hintDescriptions.at(i));
 }
 
-void TstTransformItems::singleFormItems() {
+void TestTransformItems::singleFormItems() {
     // Only these items accept a single form; every other one accepts two.
     const QSet<int> single = indexRange(15, 39) + QSet<int>{48, 53, 54};
     for (int i = 0; i < itemCount(); ++i) {
-        QVERIFY2(*item(i).firstForm != '\0', qPrintable(QString::number(i)));
-        QCOMPARE(*item(i).secondForm == '\0', single.contains(i));
+        QVERIFY2(!item(i).firstForm.isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(item(i).secondForm.isEmpty(), single.contains(i));
     }
 }
 
-void TstTransformItems::hints() {
+void TestTransformItems::hints() {
     // Hints exist in 9/11 (auxiliary verb), 5/8 ("!! " and the word that moves to the front)
     // and 10/8 (the two persons); the other sets leave Label8 empty.
     for (int i = 0; i < itemCount(); ++i) {
-        const QString hint = QString::fromUtf8(item(i).hint);
+        const QString hint = item(i).hint.toString();
         const bool expected = i <= 25 || (i >= 35 && i <= 39);
         QCOMPARE(!hint.isEmpty(), expected);
         if (i >= 15 && i <= 25)
@@ -160,13 +156,13 @@ void TstTransformItems::hints() {
         if (i >= 35 && i <= 39)
             QVERIFY2(hint.contains(u" / "_s), qPrintable(hint));
     }
-    QCOMPARE(QString::fromUtf8(item(0).hint), u"estar"_s);
-    QCOMPARE(QString::fromUtf8(item(5).hint), u"tener que"_s);
-    QCOMPARE(QString::fromUtf8(item(19).hint), u"!! extranjeros"_s);
-    QCOMPARE(QString::fromUtf8(item(36).hint), u"nosotros / ellos"_s);
+    QCOMPARE(item(0).hint.toString(), u"estar"_s);
+    QCOMPARE(item(5).hint.toString(), u"tener que"_s);
+    QCOMPARE(item(19).hint.toString(), u"!! extranjeros"_s);
+    QCOMPARE(item(36).hint.toString(), u"nosotros / ellos"_s);
 }
 
-void TstTransformItems::figures() {
+void TestTransformItems::figures() {
     // Sets 10/7, 10/11 and 11/12 show the person asked for; the others set no figure.
     const QSet<int> withFigure = indexRange(26, 34) + indexRange(40, 47) + indexRange(57, 71);
     for (int i = 0; i < itemCount(); ++i) {
@@ -184,11 +180,11 @@ void TstTransformItems::figures() {
     QCOMPARE(item(71).figure, 45);
 }
 
-void TstTransformItems::exactForms() {
+void TestTransformItems::exactForms() {
     const auto forms = [](int i) {
-        return QStringList{QString::fromUtf8(item(i).baseSentence),
-                           QString::fromUtf8(item(i).firstForm),
-                           QString::fromUtf8(item(i).secondForm)};
+        return QStringList{item(i).baseSentence.toString(),
+                           item(i).firstForm.toString(),
+                           item(i).secondForm.toString()};
     };
     QCOMPARE(forms(12), (QStringList{u"Os escribo una carta."_s, u"Estoy escribiéndoosla."_s,
                                      u"Os la estoy escribiendo."_s}));
@@ -203,7 +199,7 @@ void TstTransformItems::exactForms() {
                                      u"Déjensela."_s, u"No se la dejen."_s}));
 }
 
-void TstTransformItems::checkItems() {
+void TestTransformItems::checkItems() {
     const std::vector<zol::CheckItem> check = zol::transform::checkItems();
     QCOMPARE(static_cast<int>(check.size()), itemCount());
     QVERIFY(std::all_of(check.begin(), check.end(), [](const zol::CheckItem& c) {
@@ -215,7 +211,7 @@ void TstTransformItems::checkItems() {
     QCOMPARE(check[53].secondForm, QString());
 }
 
-void TstTransformItems::modelText_data() {
+void TestTransformItems::modelText_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
 
@@ -240,23 +236,23 @@ void TstTransformItems::modelText_data() {
                               "Llámalo. / No lo llames."_s;
 }
 
-void TstTransformItems::modelText() {
+void TestTransformItems::modelText() {
     QFETCH(int, index);
     QFETCH(QString, expected);
     QCOMPARE(zol::transform::modelText(set(index)), expected);
 }
 
-void TstTransformItems::noStraySpaces() {
+void TestTransformItems::noStraySpaces() {
     for (const auto& it : zol::transform::items()) {
-        for (const char* text : {it.baseSentence, it.hint, it.firstForm, it.secondForm})
-            QVERIFY2(cleanlySpaced(text), text);
+        for (const QStringView text : {it.baseSentence, it.hint, it.firstForm, it.secondForm})
+            QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
     for (const auto& s : zol::transform::sets()) {
-        for (const char* text : {s.button.description, s.button.code, s.instruction,
+        for (const QStringView text : {s.button.description, s.button.code, s.instruction,
                                  s.labelDescription, s.hintDescription})
-            QVERIFY2(cleanlySpaced(text), text);
+            QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
 }
 
-QTEST_GUILESS_MAIN(TstTransformItems)
+QTEST_GUILESS_MAIN(TestTransformItems)
 #include "tst_transformitems.moc"

@@ -6,6 +6,7 @@
 #include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
+#include "support/englishkeys.h"
 #include "support/windowdriver.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
+using testing::englishKeys;
 
 namespace {
 
@@ -44,23 +46,6 @@ const unit10::Item& itemOnShow(const Unit10Window& window) {
     return unit10::items()[static_cast<std::size_t>(window.run().currentIndex())];
 }
 
-// The keys a learner with an English keyboard presses for a text with Spanish letters.
-QString englishKeys(const QString& text) {
-    QString keys;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'á': keys += u'\''; break;
-        case u'é': keys += u';'; break;
-        case u'í': keys += u'`'; break;
-        case u'ñ': keys += u'['; break;
-        case u'ó': keys += u'\\'; break;
-        case u'ú': keys += u'/'; break;
-        default: keys += c;
-        }
-    }
-    return keys;
-}
-
 int figureShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image1")->pictureId(); }
 int symbolShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image2")->pictureId(); }
 
@@ -72,8 +57,8 @@ bool fitsOnOneLine(const QLabel* label) {
 
 // The history piece of a fill-in sentence: the answer is glued to a bare full stop.
 QString historyOf(const unit10::Item& item) {
-    const QString ending = QString::fromUtf8(item.ending);
-    return QString::fromUtf8(item.beginning) + u' ' + QString::fromUtf8(item.answer) +
+    const QString ending = item.ending.toString();
+    return item.beginning.toString() + u' ' + item.answer.toString() +
            (ending == u"." ? QString() : u" "_s) + ending + u' ';
 }
 
@@ -179,20 +164,20 @@ void TestUnit10Window::wholeSetRunsToItsEnd() {
             const unit10::Item& item = itemOnShow(*window);
             QVERIFY(seen.insert(index).second);
             QVERIFY(index >= first && index <= last);
-            QCOMPARE(driver.text("Label6"), QString::fromUtf8(item.beginning) + u' ');
-            QCOMPARE(driver.text("Label7"), u' ' + QString::fromUtf8(item.ending));
+            QCOMPARE(driver.text("Label6"), item.beginning.toString() + u' ');
+            QCOMPARE(driver.text("Label7"), u' ' + item.ending.toString());
             QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label6")));
             QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label7")));
-            QCOMPARE(driver.text("Label8"), QString::fromUtf8(item.personHint));
-            QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.prepositionHint));
+            QCOMPARE(driver.text("Label8"), item.personHint.toString());
+            QCOMPARE(driver.text("Label9"), item.prepositionHint.toString());
             QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
             QCOMPARE(figureShown(driver), item.figure);
             QCOMPARE(symbolShown(driver), symbols ? item.symbol : PictureBox::kEmpty);
             QCOMPARE(driver.answer(), QString());
             QCOMPARE(window->focusWidget(), driver.find("Text2"));
             expectedHistory += historyOf(item);
-            driver.type(englishKeys(QString::fromUtf8(item.answer)));
-            QCOMPARE(driver.answer(), QString::fromUtf8(item.answer));
+            driver.type(englishKeys(item.answer.toString()));
+            QCOMPARE(driver.answer(), item.answer.toString());
             driver.enter();
         }
         QCOMPARE(int(seen.size()), last - first + 1);
@@ -252,7 +237,7 @@ void TestUnit10Window::picturesOfSingleItems() {
     driver.click("Command1");
     // The first item (0 or 16) leaves a figure, and in 10/6 a symbol, to be replaced.
     QVERIFY(figureShown(driver) != PictureBox::kEmpty);
-    driver.answerWith(englishKeys(QString::fromUtf8(itemOnShow(*window).answer)));
+    driver.answerWith(englishKeys((itemOnShow(*window).answer).toString()));
     QCOMPARE(window->run().currentIndex(), index);
     QCOMPARE(driver.text("Label8"), personHint);
     QCOMPARE(figureShown(driver), figure);
@@ -282,7 +267,7 @@ void TestUnit10Window::setButtonResetsPicturesAndPrepositionBox() {
 
     driver.click("Command1");
     QVERIFY(preposition->isVisible());
-    QCOMPARE(driver.text("Label9"), QString::fromUtf8(itemOnShow(*window).prepositionHint));
+    QCOMPARE(driver.text("Label9"), (itemOnShow(*window).prepositionHint).toString());
     QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
     QCOMPARE(figureShown(driver), itemOnShow(*window).figure);
 
@@ -401,7 +386,7 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     WindowDriver driver(window.get());
     driver.click("Command1");
     for (int answered = 0; answered < 3; ++answered)
-        driver.answerWith(englishKeys(QString::fromUtf8(itemOnShow(*window).answer)));
+        driver.answerWith(englishKeys((itemOnShow(*window).answer).toString()));
     driver.type(u"algo"_s);
 
     driver.click("Command6");
@@ -432,7 +417,7 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     for (int answered = 0; answered < 16; ++answered) {
         QVERIFY(seen.insert(window->run().currentIndex()).second);
         QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
-        driver.answerWith(englishKeys(QString::fromUtf8(itemOnShow(*window).answer)));
+        driver.answerWith(englishKeys((itemOnShow(*window).answer).toString()));
     }
     QCOMPARE(*seen.begin(), 0);
     QCOMPARE(*seen.rbegin(), 15);
@@ -478,6 +463,8 @@ void TestUnit10Window::actionsWaitForTheOpenBox_data() {
 void TestUnit10Window::actionsWaitForTheOpenBox() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, titles);
+    testing::SequenceRandom random({0.01}); // item 0: a beginning, so an empty answer is wrong
+    setDefaultRandom(&random);
     auto window = openFor("Command5");
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     int leaves = 0;
@@ -509,7 +496,8 @@ void TestUnit10Window::enterChecksWhateverHadTheFocus() {
     QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
     m_feedback->clear();
     driver.enter();
-    QCOMPARE(testing::messageTitles(*m_feedback), QStringList{kWrongTitle});
+    QVERIFY(!m_feedback->messages().empty()); // a capital warning first where the gap starts
+    QCOMPARE(m_feedback->messages().back().title, kWrongTitle);
 }
 
 QTEST_MAIN(TestUnit10Window)

@@ -52,6 +52,9 @@ private slots:
     void opensAsTheSelectionWindowLeavesIt();
     void wholeSetRunsToItsEnd();
     void wrongAnswerKeepsTheItem();
+    void caretGoesToTheEndAfterAWrongAnswer_data();
+    void caretGoesToTheEndAfterAWrongAnswer();
+    void enterHeldOnAFocusedButtonPressesItOnce();
     void capitalStepWarnsThenAccepts();
     void blankAnswers_data();
     void blankAnswers();
@@ -108,17 +111,17 @@ void TestUnit5Window::wholeSetRunsToItsEnd() {
             const unit5::Item& item = itemOnShow(*window);
             QVERIFY(seen.insert(window->run().currentIndex()).second);
             QVERIFY(window->run().currentIndex() >= 12 && window->run().currentIndex() <= 18);
-            QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.baseSentence));
-            QCOMPARE(driver.text("Label6"), QString::fromUtf8(item.beginning) + u' ');
-            QCOMPARE(driver.text("Label7"), u' ' + QString::fromUtf8(item.ending));
+            QCOMPARE(driver.text("Label9"), item.baseSentence.toString());
+            QCOMPARE(driver.text("Label6"), item.beginning.toString() + u' ');
+            QCOMPARE(driver.text("Label7"), u' ' + item.ending.toString());
             QCOMPARE(driver.answer(), QString());
             if (answered > 0)
                 QCOMPARE(window->focusWidget(), driver.find("Text2"));
-            expectedHistory += QString::fromUtf8(item.beginning) + u' ' +
-                               QString::fromUtf8(item.answer) +
-                               (QByteArray(item.ending) == "." ? u""_s : u" "_s) +
-                               QString::fromUtf8(item.ending) + u' ';
-            driver.type(QString::fromUtf8(item.answer));
+            expectedHistory += item.beginning.toString() + u' ' +
+                               item.answer.toString() +
+                               (item.ending == u"." ? u""_s : u" "_s) +
+                               item.ending.toString() + u' ';
+            driver.type(item.answer.toString());
             driver.enter();
         }
         QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
@@ -153,6 +156,60 @@ void TestUnit5Window::wrongAnswerKeepsTheItem() {
 
     driver.answerWith(u"la   veo"_s);
     QCOMPARE(driver.history(), u"Yo también la veo. "_s);
+}
+
+void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<QString>("kept");
+    QTest::addRow("Enter") << u"La veo"_s << false << u"La veo"_s;
+    QTest::addRow("Siguiente clicked") << u"La veo"_s << true << u"La veo"_s;
+    QTest::addRow("collapsed spaces") << u"La   veo"_s << false << u"La veo"_s;
+}
+
+// The learner moved the caret to the front before checking: after the wrong-answer message it
+// is after the last character, and the focus stays where it was.
+void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byClick);
+    QFETCH(QString, kept);
+    testing::SequenceRandom random({0.01}); // item 0 of set 3
+    setDefaultRandom(&random);
+    auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(typed);
+    auto* box = driver.find<AnswerBox>("Text2");
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(box->cursorPosition(), 0);
+    if (byClick)
+        driver.click("Command2");
+    else
+        driver.enter();
+    QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(driver.answer(), kept);
+    QCOMPARE(box->cursorPosition(), int(kept.size()));
+    if (!byClick)
+        QCOMPARE(window->focusWidget(), box);
+}
+
+// Enter on a focused button presses it; held down, the repeats of the key press it no further.
+void TestUnit5Window::enterHeldOnAFocusedButtonPressesItOnce() {
+    testing::SequenceRandom random({0.01}); // item 0 of set 3
+    setDefaultRandom(&random);
+    auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"La veo"_s);
+    QPushButton* next = driver.button("Command2");
+    next->setFocus();
+    QTest::sendKeyEvent(QTest::Press, next, Qt::Key_Return, '\r', Qt::NoModifier);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        QApplication::sendEvent(next, &repeated);
+    }
+    QTest::sendKeyEvent(QTest::Release, next, Qt::Key_Return, '\r', Qt::NoModifier);
+    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
 }
 
 void TestUnit5Window::capitalStepWarnsThenAccepts() {
@@ -224,7 +281,7 @@ void TestUnit5Window::setSwitchInMidRun() {
     auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
-    driver.answerWith(QString::fromUtf8(itemOnShow(*window).answer));
+    driver.answerWith((itemOnShow(*window).answer).toString());
     driver.type(u"algo"_s);
     QVERIFY(!driver.history().isEmpty());
 
@@ -246,7 +303,7 @@ void TestUnit5Window::setSwitchInMidRun() {
     std::set<int> seen;
     for (int answered = 0; answered < 14; ++answered) {
         QVERIFY(seen.insert(window->run().currentIndex()).second);
-        driver.answerWith(QString::fromUtf8(itemOnShow(*window).answer).toLower());
+        driver.answerWith((itemOnShow(*window).answer).toString().toLower());
     }
     QCOMPARE(*seen.begin(), 28);
     QCOMPARE(*seen.rbegin(), 41);
@@ -396,7 +453,7 @@ void TestUnit5Window::enterChecksWhateverHadTheFocus() {
     driver.click("Command5"); // a fresh run of the same set
     driver.click("Command1");
     for (int answered = 0; answered < unit5::sets()[0].count(); ++answered)
-        driver.answerWith(QString::fromUtf8(itemOnShow(*window).answer));
+        driver.answerWith(itemOnShow(*window).answer.toString());
     QCOMPARE(m_feedback->lastText(), kEndText);
     m_feedback->clear();
     driver.type(u"la veo"_s);

@@ -4,6 +4,7 @@
 #include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
+#include "support/englishkeys.h"
 #include "support/windowdriver.h"
 #include "core/transformitems.h"
 #include "transform/transformwindow.h"
@@ -18,6 +19,7 @@ using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
+using testing::englishKeys;
 
 namespace {
 
@@ -46,19 +48,6 @@ const transform::Set& setOf(int item) {
 double drawing(int item) {
     const SetButton& set = setOf(item).button;
     return (item - set.first + 0.5) / set.count();
-}
-
-// The keys a learner types on an English keyboard for a text: the accented letters and the
-// opening marks through the answer box's key table.
-QString englishKeys(const QString& text) {
-    static const QString spanish = u"¡¿éáíñúó"_s;
-    static const QString keys = u"@#;'`[/\\"_s;
-    QString result;
-    for (const QChar c : text) {
-        const qsizetype at = spanish.indexOf(c);
-        result += at >= 0 ? keys[at] : c;
-    }
-    return result;
 }
 
 int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure; }
@@ -138,7 +127,8 @@ void TestTransformWindow::opensAsTheSelectionWindowLeavesIt() {
 void TestTransformWindow::everySetRunsToItsEnd_data() {
     QTest::addColumn<QString>("button");
     for (const transform::Set& set : transform::sets())
-        QTest::addRow("%s", set.button.code) << QString::fromUtf8(set.button.buttonName);
+        QTest::addRow("%s", qPrintable(set.button.code.toString()))
+            << QString::fromUtf8(set.button.buttonName);
 }
 
 void TestTransformWindow::everySetRunsToItsEnd() {
@@ -148,8 +138,8 @@ void TestTransformWindow::everySetRunsToItsEnd() {
     const QByteArray name = button.toUtf8();
     driver.click(name.constData()); // the window's own set button
     const transform::Set& set = setOf(window->selectedSet()->first);
-    QCOMPARE(driver.text("Label1"), QString::fromUtf8(set.button.code));
-    QCOMPARE(driver.text("Label2"), QString::fromUtf8(set.instruction));
+    QCOMPARE(driver.text("Label1"), set.button.code.toString());
+    QCOMPARE(driver.text("Label2"), set.instruction.toString());
 
     for (int round = 0; round < 2; ++round) {
         driver.click("Command1");
@@ -166,8 +156,8 @@ void TestTransformWindow::everySetRunsToItsEnd() {
             const transform::Item& item = transform::items()[static_cast<std::size_t>(index)];
             QVERIFY(set.button.contains(index));
             QVERIFY(seen.insert(index).second);
-            QCOMPARE(driver.text("Label9"), QString::fromUtf8(item.baseSentence));
-            QCOMPARE(driver.text("Label8"), QString::fromUtf8(item.hint));
+            QCOMPARE(driver.text("Label9"), item.baseSentence.toString());
+            QCOMPARE(driver.text("Label8"), item.hint.toString());
             if (item.figure == transform::kEmptyFigure)
                 expectedFigure = PictureBox::kEmpty;
             else if (item.figure != transform::kKeepFigure)
@@ -177,8 +167,8 @@ void TestTransformWindow::everySetRunsToItsEnd() {
             QCOMPARE(window->focusWidget(), driver.find("Text2"));
 
             // Alternate the two forms where an item has two.
-            const bool second = answered % 2 == 1 && *item.secondForm != '\0';
-            const QString form = QString::fromUtf8(second ? item.secondForm : item.firstForm);
+            const bool second = answered % 2 == 1 && !item.secondForm.isEmpty();
+            const QString form = (second ? item.secondForm : item.firstForm).toString();
             expectedHistory += u' ' + form;
             driver.type(englishKeys(form));
             QCOMPARE(driver.answer(), form);
@@ -330,7 +320,7 @@ void TestTransformWindow::modelBox() {
     QCOMPARE(first.text, model);
     QCOMPARE(label9, QString());
     QVERIFY(modelButtonShown);
-    const QString base = QString::fromUtf8(transform::items()[std::size_t(item)].baseSentence);
+    const QString base = transform::items()[std::size_t(item)].baseSentence.toString();
     QCOMPARE(driver.text("Label9"), base);
 
     // "&Modelo" shows it again at any time, without a beep; the learner types on.
@@ -418,7 +408,7 @@ void TestTransformWindow::setButtonResetsInMidRun() {
     WindowDriver driver(window.get());
     driver.click("Command1");
     driver.answerWith(englishKeys(
-        QString::fromUtf8(transform::items()[std::size_t(window->run().currentIndex())].firstForm)));
+        transform::items()[std::size_t(window->run().currentIndex())].firstForm.toString()));
     driver.type(u"algo"_s);
     QVERIFY(!driver.history().isEmpty());
     QVERIFY(!driver.find<PictureBox>("Image1")->isEmpty());
@@ -476,10 +466,10 @@ void TestTransformWindow::hintsOfTheSelectedSet_data() {
     QTest::addColumn<QString>("figure");
     const QString complement = u"La persona gramatical(Complemento)"_s;
     for (const transform::Set& set : transform::sets()) {
-        const QByteArray code(set.button.code);
+        const QByteArray code = set.button.code.toUtf8();
         QTest::addRow("%s", code.constData())
             << QString::fromUtf8(set.button.buttonName)
-            << QString::fromUtf8(set.labelDescription) << QString::fromUtf8(set.hintDescription)
+            << set.labelDescription.toString() << set.hintDescription.toString()
             << (code == "10/7." || code == "10/11." ? complement
                 : code == "11/12."                  ? u"La persona gramatical(Sujeto)"_s
                                                     : QString());
@@ -497,7 +487,7 @@ void TestTransformWindow::hintsOfTheSelectedSet() {
     driver.click(name.constData());
     driver.hover(name.constData());
     QCOMPARE(driver.text("Label3"),
-             QString::fromUtf8(window->selectedSet()->description)); // the button's own
+             window->selectedSet()->description.toString()); // the button's own
     driver.hover("Label1");
     QCOMPARE(driver.text("Label3"), labels);
     driver.hover("Label9");
@@ -596,16 +586,16 @@ void TestTransformWindow::actionsWaitForTheOpenBox() {
     QVERIFY(window->isVisible());
 
     const SetButton& set = setOf(20).button; // 5/8
-    QCOMPARE(QByteArray(window->selectedSet()->code), QByteArray(set.code));
+    QCOMPARE(window->selectedSet()->code, set.code);
     QCOMPARE(driver.text("Label1"), u"5/8:"_s);
     QVERIFY(!driver.button("Command1")->isEnabled());
     QVERIFY(driver.button("Command12")->isVisible());
     const int index = window->run().currentIndex();
     QVERIFY(set.contains(index));
     QCOMPARE(driver.text("Label9"),
-             QString::fromUtf8(transform::items()[std::size_t(index)].baseSentence));
+             transform::items()[std::size_t(index)].baseSentence.toString());
     // The run goes on: a right answer brings another item of the set.
-    driver.answerWith(englishKeys(QString::fromUtf8(transform::items()[std::size_t(index)].firstForm)));
+    driver.answerWith(englishKeys(transform::items()[std::size_t(index)].firstForm.toString()));
     QCOMPARE(window->run().presentedCount(), 2);
     QVERIFY(set.contains(window->run().currentIndex()));
     QVERIFY(window->run().currentIndex() != index);
@@ -632,12 +622,12 @@ void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
         }
         QTest::qWait(testing::kDelayedClickMs);
     });
-    QString typed = englishKeys(QString::fromUtf8(transform::items()[20].firstForm));
+    QString typed = englishKeys(transform::items()[20].firstForm.toString());
     typed[0] = typed[0].toLower();
     testing::playAtOnce(window.get(), {u"type:"_s + typed, u"alt+l"_s, u"enter"_s});
     QCOMPARE(testing::messageTitles(*m_feedback), QStringList{kNoticeTitle});
     QCOMPARE(indexDuringWarning, 20);
-    QCOMPARE(baseDuringWarning, QString::fromUtf8(transform::items()[20].baseSentence));
+    QCOMPARE(baseDuringWarning, transform::items()[20].baseSentence.toString());
     QCOMPARE(window->run().currentIndex(), 21);
 }
 

@@ -16,6 +16,8 @@ private slots:
     void typingReplacesTheSelection();
     void typingAtTheCaret();
     void pastedAndProgramTextPassUnchanged();
+    void controlKeysAreShortcutsNotTyping_data();
+    void controlKeysAreShortcutsNotTyping();
     void enterSignalsOncePerPressAndInsertsNothing();
 };
 
@@ -60,6 +62,33 @@ void TestAnswerBox::pastedAndProgramTextPassUnchanged() {
     box.clear();
     box.insert(u"c'd"_s); // the path a paste takes
     QCOMPARE(box.text(), u"c'd"_s);
+}
+
+void TestAnswerBox::controlKeysAreShortcutsNotTyping_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    const int ctrl = Qt::ControlModifier;
+    QTest::addRow("Ctrl+semicolon") << int(Qt::Key_Semicolon) << u";"_s << ctrl << u"la veo"_s;
+    QTest::addRow("Ctrl+bracket") << int(Qt::Key_BracketLeft) << u"["_s << ctrl << u"la veo"_s;
+    QTest::addRow("Ctrl+apostrophe") << int(Qt::Key_Apostrophe) << u"'"_s << ctrl << u"la veo"_s;
+    // AltGr arrives as Ctrl+Alt and still types, through the key table.
+    QTest::addRow("AltGr at sign") << int(Qt::Key_At) << u"@"_s << int(Qt::ControlModifier | Qt::AltModifier)
+                                   << u"la veo¡"_s;
+}
+
+// A key with Ctrl held is a shortcut: the box gets it unchanged, so no accented letter appears.
+void TestAnswerBox::controlKeysAreShortcutsNotTyping() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    AnswerBox box;
+    box.setText(u"la veo"_s);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(&box, &press);
+    QCOMPARE(box.text(), shown);
 }
 
 void TestAnswerBox::enterSignalsOncePerPressAndInsertsNothing() {
