@@ -14,10 +14,6 @@ bool capitalStepApplies(const QString& beginningLabel) {
     return opening.isEmpty() || opening == u"\u00A1" || opening == u"\u00BF"; // ¡ ¿
 }
 
-// A draw that keeps missing the remaining items means a broken random source; after this many
-// attempts the first remaining item is taken so that the window never hangs.
-constexpr int kDrawAttempts = 100000;
-
 } // namespace
 
 ExerciseRun::ExerciseRun(std::vector<CheckItem> items, HistoryRule rule, RandomSource* random)
@@ -55,30 +51,22 @@ void ExerciseRun::present(int index) {
 }
 
 bool ExerciseRun::drawNext(const SetButton& set) {
-    const auto undone = [this](int index) { return !isDone(index); };
-    int remaining = 0;
+    // Every item presented in a run is a different one, so a run that has presented the whole
+    // set has none left either; done marks made outside a run can end it sooner.
+    const auto done = [this](int index) { return isDone(index); };
+    bool itemLeft = false;
     for (int index = set.first; index <= set.last; ++index)
-        remaining += undone(index) ? 1 : 0;
-    if (m_presented >= set.count() || remaining == 0)
+        itemLeft = itemLeft || !done(index);
+    if (!itemLeft)
         return false;
-
-    int index = drawIndex(*m_random, set.first, set.count());
-    for (int attempt = 1; !undone(index) && attempt < kDrawAttempts; ++attempt)
-        index = drawIndex(*m_random, set.first, set.count());
-    for (int candidate = set.first; !undone(index) && candidate <= set.last; ++candidate)
-        index = candidate;
-
     ++m_presented;
-    present(index);
+    present(drawNotDone(*m_random, set.first, set.count(), done));
     return true;
 }
 
 void ExerciseRun::endRun() {
+    reset();
     m_checkIsDefault = false;
-    std::fill(m_done.begin(), m_done.end(), false);
-    m_presented = 0;
-    m_beginningLabel.clear();
-    m_endingLabel.clear();
 }
 
 CheckOutcome ExerciseRun::assess(const QString& answerBoxText) const {

@@ -24,9 +24,9 @@ void ExerciseWindow::open() {
 }
 
 void ExerciseWindow::installOnTopOption(const OnTopNames& names) {
-    m_onTop = new OnTopOption(this, QString::fromUtf8(names.menu), QStringLiteral("&Opciones"),
-                              QString::fromUtf8(names.item), QString::fromUtf8(names.itemCaption));
-    m_onTop->toggle();
+    auto* onTop = new OnTopOption(this, QString::fromUtf8(names.menu), QStringLiteral("&Opciones"),
+                                 QString::fromUtf8(names.item), QString::fromUtf8(names.itemCaption));
+    onTop->toggle();
 }
 
 void ExerciseWindow::leave() {

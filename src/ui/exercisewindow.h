@@ -6,7 +6,6 @@
 namespace zol {
 
 class AnswerBox;
-class OnTopOption;
 
 // What the four exercise windows share towards the rest of the program: they open centred and
 // on top, carry the keep-on-top option in their menu, and leave through "&Salir" or the window
@@ -34,7 +33,6 @@ signals:
 protected:
     // Adds the "&Opciones" menu and runs its toggle once, so the window opens on top.
     void installOnTopOption(const OnTopNames& names = kOnTopNames);
-    OnTopOption* onTopOption() const { return m_onTop; }
     // "&Salir": announce the leave, then close.
     void leave();
     void closeEvent(QCloseEvent* event) override;
@@ -50,7 +48,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    OnTopOption* m_onTop = nullptr;
     bool m_leaving = false;
 };
 
