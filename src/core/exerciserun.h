@@ -60,6 +60,11 @@ public:
     // a run to its end. A set button in mid-run leaves it so.
     bool checkIsDefault() const { return m_checkIsDefault; }
 
+    // The selected set: chosen by the selection window or a set button, shown by the disabled
+    // set button; nullptr until one is chosen.
+    const SetButton* selectedSet() const { return m_selected; }
+    void select(const SetButton& set) { m_selected = &set; }
+
     // A set button was clicked: done marks and the presented count go; the item labels are
     // cleared; the current index stays.
     void reset();
@@ -91,6 +96,7 @@ private:
     int m_current = 0;
     int m_presented = 0;
     bool m_checkIsDefault = false;
+    const SetButton* m_selected = nullptr;
     QString m_beginningLabel;
     QString m_endingLabel;
 };

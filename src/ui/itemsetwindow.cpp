@@ -48,8 +48,11 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
                     [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);
 
+    m_setCode = requiredControl<QLabel>(m_surface, "Label1");
+    m_instruction = requiredControl<QLabel>(m_surface, "Label2");
     for (const SetButton& set : profile.sets) {
         QPushButton* setButton = requiredControl<QPushButton>(m_surface, set.buttonName);
+        m_setButtons.push_back(setButton);
         connect(setButton, &QPushButton::clicked, this,
                 [this, &set] { guarded([&] { selectSet(set); }); });
     }
@@ -67,17 +70,25 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
 ItemSetWindow::~ItemSetWindow() = default;
 
 int ItemSetWindow::selectedSetIndex() const {
-    for (std::size_t index = 0; index < m_profile.sets.size(); ++index) {
-        if (auto* setButton = button(m_profile.sets[index].buttonName);
-            setButton && !setButton->isEnabled())
-            return static_cast<int>(index);
-    }
-    return -1;
+    const SetButton* selected = selectedSet();
+    return selected ? static_cast<int>(selected - m_profile.sets.data()) : -1;
 }
 
-const SetButton* ItemSetWindow::selectedSet() const {
-    const int index = selectedSetIndex();
-    return index < 0 ? nullptr : &m_profile.sets[static_cast<std::size_t>(index)];
+void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
+    if (const SetButton* set = chosen.setButton ? setOfButton(fromUtf8(chosen.setButton)) : nullptr) {
+        m_run.select(*set);
+        showSelectedSet();
+    }
+    m_start->setEnabled(true);
+    if (chosen.exerciseLabel) {
+        m_setCode->setText(*chosen.exerciseLabel);
+        m_instruction->setText(chosen.instruction);
+    }
+}
+
+void ItemSetWindow::showSelectedSet() {
+    for (std::size_t index = 0; index < m_setButtons.size(); ++index)
+        m_setButtons[index]->setEnabled(&m_profile.sets[index] != selectedSet());
 }
 
 const SetButton* ItemSetWindow::setOfButton(const QString& buttonName) const {
@@ -103,15 +114,16 @@ void ItemSetWindow::clearLabel(const char* name) {
 
 void ItemSetWindow::selectSet(const SetButton& set) {
     resetExercise();
-    button(set.buttonName)->setEnabled(false);
-    label("Label1")->setText(set.code.toString());
+    m_run.select(set);
+    showSelectedSet();
+    m_setCode->setText(set.code.toString());
     onSetSelected(set);
 }
 
 void ItemSetWindow::resetExercise() {
     m_start->setEnabled(true);
-    for (const SetButton& set : m_profile.sets)
-        button(set.buttonName)->setEnabled(true);
+    for (QPushButton* setButton : m_setButtons)
+        setButton->setEnabled(true);
     for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
         clearLabel(name);
     m_answer->clear();

@@ -50,8 +50,9 @@ public:
     ~ItemSetWindow() override;
 
     const ExerciseRun& run() const { return m_run; }
-    // The first set, in the window's order, whose button is disabled.
-    const SetButton* selectedSet() const;
+    void prepareAsChosen(const ExerciseChosen& chosen) override;
+    // The run's selected set; nullptr while no set is chosen.
+    const SetButton* selectedSet() const { return m_run.selectedSet(); }
     // Its place in the window's order of sets; -1 while no set is chosen.
     int selectedSetIndex() const;
     bool isSelected(const SetButton& set) const { return selectedSet() == &set; }
@@ -80,6 +81,8 @@ protected:
 
 private:
     void selectSet(const SetButton& set);
+    // The set buttons show the selected set: its button is the disabled one.
+    void showSelectedSet();
     void resetExercise();
     void startRun();
     void checkAnswer();
@@ -96,6 +99,9 @@ private:
     QPushButton* m_start = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_help = nullptr;
+    QLabel* m_setCode = nullptr;     // Label1
+    QLabel* m_instruction = nullptr; // Label2
+    std::vector<QPushButton*> m_setButtons; // in the window's order of sets
 };
 
 } // namespace zol

@@ -31,13 +31,7 @@ const QString kEndText =
 
 // The window as the selection window leaves it: Command3 disabled, Command1 enabled.
 std::unique_ptr<BuilderWindow> openWindow() {
-    auto window = std::make_unique<BuilderWindow>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->open();
-    WindowDriver driver(window.get());
-    driver.button("Command3")->setEnabled(false);
-    driver.button("Command1")->setEnabled(true);
-    return window;
+    return testing::openAsChosen<BuilderWindow>("Command3", std::nullopt);
 }
 
 Option3D* option(const WindowDriver& driver, const char* name) {
