@@ -4,8 +4,10 @@
 #include "resources/pictures.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
+#include "ui/sharedpalettes.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,11 +35,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zol"));
     // Docks and Wayland sessions match the windows to the installed menu entry zol.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("zol"));
-    QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     zol::installFontSubstitutes();
     zol::accessibility::install();
+    zol::installSharedPaletteStyle();
 
     zol::Shell shell;
     shell.start();
+    // The program's icon, drawn in eight sizes, is set while the About window waits out its
+    // pause rather than before the About window can appear.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
+    });
     return QApplication::exec();
 }

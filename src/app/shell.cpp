@@ -11,6 +11,7 @@
 #include "transform/transformwindow.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace zol {
 
@@ -77,6 +78,9 @@ ExerciseWindow* Shell::exerciseWindow(ExerciseWindowKind kind) const {
 
 void Shell::start() {
     openAbout();
+    // While the About window waits out its pause, the selection window is built once unseen:
+    // its fonts, pictures and style are loaded then rather than after the pause.
+    QTimer::singleShot(0, this, [] { delete new SelectionWindow; });
 }
 
 AboutWindow* Shell::openAbout() {

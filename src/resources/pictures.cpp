@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
+#include <QHash>
+
 #include "resources/drawing.h"
 
 #include <QPainter>
@@ -151,11 +153,16 @@ QPixmap pixmap(int id, QSize logicalSize, qreal devicePixelRatio) {
 QIcon icon(int id) {
     if (!exists(id))
         return {};
+    // Drawn once per picture: every new window asks for its icon again.
+    static QHash<int, QIcon> drawn;
+    if (const auto known = drawn.constFind(id); known != drawn.constEnd())
+        return *known;
     QIcon result;
     const QSize design = designSize(id);
     for (const qreal scale : kIconScales)
         result.addPixmap(
             pixmap(id, QSize(qRound(design.width() * scale), qRound(design.height() * scale))));
+    drawn.insert(id, result);
     return result;
 }
 
