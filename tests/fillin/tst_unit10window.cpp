@@ -171,8 +171,8 @@ void TestUnit10Window::wholeSetRunsToItsEnd() {
             QCOMPARE(driver.text("Label8"), item.personHint.toString());
             QCOMPARE(driver.text("Label9"), item.prepositionHint.toString());
             QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
-            QCOMPARE(figureShown(driver), item.figure);
-            QCOMPARE(symbolShown(driver), symbols ? item.symbol : PictureBox::kEmpty);
+            QCOMPARE(figureShown(driver), item.figure.pictureId);
+            QCOMPARE(symbolShown(driver), symbols ? item.symbol.pictureId : PictureBox::kEmpty);
             QCOMPARE(driver.answer(), QString());
             QCOMPARE(window->focusWidget(), driver.find("Text2"));
             expectedHistory += historyOf(item);
@@ -192,8 +192,8 @@ void TestUnit10Window::wholeSetRunsToItsEnd() {
         QCOMPARE(window->focusWidget(), driver.find("Command1"));
         // The last item's pictures stay; 10/6 keeps its preposition box hidden.
         const unit10::Item& lastShown = itemOnShow(*window);
-        QCOMPARE(figureShown(driver), lastShown.figure);
-        QCOMPARE(symbolShown(driver), symbols ? lastShown.symbol : PictureBox::kEmpty);
+        QCOMPARE(figureShown(driver), lastShown.figure.pictureId);
+        QCOMPARE(symbolShown(driver), symbols ? lastShown.symbol.pictureId : PictureBox::kEmpty);
         QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
         m_feedback->clear();
     }
@@ -269,7 +269,7 @@ void TestUnit10Window::setButtonResetsPicturesAndPrepositionBox() {
     QVERIFY(preposition->isVisible());
     QCOMPARE(driver.text("Label9"), (itemOnShow(*window).prepositionHint).toString());
     QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
-    QCOMPARE(figureShown(driver), itemOnShow(*window).figure);
+    QCOMPARE(figureShown(driver), itemOnShow(*window).figure.pictureId);
 
     // Choosing 10/6 shows the box until its run starts.
     driver.click("Command6");
@@ -403,7 +403,7 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     driver.click("Command1");
     QVERIFY(!driver.find<QLabel>("Label9")->isVisible());
     QVERIFY(window->run().currentIndex() >= 16);
-    const int figure = itemOnShow(*window).figure;
+    const int figure = itemOnShow(*window).figure.pictureId;
 
     driver.click("Command5");
     QCOMPARE(driver.text("Label1"), u"10/5."_s);

@@ -38,7 +38,7 @@ std::unique_ptr<TransformWindow> openFor(const char* setButton, const QString& e
 
 const transform::Set& setOf(int item) {
     for (const transform::Set& set : transform::sets()) {
-        if (set.button.contains(item))
+        if (set.itemSet.contains(item))
             return set;
     }
     qFatal("no set holds item %d", item);
@@ -46,11 +46,11 @@ const transform::Set& setOf(int item) {
 
 // The random number that makes the first draw of the item's set hit the item.
 double drawing(int item) {
-    const SetButton& set = setOf(item).button;
+    const ItemSet& set = setOf(item).itemSet;
     return (item - set.first + 0.5) / set.count();
 }
 
-int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure; }
+int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure.pictureId; }
 int figureShown(const WindowDriver& driver) {
     return driver.find<PictureBox>("Image1")->pictureId();
 }
@@ -127,8 +127,8 @@ void TestTransformWindow::opensAsTheSelectionWindowLeavesIt() {
 void TestTransformWindow::everySetRunsToItsEnd_data() {
     QTest::addColumn<QString>("button");
     for (const transform::Set& set : transform::sets())
-        QTest::addRow("%s", qPrintable(set.button.code.toString()))
-            << QString::fromUtf8(set.button.buttonName);
+        QTest::addRow("%s", qPrintable(set.itemSet.code.toString()))
+            << QString::fromUtf8(TransformWindow::profile().buttonNameOf(set.itemSet));
 }
 
 void TestTransformWindow::everySetRunsToItsEnd() {
@@ -138,7 +138,7 @@ void TestTransformWindow::everySetRunsToItsEnd() {
     const QByteArray name = button.toUtf8();
     driver.click(name.constData()); // the window's own set button
     const transform::Set& set = setOf(window->selectedSet()->first);
-    QCOMPARE(driver.text("Label1"), set.button.code.toString());
+    QCOMPARE(driver.text("Label1"), set.itemSet.code.toString());
     QCOMPARE(driver.text("Label2"), set.instruction.toString());
 
     for (int round = 0; round < 2; ++round) {
@@ -151,17 +151,17 @@ void TestTransformWindow::everySetRunsToItsEnd() {
         std::set<int> seen;
         QString expectedHistory;
         int expectedFigure = PictureBox::kEmpty;
-        for (int answered = 0; answered < set.button.count(); ++answered) {
+        for (int answered = 0; answered < set.itemSet.count(); ++answered) {
             const int index = window->run().currentIndex();
             const transform::Item& item = transform::items()[static_cast<std::size_t>(index)];
-            QVERIFY(set.button.contains(index));
+            QVERIFY(set.itemSet.contains(index));
             QVERIFY(seen.insert(index).second);
             QCOMPARE(driver.text("Label9"), item.baseSentence.toString());
             QCOMPARE(driver.text("Label8"), item.hint.toString());
-            if (item.figure == transform::kEmptyFigure)
+            if (item.figure == kClearPicture)
                 expectedFigure = PictureBox::kEmpty;
-            else if (item.figure != transform::kKeepFigure)
-                expectedFigure = item.figure;
+            else if (item.figure != kKeepPicture)
+                expectedFigure = item.figure.pictureId;
             QCOMPARE(figureShown(driver), expectedFigure);
             QCOMPARE(driver.answer(), QString());
             QCOMPARE(window->focusWidget(), driver.find("Text2"));
@@ -240,7 +240,7 @@ void TestTransformWindow::checks() {
     QFETCH(QString, history);
     testing::SequenceRandom random({drawing(item)});
     setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = openFor(TransformWindow::profile().buttonNameOf(setOf(item).itemSet));
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), item);
@@ -302,7 +302,7 @@ void TestTransformWindow::modelBox() {
     QFETCH(QString, model);
     testing::SequenceRandom random({drawing(item)});
     setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = openFor(TransformWindow::profile().buttonNameOf(setOf(item).itemSet));
     WindowDriver driver(window.get());
 
     // While the model box is open, the item is not yet shown.
@@ -350,7 +350,7 @@ void TestTransformWindow::solutionBox() {
     QFETCH(QString, solution);
     testing::SequenceRandom random({drawing(item)});
     setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = openFor(TransformWindow::profile().buttonNameOf(setOf(item).itemSet));
     WindowDriver driver(window.get());
     driver.click("Command1");
     m_feedback->clear();
@@ -395,7 +395,7 @@ void TestTransformWindow::figurelessItemKeepsTheFigure() {
     window.showItemDetails(43);
     QCOMPARE(figureShown(driver), figureOf(43));
     window.showItemDetails(0);
-    QCOMPARE(figureOf(0), transform::kKeepFigure);
+    QCOMPARE(transform::items()[0].figure, kKeepPicture);
     QCOMPARE(figureShown(driver), figureOf(43));
     QCOMPARE(driver.text("Label9"), u"Estudiamos el español."_s);
     QCOMPARE(driver.text("Label8"), u"estar"_s);
@@ -433,7 +433,7 @@ void TestTransformWindow::setButtonResetsInMidRun() {
     driver.click("Command1");
     QCOMPARE(m_feedback->messages().front().text,
              transform::modelText(transform::sets()[1]));
-    QVERIFY(transform::sets()[1].button.contains(window->run().currentIndex()));
+    QVERIFY(transform::sets()[1].itemSet.contains(window->run().currentIndex()));
 }
 
 void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
@@ -466,9 +466,9 @@ void TestTransformWindow::hintsOfTheSelectedSet_data() {
     QTest::addColumn<QString>("figure");
     const QString complement = u"La persona gramatical(Complemento)"_s;
     for (const transform::Set& set : transform::sets()) {
-        const QByteArray code = set.button.code.toUtf8();
+        const QByteArray code = set.itemSet.code.toUtf8();
         QTest::addRow("%s", code.constData())
-            << QString::fromUtf8(set.button.buttonName)
+            << QString::fromUtf8(TransformWindow::profile().buttonNameOf(set.itemSet))
             << set.labelDescription.toString() << set.hintDescription.toString()
             << (code == "10/7." || code == "10/11." ? complement
                 : code == "11/12."                  ? u"La persona gramatical(Sujeto)"_s
@@ -585,7 +585,7 @@ void TestTransformWindow::actionsWaitForTheOpenBox() {
     QCOMPARE(leaves, 0);
     QVERIFY(window->isVisible());
 
-    const SetButton& set = setOf(20).button; // 5/8
+    const ItemSet& set = setOf(20).itemSet; // 5/8
     QCOMPARE(window->selectedSet()->code, set.code);
     QCOMPARE(driver.text("Label1"), u"5/8:"_s);
     QVERIFY(!driver.button("Command1")->isEnabled());
