@@ -221,6 +221,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     m_status = requiredControl<QLabel>(m_surface, "Label8");
     m_check = requiredControl<QPushButton>(m_surface, "Command7");
     m_solution = requiredControl<QPushButton>(m_surface, "Command1");
+    m_setButton = requiredControl<QPushButton>(m_surface, "Command3");
     for (const OptionName& option : kOptionNames)
         m_options[static_cast<std::size_t>(option.button)] =
             requiredControl<Option3D>(m_surface, option.name);
@@ -257,7 +258,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     connect(requiredControl<QPushButton>(m_surface, "Command15"), &QPushButton::clicked, this,
             [this] { guarded([this] { showHelp(); }); });
     connect(requiredControl<QPushButton>(m_surface, "Command9"), &QPushButton::clicked, this,
-            [this] { leave(); });
+            [this] { guarded([this] { leave(); }); });
     connect(m_image, &PictureBox::clicked, this, [this] { guarded([this] { showWordList(); }); });
 
     connect(m_answer, &QLineEdit::textChanged, this,
@@ -274,6 +275,12 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
 }
 
 BuilderWindow::~BuilderWindow() = default;
+
+void BuilderWindow::prepareAsChosen(const ExerciseChosen& chosen) {
+    Q_UNUSED(chosen)
+    m_setButton->setEnabled(false);
+    m_solution->setEnabled(true);
+}
 
 void BuilderWindow::apply(const builder::Outcome& outcome) {
     for (const builder::Notice& notice : outcome.notices) {

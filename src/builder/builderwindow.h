@@ -27,6 +27,9 @@ public:
     ~BuilderWindow() override;
 
     const builder::BuilderSession& session() const { return m_session; }
+    // The builder's set button is the caption-less Command3, and "Solució&n" (Command1) is the
+    // button the selection window enables; it has no exercise label to write.
+    void prepareAsChosen(const ExerciseChosen& chosen) override;
 
 protected:
     // Enter checks while "Siguient&e" is on show.
@@ -45,6 +48,7 @@ private:
     QLabel* m_status = nullptr;
     QPushButton* m_check = nullptr;
     QPushButton* m_solution = nullptr;
+    QPushButton* m_setButton = nullptr; // Command3
     std::array<Option3D*, builder::kOptionButtonCount> m_options{};
 };
 

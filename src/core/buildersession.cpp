@@ -29,10 +29,6 @@ std::span<const B> groupOf(B button) {
     return {};
 }
 
-// A draw that keeps missing the sentences left means a broken random source; after this many
-// attempts the first sentence left is taken so that the window never hangs.
-constexpr int kDrawAttempts = 100000;
-
 } // namespace
 
 BuilderSession::BuilderSession(RandomSource* random) : m_random(random) {
@@ -267,18 +263,16 @@ void BuilderSession::reject(Outcome& out) {
 }
 
 void BuilderSession::drawNextSentence(Outcome& out) {
-    const bool sentenceLeft = std::ranges::find(m_used, false) != m_used.end();
-    if (m_runCount >= kSentenceCount || !sentenceLeft) {
+    // Each picture of a run is marked used as it is drawn, so the run has one left until it has
+    // shown all eight.
+    if (m_runCount >= kSentenceCount) {
         beep(out);
         message(out, MessageIcon::None, texts::kEndOfRunTitle, texts::kEndOfRun);
         resetBuilder();
         return;
     }
-    int index = drawIndex(random(), 0, kSentenceCount);
-    for (int attempt = 1; isUsed(index) && attempt < kDrawAttempts; ++attempt)
-        index = drawIndex(random(), 0, kSentenceCount);
-    for (int candidate = 0; isUsed(index) && candidate < kSentenceCount; ++candidate)
-        index = candidate;
+    const int index =
+        drawNotDone(random(), 0, kSentenceCount, [this](int candidate) { return isUsed(candidate); });
 
     m_sentenceIndex = index;
     m_view.pictureId = vocabulary()[static_cast<std::size_t>(index)].pictureId;

@@ -23,9 +23,9 @@ struct Item {
 // The 60 items, index 0 to 59.
 std::span<const Item> items();
 
-// The seven sets, in the order the window examines its set buttons (Command5 first); the last
-// one, Command11, is the combined set over the whole table.
-std::span<const SetButton> sets();
+// The seven sets, 5/3 to 5/7/b in book order; the last one, 3+4+7, is the combined set over the
+// whole table.
+std::span<const ItemSet> sets();
 
 // What the check needs of each item, index for index with items().
 std::vector<CheckItem> checkItems();

@@ -4,6 +4,8 @@
 #include "ui/panel3d.h"
 #include "ui/picturebox.h"
 #include "resources/pictures.h"
+#include "app/shelltexts.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/windowdriver.h"
 
@@ -50,6 +52,7 @@ private slots:
     void animationAdvancesOneFramePerTick();
     void informationIcon();
     void valeCloses();
+    void valeWaitsForTheOpenBox();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -163,6 +166,20 @@ void TestAboutWindow::valeCloses() {
     WindowDriver(window.get()).click("Command1");
     QCOMPARE(closing.size(), 1);
     QVERIFY(!window->isVisible());
+}
+
+// "&Vale" by its access key, then a click on the "Mi ez?" picture: the delayed "&Vale" arrives
+// while the information box is open and is dropped.
+void TestAboutWindow::valeWaitsForTheOpenBox() {
+    auto window = openAbout(true);
+    window->enterAboutMode();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QSignalSpy closing(window.get(), &AboutWindow::closing);
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), {u"alt+v"_s, u"picture:Image2"_s});
+    QCOMPARE(testing::messageTitles(*m_feedback), QStringList{shelltexts::informationTitle()});
+    QCOMPARE(closing.size(), 0);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -6,6 +6,7 @@
 #include "app/shelltexts.h"
 #include "ui/forms.h"
 #include "resources/pictures.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/windowdriver.h"
 
@@ -46,6 +47,7 @@ private slots:
     void accessKeyChoosesTheExercise();
     void accentHelp();
     void closingAndDismissing();
+    void choiceWaitsForTheOpenBox();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -177,6 +179,19 @@ void TestSelectionWindow::closingAndDismissing() {
     chosenOne->dismiss();
     QVERIFY(!chosenOne->isVisible());
     QCOMPARE(notEnding.size(), 0);
+}
+
+// "5/&3" by its access key, then "&Cómo ..." from the menu: the delayed choice arrives while the
+// accent help is open and is dropped.
+void TestSelectionWindow::choiceWaitsForTheOpenBox() {
+    auto window = openSelection();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QSignalSpy chosen(window.get(), &SelectionWindow::exerciseChosen);
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), {u"alt+3"_s, u"menu:como"_s});
+    QCOMPARE(testing::messageTitles(*m_feedback), QStringList{u"Cómo ..."_s});
+    QCOMPARE(chosen.size(), 0);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestSelectionWindow)

@@ -5,6 +5,7 @@
 #include "ui/option3d.h"
 #include "core/vocabulary.h"
 #include "ui/picturebox.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
 #include "support/windowdriver.h"
@@ -30,13 +31,7 @@ const QString kEndText =
 
 // The window as the selection window leaves it: Command3 disabled, Command1 enabled.
 std::unique_ptr<BuilderWindow> openWindow() {
-    auto window = std::make_unique<BuilderWindow>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->open();
-    WindowDriver driver(window.get());
-    driver.button("Command3")->setEnabled(false);
-    driver.button("Command1")->setEnabled(true);
-    return window;
+    return testing::openAsChosen<BuilderWindow>("Command3", std::nullopt);
 }
 
 Option3D* option(const WindowDriver& driver, const char* name) {
@@ -81,6 +76,8 @@ private slots:
     void enterChecksOnlyWhileSiguienteIsShown();
     void hintsAndHelp();
     void keepOnTopAndLeaving();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -426,6 +423,30 @@ void TestBuilderWindow::keepOnTopAndLeaving() {
     WindowDriver(second.get()).click("Command9");
     QCOMPARE(leaves, 2);
     QVERIFY(!second->isVisible());
+}
+
+void TestBuilderWindow::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("leave by access key, then help")
+        << QStringList{u"alt+s"_s, u"click:Command15"_s} << QStringList{u"Ayuda"_s};
+    QTest::addRow("help by access key, then the word list")
+        << QStringList{u"alt+a"_s, u"picture:Image1"_s}
+        << QStringList{u"Palabras"_s};
+}
+
+void TestBuilderWindow::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    int leaves = 0;
+    connect(window.get(), &ExerciseWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(*m_feedback), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestBuilderWindow)

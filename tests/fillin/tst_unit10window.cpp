@@ -3,6 +3,7 @@
 #include "ui/picturebox.h"
 #include "core/unit10items.h"
 #include "fillin/unit10window.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
 #include "support/englishkeys.h"
@@ -84,6 +85,10 @@ private slots:
     void hints();
     void setSwitchInMidRunThenFullRun();
     void helpTextAndRunButtonHints();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -166,8 +171,8 @@ void TestUnit10Window::wholeSetRunsToItsEnd() {
             QCOMPARE(driver.text("Label8"), item.personHint.toString());
             QCOMPARE(driver.text("Label9"), item.prepositionHint.toString());
             QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
-            QCOMPARE(figureShown(driver), item.figure);
-            QCOMPARE(symbolShown(driver), symbols ? item.symbol : PictureBox::kEmpty);
+            QCOMPARE(figureShown(driver), item.figure.pictureId);
+            QCOMPARE(symbolShown(driver), symbols ? item.symbol.pictureId : PictureBox::kEmpty);
             QCOMPARE(driver.answer(), QString());
             QCOMPARE(window->focusWidget(), driver.find("Text2"));
             expectedHistory += historyOf(item);
@@ -187,8 +192,8 @@ void TestUnit10Window::wholeSetRunsToItsEnd() {
         QCOMPARE(window->focusWidget(), driver.find("Command1"));
         // The last item's pictures stay; 10/6 keeps its preposition box hidden.
         const unit10::Item& lastShown = itemOnShow(*window);
-        QCOMPARE(figureShown(driver), lastShown.figure);
-        QCOMPARE(symbolShown(driver), symbols ? lastShown.symbol : PictureBox::kEmpty);
+        QCOMPARE(figureShown(driver), lastShown.figure.pictureId);
+        QCOMPARE(symbolShown(driver), symbols ? lastShown.symbol.pictureId : PictureBox::kEmpty);
         QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
         m_feedback->clear();
     }
@@ -264,7 +269,7 @@ void TestUnit10Window::setButtonResetsPicturesAndPrepositionBox() {
     QVERIFY(preposition->isVisible());
     QCOMPARE(driver.text("Label9"), (itemOnShow(*window).prepositionHint).toString());
     QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
-    QCOMPARE(figureShown(driver), itemOnShow(*window).figure);
+    QCOMPARE(figureShown(driver), itemOnShow(*window).figure.pictureId);
 
     // Choosing 10/6 shows the box until its run starts.
     driver.click("Command6");
@@ -398,7 +403,7 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     driver.click("Command1");
     QVERIFY(!driver.find<QLabel>("Label9")->isVisible());
     QVERIFY(window->run().currentIndex() >= 16);
-    const int figure = itemOnShow(*window).figure;
+    const int figure = itemOnShow(*window).figure.pictureId;
 
     driver.click("Command5");
     QCOMPARE(driver.text("Label1"), u"10/5."_s);
@@ -443,6 +448,56 @@ void TestUnit10Window::helpTextAndRunButtonHints() {
     QVERIFY(help.text.contains(u"a megfelelõ (sárga) mezõbe"_s));
     QVERIFY(help.text.endsWith(u"(hangsúly stb.) vonatkozó információkat."_s));
     QCOMPARE(help.text.count(u"\r\n"_s), 2);
+}
+
+void TestUnit10Window::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("leave by access key, then Enter on an empty answer")
+        << QStringList{u"click:Command1"_s, u"alt+s"_s, u"enter"_s} << QStringList{kWrongTitle};
+    QTest::addRow("check by access key, then help")
+        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}
+        << QStringList{u"Ayuda"_s};
+}
+
+void TestUnit10Window::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    testing::SequenceRandom random({0.01}); // item 0: a beginning, so an empty answer is wrong
+    setDefaultRandom(&random);
+    auto window = openFor("Command5");
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(*m_feedback), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+}
+
+void TestUnit10Window::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addRow("Siguiente clicked") << 0;
+    QTest::addRow("Tab round the window") << 10;
+}
+
+void TestUnit10Window::enterChecksWhateverHadTheFocus() {
+    QFETCH(int, tabs);
+    auto window = openFor("Command6");
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    if (tabs == 0)
+        driver.click("Command2");
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    m_feedback->clear();
+    driver.enter();
+    QVERIFY(!m_feedback->messages().empty()); // a capital warning first where the gap starts
+    QCOMPARE(m_feedback->messages().back().title, kWrongTitle);
 }
 
 QTEST_MAIN(TestUnit10Window)

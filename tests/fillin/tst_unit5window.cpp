@@ -2,15 +2,18 @@
 #include "ui/keepontop.h"
 #include "core/unit5items.h"
 #include "fillin/unit5window.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
 #include "support/windowdriver.h"
 
 #include <QAction>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -63,6 +66,12 @@ private slots:
     void keepOnTopToggles();
     void closingThroughTheFrameLeaves();
     void realMessageBoxIsModalAndCloses();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
+    void enterOnAFocusedButtonPressesIt();
+    void realBoxHoldsOffADelayedLeave();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -375,6 +384,128 @@ void TestUnit5Window::realMessageBoxIsModalAndCloses() {
     });
     WindowDriver(window.get()).click("Command4");
     QCOMPARE(seenTitle, u"Ayuda"_s);
+}
+
+void TestUnit5Window::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("check, then leave, by access keys")
+        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"alt+s"_s}
+        << QStringList{kWrongTitle};
+    QTest::addRow("check by access key, then help")
+        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}
+        << QStringList{u"Ayuda"_s};
+    QTest::addRow("leave by access key, then help")
+        << QStringList{u"alt+s"_s, u"click:Command4"_s} << QStringList{u"Ayuda"_s};
+}
+
+// A click that arrives while a box is open (an access key clicks 100 ms late) is dropped: one
+// box at a time, and the window stays.
+void TestUnit5Window::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(*m_feedback), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+}
+
+void TestUnit5Window::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("throughCheckButton");
+    QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s} << true;
+    QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s) << true;
+    QTest::addRow("help") << QStringList{u"click:Command4"_s} << false;
+    QTest::addRow("keep-on-top") << QStringList{u"menu:mnuOntop"_s} << false;
+}
+
+// Enter checks from the start of a run to its end, wherever the focus has been meanwhile.
+void TestUnit5Window::enterChecksWhateverHadTheFocus() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, throughCheckButton);
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    bool passedTheCheckButton = false;
+    for (const QString& step : steps) {
+        if (step == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            testing::playAtOnce(window.get(), {step});
+        passedTheCheckButton |= QApplication::focusWidget() == driver.find("Command2");
+    }
+    QCOMPARE(passedTheCheckButton, throughCheckButton);
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), driver.find("Text2"));
+    m_feedback->clear();
+    driver.enter();
+    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(m_feedback->messages().front().title, kWrongTitle);
+
+    // After the end of the run Enter checks nothing again.
+    driver.click("Command5"); // a fresh run of the same set
+    driver.click("Command1");
+    for (int answered = 0; answered < unit5::sets()[0].count(); ++answered)
+        driver.answerWith(itemOnShow(*window).answer.toString());
+    QCOMPARE(m_feedback->lastText(), kEndText);
+    m_feedback->clear();
+    driver.type(u"la veo"_s);
+    driver.enter();
+    QVERIFY(m_feedback->events().isEmpty());
+}
+
+void TestUnit5Window::enterOnAFocusedButtonPressesIt() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.button("Command4")->setFocus();
+    QTest::keyClick(driver.button("Command4"), Qt::Key_Return);
+    QCOMPARE(testing::messageTitles(*m_feedback), QStringList{u"Ayuda"_s});
+    driver.type(u"x"_s);
+    driver.button("Command2")->setFocus();
+    QTest::keyClick(driver.button("Command2"), Qt::Key_Return);
+    QCOMPARE(testing::messageTitles(*m_feedback), QStringList({u"Ayuda"_s, kWrongTitle}));
+}
+
+// The real box: "&Salir" by its access key, then "&Ayuda" at once. The delayed leave arrives
+// while the help box is open and is dropped; the window, deleted on close, is still there.
+void TestUnit5Window::realBoxHoldsOffADelayedLeave() {
+    m_feedback.reset(); // the real message boxes
+    auto* window = new Unit5Window;
+    QPointer<Unit5Window> alive = window;
+    window->open();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    int leaves = 0;
+    connect(window, &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    QStringList seen;
+    int boxesOpenAtOnce = 0;
+    QTimer::singleShot(testing::kDelayedClickMs, this, [&] {
+        const auto boxes = QApplication::topLevelWidgets();
+        boxesOpenAtOnce = int(std::count_if(boxes.begin(), boxes.end(), [](QWidget* w) {
+            return qobject_cast<QMessageBox*>(w) && w->isVisible();
+        }));
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen.append(box->windowTitle());
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    WindowDriver(window).click("Command4");
+    QCOMPARE(seen, QStringList{u"Ayuda"_s});
+    QCOMPARE(boxesOpenAtOnce, 1);
+    QTest::qWait(testing::kDelayedClickMs);
+    QVERIFY(alive);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+    delete window;
 }
 
 QTEST_MAIN(TestUnit5Window)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/keepontop.h"
 #include "ui/picturebox.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/sequencerandom.h"
 #include "support/englishkeys.h"
@@ -37,7 +38,7 @@ std::unique_ptr<TransformWindow> openFor(const char* setButton, const QString& e
 
 const transform::Set& setOf(int item) {
     for (const transform::Set& set : transform::sets()) {
-        if (set.button.contains(item))
+        if (set.itemSet.contains(item))
             return set;
     }
     qFatal("no set holds item %d", item);
@@ -45,11 +46,11 @@ const transform::Set& setOf(int item) {
 
 // The random number that makes the first draw of the item's set hit the item.
 double drawing(int item) {
-    const SetButton& set = setOf(item).button;
+    const ItemSet& set = setOf(item).itemSet;
     return (item - set.first + 0.5) / set.count();
 }
 
-int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure; }
+int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure.pictureId; }
 int figureShown(const WindowDriver& driver) {
     return driver.find<PictureBox>("Image1")->pictureId();
 }
@@ -88,6 +89,11 @@ private slots:
     void hintsOfTheSelectedSet();
     void fixedHints();
     void helpText();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void capitalWarningConcernsTheItemOnShow();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
 
 private:
     std::unique_ptr<RecordingFeedback> m_feedback;
@@ -121,8 +127,8 @@ void TestTransformWindow::opensAsTheSelectionWindowLeavesIt() {
 void TestTransformWindow::everySetRunsToItsEnd_data() {
     QTest::addColumn<QString>("button");
     for (const transform::Set& set : transform::sets())
-        QTest::addRow("%s", qPrintable(set.button.code.toString()))
-            << QString::fromUtf8(set.button.buttonName);
+        QTest::addRow("%s", qPrintable(set.itemSet.code.toString()))
+            << QString::fromUtf8(TransformWindow::profile().buttonNameOf(set.itemSet));
 }
 
 void TestTransformWindow::everySetRunsToItsEnd() {
@@ -132,7 +138,7 @@ void TestTransformWindow::everySetRunsToItsEnd() {
     const QByteArray name = button.toUtf8();
     driver.click(name.constData()); // the window's own set button
     const transform::Set& set = setOf(window->selectedSet()->first);
-    QCOMPARE(driver.text("Label1"), set.button.code.toString());
+    QCOMPARE(driver.text("Label1"), set.itemSet.code.toString());
     QCOMPARE(driver.text("Label2"), set.instruction.toString());
 
     for (int round = 0; round < 2; ++round) {
@@ -145,17 +151,17 @@ void TestTransformWindow::everySetRunsToItsEnd() {
         std::set<int> seen;
         QString expectedHistory;
         int expectedFigure = PictureBox::kEmpty;
-        for (int answered = 0; answered < set.button.count(); ++answered) {
+        for (int answered = 0; answered < set.itemSet.count(); ++answered) {
             const int index = window->run().currentIndex();
             const transform::Item& item = transform::items()[static_cast<std::size_t>(index)];
-            QVERIFY(set.button.contains(index));
+            QVERIFY(set.itemSet.contains(index));
             QVERIFY(seen.insert(index).second);
             QCOMPARE(driver.text("Label9"), item.baseSentence.toString());
             QCOMPARE(driver.text("Label8"), item.hint.toString());
-            if (item.figure == transform::kEmptyFigure)
+            if (item.figure == kClearPicture)
                 expectedFigure = PictureBox::kEmpty;
-            else if (item.figure != transform::kKeepFigure)
-                expectedFigure = item.figure;
+            else if (item.figure != kKeepPicture)
+                expectedFigure = item.figure.pictureId;
             QCOMPARE(figureShown(driver), expectedFigure);
             QCOMPARE(driver.answer(), QString());
             QCOMPARE(window->focusWidget(), driver.find("Text2"));
@@ -234,7 +240,7 @@ void TestTransformWindow::checks() {
     QFETCH(QString, history);
     testing::SequenceRandom random({drawing(item)});
     setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = openFor(TransformWindow::profile().buttonNameOf(setOf(item).itemSet));
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), item);
@@ -296,10 +302,10 @@ void TestTransformWindow::modelBox() {
     QFETCH(QString, model);
     testing::SequenceRandom random({drawing(item)});
     setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = openFor(TransformWindow::profile().buttonNameOf(setOf(item).itemSet));
     WindowDriver driver(window.get());
 
-    // While the model box is open, the item is drawn but not yet shown.
+    // While the model box is open, the item is not yet shown.
     QString label9 = u"unread"_s;
     bool modelButtonShown = false;
     m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
@@ -344,7 +350,7 @@ void TestTransformWindow::solutionBox() {
     QFETCH(QString, solution);
     testing::SequenceRandom random({drawing(item)});
     setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = openFor(TransformWindow::profile().buttonNameOf(setOf(item).itemSet));
     WindowDriver driver(window.get());
     driver.click("Command1");
     m_feedback->clear();
@@ -389,7 +395,7 @@ void TestTransformWindow::figurelessItemKeepsTheFigure() {
     window.showItemDetails(43);
     QCOMPARE(figureShown(driver), figureOf(43));
     window.showItemDetails(0);
-    QCOMPARE(figureOf(0), transform::kKeepFigure);
+    QCOMPARE(transform::items()[0].figure, kKeepPicture);
     QCOMPARE(figureShown(driver), figureOf(43));
     QCOMPARE(driver.text("Label9"), u"Estudiamos el español."_s);
     QCOMPARE(driver.text("Label8"), u"estar"_s);
@@ -427,7 +433,7 @@ void TestTransformWindow::setButtonResetsInMidRun() {
     driver.click("Command1");
     QCOMPARE(m_feedback->messages().front().text,
              transform::modelText(transform::sets()[1]));
-    QVERIFY(transform::sets()[1].button.contains(window->run().currentIndex()));
+    QVERIFY(transform::sets()[1].itemSet.contains(window->run().currentIndex()));
 }
 
 void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
@@ -460,9 +466,9 @@ void TestTransformWindow::hintsOfTheSelectedSet_data() {
     QTest::addColumn<QString>("figure");
     const QString complement = u"La persona gramatical(Complemento)"_s;
     for (const transform::Set& set : transform::sets()) {
-        const QByteArray code = set.button.code.toUtf8();
+        const QByteArray code = set.itemSet.code.toUtf8();
         QTest::addRow("%s", code.constData())
-            << QString::fromUtf8(set.button.buttonName)
+            << QString::fromUtf8(TransformWindow::profile().buttonNameOf(set.itemSet))
             << set.labelDescription.toString() << set.hintDescription.toString()
             << (code == "10/7." || code == "10/11." ? complement
                 : code == "11/12."                  ? u"La persona gramatical(Sujeto)"_s
@@ -549,6 +555,108 @@ void TestTransformWindow::helpText() {
              "következõ mondatra, ellenkezõ esetben ki kell javítania, mielõtt továbbléphet. "
              "Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában megtalálja a speciális spanyol "
              "betûkre (hangsúly stb.) vonatkozó információkat."_s);
+}
+
+void TestTransformWindow::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("start, then leave, by access keys")
+        << QStringList{u"alt+c"_s, u"alt+s"_s} << QStringList{u"Modelo"_s};
+    QTest::addRow("start, then another set, by access keys")
+        << QStringList{u"alt+c"_s, u"alt+2"_s} << QStringList{u"Modelo"_s};
+    QTest::addRow("model by access key, then solution")
+        << QStringList{u"click:Command1"_s, u"alt+m"_s, u"click:Command12"_s}
+        << QStringList{u"Modelo"_s, u"Solución"_s};
+}
+
+// Whatever arrives while a box is open is dropped: the run goes on with the set it started
+// with, and the window stays.
+void TestTransformWindow::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openFor("Command6", u"5/8:"_s, u"Transforme la oración según el modelo:"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(*m_feedback);
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(*m_feedback), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+
+    const ItemSet& set = setOf(20).itemSet; // 5/8
+    QCOMPARE(window->selectedSet()->code, set.code);
+    QCOMPARE(driver.text("Label1"), u"5/8:"_s);
+    QVERIFY(!driver.button("Command1")->isEnabled());
+    QVERIFY(driver.button("Command12")->isVisible());
+    const int index = window->run().currentIndex();
+    QVERIFY(set.contains(index));
+    QCOMPARE(driver.text("Label9"),
+             transform::items()[std::size_t(index)].baseSentence.toString());
+    // The run goes on: a right answer brings another item of the set.
+    driver.answerWith(englishKeys(transform::items()[std::size_t(index)].firstForm.toString()));
+    QCOMPARE(window->run().presentedCount(), 2);
+    QVERIFY(set.contains(window->run().currentIndex()));
+    QVERIFY(window->run().currentIndex() != index);
+}
+
+// A small initial, "So&lución" by its access key, Enter: over the capital warning the item is
+// still the one answered, and the solution click arriving meanwhile is dropped.
+void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
+    testing::SequenceRandom random({drawing(20), drawing(21)});
+    setDefaultRandom(&random);
+    auto window = openFor("Command6", u"5/8:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    QCOMPARE(window->run().currentIndex(), 20);
+    m_feedback->clear();
+
+    int indexDuringWarning = -1;
+    QString baseDuringWarning;
+    m_feedback->setOnMessage([&](const RecordingFeedback::Message& message) {
+        if (message.title == kNoticeTitle) {
+            indexDuringWarning = window->run().currentIndex();
+            baseDuringWarning = driver.text("Label9");
+        }
+        QTest::qWait(testing::kDelayedClickMs);
+    });
+    QString typed = englishKeys(transform::items()[20].firstForm.toString());
+    typed[0] = typed[0].toLower();
+    testing::playAtOnce(window.get(), {u"type:"_s + typed, u"alt+l"_s, u"enter"_s});
+    QCOMPARE(testing::messageTitles(*m_feedback), QStringList{kNoticeTitle});
+    QCOMPARE(indexDuringWarning, 20);
+    QCOMPARE(baseDuringWarning, transform::items()[20].baseSentence.toString());
+    QCOMPARE(window->run().currentIndex(), 21);
+}
+
+void TestTransformWindow::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s};
+    QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s);
+    QTest::addRow("Siguiente, then model") << QStringList{u"click:Command2"_s, u"click:Command13"_s};
+    QTest::addRow("Siguiente, then solution") << QStringList{u"click:Command2"_s, u"click:Command12"_s};
+}
+
+void TestTransformWindow::enterChecksWhateverHadTheFocus() {
+    QFETCH(QStringList, steps);
+    auto window = openFor("Command6", u"5/8:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    for (const QString& step : steps) {
+        if (step == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            testing::playAtOnce(window.get(), {step});
+    }
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    m_feedback->clear();
+    driver.enter();
+    QCOMPARE(m_feedback->messages().back().title, kWrongTitle);
+    QCOMPARE(m_feedback->lastText(), kWrongText);
 }
 
 QTEST_MAIN(TestTransformWindow)
