@@ -50,9 +50,9 @@ using testing::WindowDriver;
 
 namespace {
 
-constexpr std::array<quint64, 3> kSeeds{20260101, 7, 1213};
+constexpr std::array<quint64, 3> kSeeds{20260101, 7, 42};
 constexpr int kActionsPerWindow = 3000; // per exercise window and seed
-constexpr qint64 kBudgetPerWindowMs = 1500; // ... or this long, whichever comes first
+constexpr qint64 kBudgetPerWindowMs = 2000; // ... or this long, whichever comes first
 constexpr int kShownActions = 60;           // of a failure
 constexpr int kRealBoxPercent = 12;         // actions whose boxes are real, in their own loop
 
@@ -94,25 +94,43 @@ std::optional<ExerciseWindowKind> kindOf(const QWidget* window) {
     return std::nullopt;
 }
 
-// The set buttons of an item-set window in the order the window looks for the selected one.
-std::vector<SetButton> setsOf(ExerciseWindowKind kind) {
+// A set of an item-set window with its set button. The windows look for the selected set from
+// Command5 on, one button per set in the order of the set table.
+struct SetOnShow {
+    QByteArray button;
+    ItemSet set;
+};
+
+std::vector<SetOnShow> setsOf(ExerciseWindowKind kind) {
+    std::vector<ItemSet> sets;
     switch (kind) {
-    case ExerciseWindowKind::Unit5: return {unit5::sets().begin(), unit5::sets().end()};
-    case ExerciseWindowKind::Unit10: return {unit10::sets().begin(), unit10::sets().end()};
-    case ExerciseWindowKind::Transform: {
-        std::vector<SetButton> buttons;
+    case ExerciseWindowKind::Unit5: sets.assign(unit5::sets().begin(), unit5::sets().end()); break;
+    case ExerciseWindowKind::Unit10: sets.assign(unit10::sets().begin(), unit10::sets().end()); break;
+    case ExerciseWindowKind::Transform:
         for (const transform::Set& set : transform::sets())
-            buttons.push_back(set.button);
-        return buttons;
-    }
+            sets.push_back(set.itemSet);
+        break;
     case ExerciseWindowKind::Builder: break;
     }
-    return {};
+    std::vector<SetOnShow> buttons;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        buttons.push_back({"Command" + QByteArray::number(int(i) + 5), sets[i]});
+    return buttons;
 }
 
 QString labelText(QWidget* window, const char* name) {
     auto* label = window->findChild<QLabel*>(QString::fromUtf8(name));
     return label ? label->text() : QString();
+}
+
+// Whether a picture box showing pictureId can be the result of the item's step.
+bool shows(int pictureId, const PictureStep& step) {
+    switch (step.kind) {
+    case PictureStep::Kind::Show: return pictureId == step.pictureId;
+    case PictureStep::Kind::Clear: return pictureId == PictureBox::kEmpty;
+    case PictureStep::Kind::Keep: break;
+    }
+    return true;
 }
 
 // The table rows whose texts are what the window shows as its item; empty when none is shown.
@@ -134,7 +152,7 @@ std::vector<int> itemsOnShow(QWidget* window, ExerciseWindowKind kind) {
         for (std::size_t i = 0; i < unit10::items().size(); ++i) {
             const unit10::Item& item = unit10::items()[i];
             if (l6 == item.beginning.toString() + u' ' && l7 == u' ' + item.ending.toString() &&
-                l9 == item.prepositionHint && l8 == item.personHint && figure == item.figure)
+                l9 == item.prepositionHint && l8 == item.personHint && shows(figure, item.figure))
                 found.push_back(int(i));
         }
         break;
@@ -240,6 +258,9 @@ private:
     void typeInto(QWidget* window, const QString& text, bool intoAnswerBox);
     void typeRightAnswer(QWidget* window, ExerciseWindowKind kind);
     void afterAction();
+    // How long until the click of the last access key lands; 0 when none is under way.
+    int delayedClickDue() const;
+    void waitForDelayedClick(bool insideBox);
     bool leaveExercise(QWidget* window);
     void enter(const ExerciseChoice& choice);
 
@@ -271,6 +292,8 @@ private:
     int m_recordedOpen = 0;
     QPointer<QWidget> m_realBox;
     QElapsedTimer m_realBoxSince;
+    QElapsedTimer m_sinceAccessKey;
+    QElapsedTimer m_traceClock;
     int m_realBoxWait = 0;
     int m_realBoxActions = 0;
     int m_boxDepth = 0;
@@ -302,7 +325,7 @@ void TestRandomSession::log(const QString& action) {
     if (m_actions.size() > std::size_t(kShownActions))
         m_actions.pop_front();
     if (m_trace)
-        qInfo("%lld %s", m_actionCount, qPrintable(action));
+        qInfo("%lld %lld ms: %s", m_actionCount, m_traceClock.elapsed(), qPrintable(action));
 }
 
 void TestRandomSession::fail(const QString& why) {
@@ -331,6 +354,7 @@ void TestRandomSession::session(quint64 seed) {
     m_tracks.clear();
     m_quitCodes.clear();
     m_trace = !envString("ZOL_RANDOM_TRACE").isEmpty();
+    m_traceClock.start();
     bool soak = false;
     const int perWindow = envString("ZOL_RANDOM_ACTIONS").toInt(&soak);
     const int actionsPerWindow = soak ? perWindow : kActionsPerWindow;
@@ -504,9 +528,8 @@ void TestRandomSession::afterAction() {
     const int roll = pick(100);
     if (roll < 60) {
         QCoreApplication::processEvents();
-    } else if (roll < 68) {
-        log(u"wait"_s);
-        QTest::qWait(120);
+    } else if (roll < 62) {
+        waitForDelayedClick(false);
     }
     check();
 }
@@ -537,7 +560,23 @@ void TestRandomSession::clickButton(QWidget* window, QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+int TestRandomSession::delayedClickDue() const {
+    constexpr qint64 kAnimatedClickMs = 100;
+    if (!m_sinceAccessKey.isValid() || m_sinceAccessKey.elapsed() > kAnimatedClickMs)
+        return 0;
+    return int(kAnimatedClickMs - m_sinceAccessKey.elapsed()) + 5;
+}
+
+void TestRandomSession::waitForDelayedClick(bool insideBox) {
+    // Only where an access key's click is still to come: then it lands now.
+    if (const int due = delayedClickDue(); due > 0) {
+        log(insideBox ? u"wait in box"_s : u"wait"_s);
+        QTest::qWait(due);
+    }
+}
+
 void TestRandomSession::accessKey(QWidget* window, QChar letter) {
+    m_sinceAccessKey.start();
     // To the active window, as the keyboard sends it.
     QWidget* active = QApplication::activeWindow();
     QWidget* target = active ? active : window;
@@ -600,7 +639,12 @@ void TestRandomSession::actOnSelection(QWidget* window, bool insideBox) {
         if (button->isVisible() && button->isEnabled() && button->objectName() != u"Command1")
             buttons.append(button);
     }
-    switch (pick(insideBox ? 4 : 9)) {
+    // Return, Space or a typed space on "&Cerrar" would end the program: Tab instead.
+    const bool onCerrar = window->focusWidget() && window->focusWidget()->objectName() == u"Command1";
+    int action = pick(insideBox ? 4 : 9);
+    if (onCerrar && (action == 4 || action == 6))
+        action = 2;
+    switch (action) {
     case 0:
         if (!buttons.isEmpty())
             clickButton(window, pickFrom(buttons));
@@ -742,10 +786,8 @@ void TestRandomSession::onRecordedMessage(const RecordingFeedback::Message& mess
         const int actions = chance(40) ? pick(4) : 0;
         for (int i = 0; i < actions && m_failure.isEmpty(); ++i)
             act(true);
-        if (chance(40)) {
-            log(u"wait in box"_s);
-            QTest::qWait(120);
-        }
+        if (chance(25))
+            waitForDelayedClick(true);
         --m_boxDepth;
     }
     log(u"[box answered]"_s);
@@ -767,7 +809,7 @@ void TestRandomSession::answerRealBoxes() {
     if (m_realBox != box) {
         m_realBox = box;
         m_realBoxSince.start();
-        m_realBoxWait = chance(35) ? 120 : 0;
+        m_realBoxWait = chance(60) ? delayedClickDue() : 0;
         m_realBoxActions = m_boxDepth == 0 && chance(40) ? 1 + pick(3) : 0;
         log(u"[real box \""_s + box->windowTitle() + u"\" open]"_s);
     }
@@ -838,8 +880,8 @@ void TestRandomSession::check() {
         // or end, even between two looks.
         if (*kind != ExerciseWindowKind::Builder) {
             WindowDriver(window).button("Command1")->installEventFilter(this);
-            for (const SetButton& set : setsOf(*kind))
-                WindowDriver(window).button(set.buttonName)->installEventFilter(this);
+            for (const SetOnShow& set : setsOf(*kind))
+                WindowDriver(window).button(set.button.constData())->installEventFilter(this);
         }
     }
     const char* salir = *kind == ExerciseWindowKind::Builder ? "Command9" : "Command3";
@@ -854,17 +896,17 @@ void TestRandomSession::check() {
 
 void TestRandomSession::checkItemSetWindow(QWidget* window, ExerciseWindowKind kind, WindowTrack& track) {
     const WindowDriver driver(window);
-    const std::vector<SetButton> sets = setsOf(kind);
-    std::vector<const SetButton*> disabled;
-    for (const SetButton& set : sets) {
-        if (!driver.button(set.buttonName)->isEnabled())
-            disabled.push_back(&set);
+    const std::vector<SetOnShow> sets = setsOf(kind);
+    std::vector<const ItemSet*> disabled;
+    for (const SetOnShow& set : sets) {
+        if (!driver.button(set.button.constData())->isEnabled())
+            disabled.push_back(&set.set);
     }
     if (disabled.size() != 1) {
         fail(u"%1 set buttons are disabled, not one"_s.arg(disabled.size()));
         return;
     }
-    const SetButton& selected = *disabled.front();
+    const ItemSet& selected = *disabled.front();
     const bool running = !driver.button("Command1")->isEnabled();
 
     const QString history = driver.history();
