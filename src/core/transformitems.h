@@ -14,8 +14,8 @@ namespace zol::transform {
 
 // One sentence of the transformation window: the learner rewrites the base sentence as a whole.
 struct Item {
-    QStringView baseSentence; // Label9
-    QStringView hint;         // Label8; empty in sets 10/7, 10/11, 10/10 and 11/12
+    QStringView baseSentence; // shown above the answer box
+    QStringView hint;         // shown beside it; empty in sets 10/7, 10/11, 10/10 and 11/12
     QStringView firstForm;    // accepted; also the first text of the solution and model boxes
     QStringView secondForm;   // accepted too; "" when only one form exists
     PictureStep figure;       // person figure 31 to 46; kept in the sets without figures
@@ -38,9 +38,9 @@ struct ModelRule {
 
 struct Set {
     ItemSet itemSet;              // description: the status-line hint of its set button
-    QStringView instruction;      // written into Label2 by the set button
-    QStringView labelDescription; // status line over Label1 and Label2 while selected
-    QStringView hintDescription;  // status line over Label8 while selected
+    QStringView instruction;      // the instruction line the set button writes
+    QStringView labelDescription; // status line over exercise label and instruction while selected
+    QStringView hintDescription;  // status line over the hint while selected
     ModelRule model;
 };
 

@@ -13,11 +13,11 @@ namespace zol::unit10 {
 // One sentence of the Unit 10 fill-in window: the learner types the preposition with the
 // pronoun between beginning and ending.
 struct Item {
-    QStringView beginning;       // Label6; empty when the answer starts the sentence
+    QStringView beginning;       // before the gap; empty when the answer starts the sentence
     QStringView answer;          // the one accepted text for the gap
-    QStringView ending;          // Label7
-    QStringView prepositionHint; // Label9: the written preposition in set 10/5, "." in set 10/6
-    QStringView personHint;      // Label8: empty for all but one item
+    QStringView ending;          // after the gap
+    QStringView prepositionHint; // the written preposition in set 10/5, "." in set 10/6
+    QStringView personHint;      // the person in words: empty for all but one item
     PictureStep figure;          // person figure 31 to 46, or cleared where the hint names the person
     PictureStep symbol;          // set 10/6: preposition symbol 53 to 58 or cleared; 10/5: kept
 };

@@ -29,8 +29,8 @@ struct SetButtonSpec {
 };
 
 // Everything in which the windows that run item sets differ from one another and that is
-// plain data. What needs code (pictures, a model box, hints that depend on the selected set)
-// is in the few virtual steps of ItemSetWindow.
+// plain data, the hints that depend on the selected set among them. What needs code (pictures,
+// a model box) is in the few virtual steps of ItemSetWindow.
 struct ItemSetWindowProfile {
     const char* objectName;
     QStringView caption;
@@ -71,7 +71,6 @@ public:
     const ItemSet* selectedSet() const { return m_run.selectedSet(); }
     // Its place in the window's order of sets; -1 while no set is chosen.
     int selectedSetIndex() const;
-    bool isSelected(const ItemSet& set) const { return selectedSet() == &set; }
 
 protected:
     // Item details beyond the beginning and ending labels: Label8, Label9, pictures.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/guarded.h"
-#include "support/recordingfeedback.h"
+
+#include "support/windowtest.h"
 
 #include <QPointer>
 #include <QTest>
@@ -13,18 +14,14 @@ using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
 
-class TestGuarded : public QObject {
+class TestGuarded : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() { m_feedback.reset(); }
 
     void actionsRunOnlyWhileNoBoxIsOpen();
     void aFailureEndsOnlyTheAction();
     void windowOutlivesTheOpenBox();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
 void TestGuarded::actionsRunOnlyWhileNoBoxIsOpen() {
@@ -34,7 +31,7 @@ void TestGuarded::actionsRunOnlyWhileNoBoxIsOpen() {
     QCOMPARE(runs, 1);
 
     QList<bool> openSeen;
-    m_feedback->setOnMessage([&](const RecordingFeedback::Message& message) {
+    feedback().setOnMessage([&](const RecordingFeedback::Message& message) {
         openSeen.append(isMessageBoxOpen());
         guarded(action);
         if (message.title == u"outer")
@@ -68,7 +65,7 @@ void TestGuarded::windowOutlivesTheOpenBox() {
 
     bool visibleAfterClose = false;
     bool aliveAfterDeletion = false;
-    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
         window->close();
         visibleAfterClose = window->isVisible();
         window->deleteLater();
