@@ -258,22 +258,18 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
 
     for (const OptionName& row : kOptionNames) {
         const Option option = row.option;
-        connect(m_options[static_cast<std::size_t>(option)], &QAbstractButton::clicked, this,
-                [this, option] { guarded([&] { apply(m_session.click(option)); }); });
+        onClick(m_options[static_cast<std::size_t>(option)], this,
+                [this, option] { apply(m_session.click(option)); });
     }
-    connect(requiredControl<QPushButton>(m_surface, "Command6"), &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.start()); }); });
-    connect(m_check, &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.check()); }); });
-    connect(m_solution, &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.showSolution()); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command16"), &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.showModel()); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command15"), &QPushButton::clicked, this,
-            [this] { guarded([this] { showHelp(); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command9"), &QPushButton::clicked, this,
-            [this] { guarded([this] { leave(); }); });
-    connect(m_image, &PictureBox::clicked, this, [this] { guarded([this] { showWordList(); }); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command6"), this,
+            [this] { apply(m_session.start()); });
+    onClick(m_check, this, [this] { apply(m_session.check()); });
+    onClick(m_solution, this, [this] { apply(m_session.showSolution()); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command16"), this,
+            [this] { apply(m_session.showModel()); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command15"), this, [this] { showHelp(); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command9"), this, [this] { leave(); });
+    onClick(m_image, this, [this] { showWordList(); });
 
     connect(m_answer, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_session.setAnswerText(text); });

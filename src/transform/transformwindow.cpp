@@ -160,9 +160,8 @@ TransformWindow::TransformWindow(QWidget* parent)
     m_instruction = requiredControl<QLabel>(surface(), "Label2");
     m_model = requiredControl<QPushButton>(surface(), "Command13");
     m_solution = requiredControl<QPushButton>(surface(), "Command12");
-    connect(m_model, &QPushButton::clicked, this, [this] { guarded([this] { showModel(); }); });
-    connect(m_solution, &QPushButton::clicked, this,
-            [this] { guarded([this] { showSolution(); }); });
+    onClick(m_model, this, [this] { showModel(); });
+    onClick(m_solution, this, [this] { showSolution(); });
 }
 
 // The window's set buttons are the transformation sets' own, in the same order.

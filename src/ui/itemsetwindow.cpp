@@ -83,24 +83,12 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
         QPushButton* setButton =
             requiredControl<QPushButton>(m_surface, profile.setButtons[index].name);
         m_setButtons.push_back(setButton);
-        // An access key clicks 100 ms late, even if the button has been disabled meanwhile
-        // (the set chosen, the run started or ended): such a click is not the learner's.
-        connect(setButton, &QPushButton::clicked, this, [this, &set, setButton] {
-            if (setButton->isEnabled())
-                guarded([&] { selectSet(set); });
-        });
+        onClick(setButton, this, [this, &set] { selectSet(set); });
     }
-    connect(m_start, &QPushButton::clicked, this, [this] {
-        if (m_start->isEnabled())
-            guarded([this] { startRun(); });
-    });
-    connect(m_next, &QPushButton::clicked, this, [this] {
-        if (m_next->isEnabled())
-            guarded([this] { checkAnswer(); });
-    });
-    connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
-            [this] { guarded([this] { leave(); }); });
+    onClick(m_start, this, [this] { startRun(); });
+    onClick(m_next, this, [this] { checkAnswer(); });
+    onClick(m_help, this, [this] { showHelp(); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command3"), this, [this] { leave(); });
     takeEnterFrom(m_answer);
 
     installOnTopOption();
