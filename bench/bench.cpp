@@ -56,7 +56,9 @@ template <typename Window> void windowFigure(const char* name) {
 class SilentFeedback final : public zol::Feedback {
 public:
     void beep() override {}
-    void message(QWidget*, zol::MessageIcon, const QString&, const QString&) override {}
+
+protected:
+    void showMessage(QWidget*, zol::MessageIcon, const QString&, const QString&) override {}
 };
 
 // 32,000 characters pasted into the answer box of a run under way, then Enter: the answer is
@@ -111,7 +113,7 @@ int main(int argc, char* argv[]) {
 
     pasteFigure();
 
-    const zol::SetButton& all = zol::unit5::sets().back();
+    const zol::ItemSet& all = zol::unit5::sets().back();
     std::printf("%-32s %10.0f us\n", "run all 60 Unit 5 items", bestMicroseconds(20, [&] {
                     zol::ExerciseRun run(zol::unit5::checkItems(), zol::HistoryRule::CompletedSentence);
                     run.start(all);

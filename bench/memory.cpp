@@ -31,7 +31,9 @@ namespace {
 class SilentFeedback final : public zol::Feedback {
 public:
     void beep() override {}
-    void message(QWidget*, zol::MessageIcon, const QString&, const QString&) override {}
+
+protected:
+    void showMessage(QWidget*, zol::MessageIcon, const QString&, const QString&) override {}
 };
 
 double residentMegabytes() {

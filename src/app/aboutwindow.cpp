@@ -7,6 +7,7 @@
 #include "app/shelltexts.h"
 #include "ui/feedback.h"
 #include "ui/forms.h"
+#include "ui/guarded.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
 #include "resources/pictures.h"
@@ -57,6 +58,7 @@ AboutWindow::AboutWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("sobre"));
     setAttribute(Qt::WA_DeleteOnClose);
+    guardWindow(this);
     setWindowTitle(QStringLiteral("A c e r c a   d e   Z  O  L"));
     setFont(makeFont(kWindowFont));
     setBackground(this, kGrey);
@@ -82,12 +84,13 @@ AboutWindow::AboutWindow(QWidget* parent)
     information->setPictureId(pictures::kInformationIcon);
     information->raise(); // Label6 reaches under it; the whole icon answers a click
     information->setFocusPolicy(Qt::StrongFocus); // and the keyboard, after "&Vale"
-    connect(information, &PictureBox::clicked, this, &AboutWindow::showInformation);
+    connect(information, &PictureBox::clicked, this,
+            [this] { guarded([this] { showInformation(); }); });
 
     auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
     vale->setAutoDefault(true);
     setTabOrder(vale, information);
-    connect(vale, &QPushButton::clicked, this, &QWidget::close);
+    connect(vale, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
 
     m_startupTimer = new QTimer(this);
     m_startupTimer->setObjectName(QStringLiteral("Timer1"));

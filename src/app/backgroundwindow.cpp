@@ -3,6 +3,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/forms.h"
+#include "ui/guarded.h"
 
 #include <QCloseEvent>
 
@@ -14,6 +15,7 @@ BackgroundWindow::BackgroundWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("hatter"));
     setAttribute(Qt::WA_DeleteOnClose);
+    guardWindow(this);
     setWindowTitle(QStringLiteral("Z O L"));
     setBackground(this, rgb(255, 255, 224));
     setFocusPolicy(Qt::NoFocus);

@@ -7,6 +7,7 @@
 #include "app/shelltexts.h"
 #include "ui/feedback.h"
 #include "ui/forms.h"
+#include "ui/guarded.h"
 #include "ui/statushints.h"
 #include "ui/windowstyle.h"
 #include "resources/pictures.h"
@@ -74,6 +75,7 @@ ControlSpec buttonSpec(const ExerciseChoice& choice) {
 SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("alap"));
     setAttribute(Qt::WA_DeleteOnClose);
+    guardWindow(this);
     setWindowTitle(QStringLiteral("ZOLrcicios gramaticales --  U. 5-11: pronombres"));
     setWindowIcon(pictures::icon(pictures::kSelectionWindowIcon));
 
@@ -84,10 +86,10 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     help->menuAction()->setObjectName(QStringLiteral("ayuda"));
     QAction* about = help->addAction(QStringLiteral("&Acerca de ..."));
     about->setObjectName(QStringLiteral("acerca"));
-    connect(about, &QAction::triggered, this, &SelectionWindow::aboutRequested);
+    connect(about, &QAction::triggered, this, [this] { guarded([this] { emit aboutRequested(); }); });
     QAction* how = help->addAction(QString::fromUtf8("&Cómo ..."));
     how->setObjectName(QStringLiteral("como"));
-    connect(how, &QAction::triggered, this, &SelectionWindow::showAccentHelp);
+    connect(how, &QAction::triggered, this, [this] { guarded([this] { showAccentHelp(); }); });
 
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));
@@ -109,7 +111,7 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
         button->setPictureId(choice.picture);
         focusCycle.emplace_back(choice.tab, button);
         connect(button, &QPushButton::clicked, this,
-                [this, &choice] { emit exerciseChosen(choice); });
+                [this, &choice] { guarded([&] { emit exerciseChosen(choice); }); });
     }
 
     QWidget* close = createControl(kClose, m_surface);
@@ -119,7 +121,7 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     close->setPalette(face);
     focusCycle.emplace_back(kCloseTab, close);
     connect(qobject_cast<QPushButton*>(close), &QPushButton::clicked, this,
-            &SelectionWindow::endRequested);
+            [this] { guarded([this] { emit endRequested(); }); });
 
     m_hintLine = qobject_cast<QLabel*>(createControl(kHintLine, m_surface));
     // The hint line is never cleared: the bare surface shows the reference to the book.

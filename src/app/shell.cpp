@@ -11,8 +11,6 @@
 #include "transform/transformwindow.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 namespace zol {
@@ -35,16 +33,6 @@ ExerciseWindow* createExerciseWindow(ExerciseWindowKind kind) {
         return new BuilderWindow;
     }
     return nullptr;
-}
-
-// The selection window reaches an exercise window only through its controls' names; a
-// control the window does not have is left out.
-template <typename Control, typename Write>
-void writeControl(QWidget* window, const char* name, Write&& write) {
-    if (!name)
-        return;
-    if (auto* control = window->findChild<Control*>(QString::fromUtf8(name)))
-        write(control);
 }
 
 } // namespace
@@ -161,14 +149,13 @@ void Shell::chooseExercise(const ExerciseChoice& choice) {
     if (m_ending)
         return;
     ExerciseWindow* window = showExercise(choice.window);
-    writeControl<QPushButton>(window, choice.disable, [](QPushButton* b) { b->setEnabled(false); });
-    writeControl<QPushButton>(window, choice.enable, [](QPushButton* b) { b->setEnabled(true); });
+    ExerciseChosen chosen;
+    chosen.setButton = choice.disable;
     if (!choice.exerciseLabel.isNull()) {
-        writeControl<QLabel>(window, "Label1",
-                             [&](QLabel* l) { l->setText(choice.exerciseLabel.toString()); });
-        writeControl<QLabel>(window, "Label2",
-                             [&](QLabel* l) { l->setText(choice.instruction.toString()); });
+        chosen.exerciseLabel = choice.exerciseLabel.toString();
+        chosen.instruction = choice.instruction.toString();
     }
+    window->prepareAsChosen(chosen);
     if (m_selection) {
         m_selection->dismiss();
         forget(m_selection); // the next showing makes a new one from the stored layout

@@ -14,10 +14,6 @@ bool capitalStepApplies(const QString& beginningLabel) {
     return opening.isEmpty() || opening == u"\u00A1" || opening == u"\u00BF"; // ¡ ¿
 }
 
-// A draw that keeps missing the remaining items means a broken random source; after this many
-// attempts the first remaining item is taken so that the window never hangs.
-constexpr int kDrawAttempts = 100000;
-
 } // namespace
 
 ExerciseRun::ExerciseRun(std::vector<CheckItem> items, HistoryRule rule, RandomSource* random)
@@ -39,7 +35,8 @@ void ExerciseRun::reset() {
     m_endingLabel.clear();
 }
 
-void ExerciseRun::start(const SetButton& set) {
+void ExerciseRun::start(const ItemSet& set) {
+    m_checkIsDefault = true;
     if (m_presented < 1) {
         m_current = drawIndex(*m_random, set.first, set.count());
         m_presented = 1;
@@ -53,33 +50,26 @@ void ExerciseRun::present(int index) {
     m_endingLabel = u' ' + currentItem().ending;
 }
 
-bool ExerciseRun::drawNext(const SetButton& set) {
-    const auto undone = [this](int index) { return !isDone(index); };
-    int remaining = 0;
+bool ExerciseRun::drawNext(const ItemSet& set) {
+    // Every item presented in a run is a different one, so a run that has presented the whole
+    // set has none left either; done marks made outside a run can end it sooner.
+    const auto done = [this](int index) { return isDone(index); };
+    bool itemLeft = false;
     for (int index = set.first; index <= set.last; ++index)
-        remaining += undone(index) ? 1 : 0;
-    if (m_presented >= set.count() || remaining == 0)
+        itemLeft = itemLeft || !done(index);
+    if (!itemLeft)
         return false;
-
-    int index = drawIndex(*m_random, set.first, set.count());
-    for (int attempt = 1; !undone(index) && attempt < kDrawAttempts; ++attempt)
-        index = drawIndex(*m_random, set.first, set.count());
-    for (int candidate = set.first; !undone(index) && candidate <= set.last; ++candidate)
-        index = candidate;
-
     ++m_presented;
-    present(index);
+    present(drawNotDone(*m_random, set.first, set.count(), done));
     return true;
 }
 
 void ExerciseRun::endRun() {
-    std::fill(m_done.begin(), m_done.end(), false);
-    m_presented = 0;
-    m_beginningLabel.clear();
-    m_endingLabel.clear();
+    reset();
+    m_checkIsDefault = false;
 }
 
-CheckOutcome ExerciseRun::check(const QString& answerBoxText, const SetButton* selectedSet) {
+CheckOutcome ExerciseRun::assess(const QString& answerBoxText) const {
     CheckOutcome outcome;
     outcome.answerText = collapseSpaces(answerBoxText);
 
@@ -100,22 +90,26 @@ CheckOutcome ExerciseRun::check(const QString& answerBoxText, const SetButton* s
         learnerSentence == expected.beginning + expected.firstForm + expected.ending ||
         (!expected.secondForm.isEmpty() &&
          learnerSentence == expected.beginning + expected.secondForm + expected.ending);
-    if (!right) {
-        outcome.verdict = CheckOutcome::Verdict::Wrong;
-        return outcome;
-    }
+    outcome.verdict = right ? CheckOutcome::Verdict::Right : CheckOutcome::Verdict::Wrong;
+    if (right)
+        outcome.historyPiece = historyPiece(expected, answer);
+    return outcome;
+}
 
-    outcome.verdict = CheckOutcome::Verdict::Right;
+CheckOutcome::Next ExerciseRun::accept(const ItemSet* selectedSet) {
     m_done[static_cast<std::size_t>(m_current)] = true;
-    outcome.historyPiece = historyPiece(expected, answer);
-    if (m_presented > 0 && selectedSet) {
-        if (drawNext(*selectedSet)) {
-            outcome.next = CheckOutcome::Next::PresentItem;
-        } else {
-            endRun();
-            outcome.next = CheckOutcome::Next::EndRun;
-        }
-    }
+    if (m_presented < 1 || !selectedSet)
+        return CheckOutcome::Next::Stay;
+    if (drawNext(*selectedSet))
+        return CheckOutcome::Next::PresentItem;
+    endRun();
+    return CheckOutcome::Next::EndRun;
+}
+
+CheckOutcome ExerciseRun::check(const QString& answerBoxText, const ItemSet* selectedSet) {
+    CheckOutcome outcome = assess(answerBoxText);
+    if (outcome.verdict == CheckOutcome::Verdict::Right)
+        outcome.next = accept(selectedSet);
     return outcome;
 }
 

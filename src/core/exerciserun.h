@@ -56,20 +56,36 @@ public:
     const QString& beginningLabel() const { return m_beginningLabel; }
     const QString& endingLabel() const { return m_endingLabel; }
 
+    // "Si&guiente" is the default button, so Enter in the answer box checks: from the start of
+    // a run to its end. A set button in mid-run leaves it so.
+    bool checkIsDefault() const { return m_checkIsDefault; }
+
+    // The selected set: chosen by the selection window or a set button, shown by the disabled
+    // set button; nullptr until one is chosen.
+    const ItemSet* selectedSet() const { return m_selected; }
+    void select(const ItemSet& set) { m_selected = &set; }
+
     // A set button was clicked: done marks and the presented count go; the item labels are
     // cleared; the current index stays.
     void reset();
 
     // "Comenzar": draws the first item unless a run is already under way, then presents the
     // item at the current index.
-    void start(const SetButton& set);
+    void start(const ItemSet& set);
 
-    // "Siguiente" or Enter. selectedSet is the set whose button is disabled (nullptr: none).
-    CheckOutcome check(const QString& answerBoxText, const SetButton* selectedSet);
+    // "Siguiente" or Enter, in two steps so that the window can show the capital warning while
+    // the item it concerns is still the one on show:
+    // what the answer box text earns, without changing anything (next is Stay) ...
+    CheckOutcome assess(const QString& answerBoxText) const;
+    // ... and, for a right answer, its done mark and the next item of selectedSet (the set
+    // whose button is disabled; nullptr: none).
+    CheckOutcome::Next accept(const ItemSet* selectedSet);
+    // Both steps at once.
+    CheckOutcome check(const QString& answerBoxText, const ItemSet* selectedSet);
 
 private:
     void present(int index);
-    bool drawNext(const SetButton& set);
+    bool drawNext(const ItemSet& set);
     void endRun();
     QString historyPiece(const CheckItem& item, const QString& answer) const;
 
@@ -79,6 +95,8 @@ private:
     RandomSource* m_random;
     int m_current = 0;
     int m_presented = 0;
+    bool m_checkIsDefault = false;
+    const ItemSet* m_selected = nullptr;
     QString m_beginningLabel;
     QString m_endingLabel;
 };

@@ -39,4 +39,19 @@ void setDefaultRandom(RandomSource* source); // nullptr restores the clock sourc
 // integer part of (count × r + first): the draw formula shared by every window.
 int drawIndex(RandomSource& random, int first, int count);
 
+// A draw that keeps missing means a broken random source: after this many attempts the draw
+// takes the first item left, so that a window never hangs.
+inline constexpr int kDrawAttempts = 100000;
+
+// Draws (drawIndex) until the index meets an item that isDone(index) says is not done yet; the
+// range from first must hold one.
+template <typename IsDone> int drawNotDone(RandomSource& random, int first, int count, IsDone isDone) {
+    int index = drawIndex(random, first, count);
+    for (int attempt = 1; isDone(index) && attempt < kDrawAttempts; ++attempt)
+        index = drawIndex(random, first, count);
+    for (int candidate = first; isDone(index) && candidate < first + count; ++candidate)
+        index = candidate;
+    return index;
+}
+
 } // namespace zol

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/exercisewindow.h"
 
-#include "ui/keepontop.h"
 #include "ui/answerbox.h"
 #include "ui/forms.h"
+#include "ui/guarded.h"
+#include "ui/keepontop.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@ namespace zol {
 
 ExerciseWindow::ExerciseWindow(QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
+    guardWindow(this);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -22,9 +24,9 @@ void ExerciseWindow::open() {
 }
 
 void ExerciseWindow::installOnTopOption(const OnTopNames& names) {
-    m_onTop = new OnTopOption(this, QString::fromUtf8(names.menu), QStringLiteral("&Opciones"),
-                              QString::fromUtf8(names.item), QString::fromUtf8(names.itemCaption));
-    m_onTop->toggle();
+    auto* onTop = new OnTopOption(this, QString::fromUtf8(names.menu), QStringLiteral("&Opciones"),
+                                 QString::fromUtf8(names.item), QString::fromUtf8(names.itemCaption));
+    onTop->toggle();
 }
 
 void ExerciseWindow::leave() {
@@ -36,14 +38,14 @@ void ExerciseWindow::leave() {
 }
 
 void ExerciseWindow::takeEnterFrom(AnswerBox* answerBox) {
-    connect(answerBox, &AnswerBox::enterPressed, this, [this] { onEnter(); });
+    connect(answerBox, &AnswerBox::enterPressed, this, [this] { guarded([this] { onEnter(); }); });
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter) {
         if (!event->isAutoRepeat()) // held down, Enter still checks once
-            onEnter();
+            guarded([this] { onEnter(); });
         event->accept();
         return;
     }

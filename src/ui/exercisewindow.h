@@ -2,11 +2,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+
+#include <optional>
 
 namespace zol {
 
 class AnswerBox;
-class OnTopOption;
+
+// What the selection window tells the exercise window it opens.
+struct ExerciseChosen {
+    const char* setButton = nullptr;      // object name of the chosen set's button
+    std::optional<QString> exerciseLabel; // for Label1; nullopt: Label1 and Label2 stay as they are
+    QString instruction;                  // for Label2
+};
 
 // What the four exercise windows share towards the rest of the program: they open centred and
 // on top, carry the keep-on-top option in their menu, and leave through "&Salir" or the window
@@ -26,6 +35,10 @@ public:
 
     // Centres the window by its outer size and shows it.
     void open();
+    // The window as the selection window leaves it: the chosen set selected, its button
+    // disabled, the button that starts the work enabled, the exercise label and instruction
+    // written.
+    virtual void prepareAsChosen(const ExerciseChosen& chosen) = 0;
 
 signals:
     // The selection window is to be shown; this window closes right after.
@@ -34,7 +47,6 @@ signals:
 protected:
     // Adds the "&Opciones" menu and runs its toggle once, so the window opens on top.
     void installOnTopOption(const OnTopNames& names = kOnTopNames);
-    OnTopOption* onTopOption() const { return m_onTop; }
     // "&Salir": announce the leave, then close.
     void leave();
     void closeEvent(QCloseEvent* event) override;
@@ -50,7 +62,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    OnTopOption* m_onTop = nullptr;
     bool m_leaving = false;
 };
 

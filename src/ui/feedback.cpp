@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
 
 namespace zol {
 
@@ -12,21 +16,58 @@ class SystemFeedback final : public Feedback {
 public:
     void beep() override { QApplication::beep(); }
 
-    void message(QWidget* parent, MessageIcon icon, const QString& title,
-                 const QString& text) override {
+protected:
+    void showMessage(QWidget* parent, MessageIcon icon, const QString& title,
+                     const QString& text) override {
         const QMessageBox::Icon boxIcon = icon == MessageIcon::Warning       ? QMessageBox::Warning
                                           : icon == MessageIcon::Information ? QMessageBox::Information
                                                                               : QMessageBox::NoIcon;
-        QMessageBox box(boxIcon, title, text, QMessageBox::Ok, parent);
-        box.setObjectName(QStringLiteral("messageBox"));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        // On the heap and watched: should its window go while the box is open, the box goes
+        // with it once, and nothing here deletes it a second time.
+        QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, text, QMessageBox::Ok, parent);
+        box->setObjectName(QStringLiteral("messageBox"));
+        box->setTextFormat(Qt::PlainText);
+        box->exec();
+        delete box.data();
     }
 };
 
 Feedback* g_installed = nullptr;
+int g_openMessages = 0;
+
+struct Pending {
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+std::vector<Pending>& pending() {
+    static std::vector<Pending> waiting;
+    return waiting;
+}
+
+// Counts one box as open for as long as it lives.
+class OpenMessage {
+public:
+    OpenMessage() { ++g_openMessages; }
+    ~OpenMessage() {
+        if (--g_openMessages > 0)
+            return;
+        std::vector<Pending> due = std::exchange(pending(), {});
+        for (Pending& waiting : due) {
+            if (waiting.context)
+                waiting.then();
+        }
+    }
+    OpenMessage(const OpenMessage&) = delete;
+    OpenMessage& operator=(const OpenMessage&) = delete;
+};
 
 } // namespace
+
+void Feedback::message(QWidget* parent, MessageIcon icon, const QString& title,
+                       const QString& text) {
+    const OpenMessage open;
+    showMessage(parent, icon, title, text);
+}
 
 Feedback& feedback() {
     static SystemFeedback system;
@@ -34,5 +75,15 @@ Feedback& feedback() {
 }
 
 void setFeedback(Feedback* replacement) { g_installed = replacement; }
+
+bool isMessageBoxOpen() { return g_openMessages > 0; }
+
+void afterMessageBoxes(QObject* context, std::function<void()> then) {
+    if (!isMessageBoxOpen()) {
+        then();
+        return;
+    }
+    pending().push_back({context, std::move(then)});
+}
 
 } // namespace zol

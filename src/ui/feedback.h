@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace zol {
@@ -15,12 +18,23 @@ class Feedback {
 public:
     virtual ~Feedback() = default;
     virtual void beep() = 0;
-    // Modal, one OK button; returns when the learner has closed it.
-    virtual void message(QWidget* parent, MessageIcon icon, const QString& title,
-                         const QString& text) = 0;
+    // Modal, one OK button; returns when the learner has closed it. While it is open the box
+    // counts as open for isMessageBoxOpen(), so no window action runs behind it.
+    void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text);
+
+protected:
+    virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& title,
+                             const QString& text) = 0;
 };
 
 Feedback& feedback();
 void setFeedback(Feedback* replacement); // nullptr restores the real beep and message boxes
+
+// Whether one of the program's message boxes is open. A box is modal: whatever arrives while it
+// is open (a click, an access key's delayed click, a menu item) must not act behind it.
+bool isMessageBoxOpen();
+// Runs then() at once, or as soon as the last open message box has been closed; nothing runs
+// if context has gone by then.
+void afterMessageBoxes(QObject* context, std::function<void()> then);
 
 } // namespace zol

@@ -17,7 +17,24 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
+const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* name) {
+    static const FontSpec none{};
+    for (const ControlSpec& row : controls) {
+        if (QByteArrayView(row.name) == QByteArrayView(name))
+            return row.font;
+    }
+    return none;
+}
+
 } // namespace
+
+const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
+    for (std::size_t index = 0; index < sets.size() && index < setButtons.size(); ++index) {
+        if (sets[index] == set)
+            return setButtons[index].name;
+    }
+    return nullptr;
+}
 
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
@@ -41,12 +58,31 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     m_help = requiredControl<QPushButton>(m_surface, "Command4");
 
     pressButtonsOnEnter(m_surface);
+    // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
+    // not take that away, as it does from an auto-default button outside a dialog.
+    m_next->setAutoDefault(false);
     new StatusHints(m_surface, m_status,
                     [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);
 
-    for (const SetButton& set : profile.sets) {
-        QPushButton* setButton = requiredControl<QPushButton>(m_surface, set.buttonName);
+    m_setCode = requiredControl<QLabel>(m_surface, "Label1");
+    m_instruction = requiredControl<QLabel>(m_surface, "Label2");
+    // The transformation window has no beginning and ending labels: the answer is the sentence.
+    m_beginning = m_surface->findChild<QLabel*>(QStringLiteral("Label6"));
+    m_ending = m_surface->findChild<QLabel*>(QStringLiteral("Label7"));
+    m_beginningFont = designFontOf(profile.controls, "Label6");
+    m_endingFont = designFontOf(profile.controls, "Label7");
+    for (QLabel* itemLabel : {m_beginning, m_ending, requiredControl<QLabel>(m_surface, "Label8"),
+                              requiredControl<QLabel>(m_surface, "Label9")}) {
+        if (itemLabel)
+            m_itemLabels.push_back(itemLabel);
+    }
+    Q_ASSERT(profile.setButtons.size() == profile.sets.size());
+    for (std::size_t index = 0; index < profile.sets.size(); ++index) {
+        const ItemSet& set = profile.sets[index];
+        QPushButton* setButton =
+            requiredControl<QPushButton>(m_surface, profile.setButtons[index].name);
+        m_setButtons.push_back(setButton);
         connect(setButton, &QPushButton::clicked, this,
                 [this, &set] { guarded([&] { selectSet(set); }); });
     }
@@ -54,7 +90,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     connect(m_next, &QPushButton::clicked, this, [this] { guarded([this] { checkAnswer(); }); });
     connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
     connect(requiredControl<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
-            [this] { leave(); });
+            [this] { guarded([this] { leave(); }); });
     takeEnterFrom(m_answer);
 
     installOnTopOption();
@@ -64,53 +100,53 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
 ItemSetWindow::~ItemSetWindow() = default;
 
 int ItemSetWindow::selectedSetIndex() const {
-    for (std::size_t index = 0; index < m_profile.sets.size(); ++index) {
-        if (auto* setButton = button(m_profile.sets[index].buttonName);
-            setButton && !setButton->isEnabled())
-            return static_cast<int>(index);
+    const ItemSet* selected = selectedSet();
+    return selected ? static_cast<int>(selected - m_profile.sets.data()) : -1;
+}
+
+void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
+    if (const ItemSet* set = chosen.setButton ? setOfButton(fromUtf8(chosen.setButton)) : nullptr) {
+        m_run.select(*set);
+        showSelectedSet();
     }
-    return -1;
+    m_start->setEnabled(true);
+    if (chosen.exerciseLabel) {
+        m_setCode->setText(*chosen.exerciseLabel);
+        m_instruction->setText(chosen.instruction);
+    }
 }
 
-const SetButton* ItemSetWindow::selectedSet() const {
-    const int index = selectedSetIndex();
-    return index < 0 ? nullptr : &m_profile.sets[static_cast<std::size_t>(index)];
+void ItemSetWindow::showSelectedSet() {
+    for (std::size_t index = 0; index < m_setButtons.size(); ++index)
+        m_setButtons[index]->setEnabled(&m_profile.sets[index] != selectedSet());
 }
 
-const SetButton* ItemSetWindow::setOfButton(const QString& buttonName) const {
-    for (const SetButton& set : m_profile.sets) {
-        if (buttonName == fromUtf8(set.buttonName))
-            return &set;
+const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
+    for (std::size_t index = 0; index < m_setButtons.size(); ++index) {
+        if (m_setButtons[index]->objectName() == buttonName)
+            return &m_profile.sets[index];
     }
     return nullptr;
 }
 
-QLabel* ItemSetWindow::label(const char* name) const {
-    return m_surface->findChild<QLabel*>(fromUtf8(name));
+void ItemSetWindow::clearItemLabels() {
+    for (QLabel* itemLabel : m_itemLabels)
+        itemLabel->clear();
 }
 
-QPushButton* ItemSetWindow::button(const char* name) const {
-    return m_surface->findChild<QPushButton*>(fromUtf8(name));
-}
-
-void ItemSetWindow::clearLabel(const char* name) {
-    if (QLabel* target = label(name))
-        target->clear();
-}
-
-void ItemSetWindow::selectSet(const SetButton& set) {
+void ItemSetWindow::selectSet(const ItemSet& set) {
     resetExercise();
-    button(set.buttonName)->setEnabled(false);
-    label("Label1")->setText(set.code.toString());
+    m_run.select(set);
+    showSelectedSet();
+    m_setCode->setText(set.code.toString());
     onSetSelected(set);
 }
 
 void ItemSetWindow::resetExercise() {
     m_start->setEnabled(true);
-    for (const SetButton& set : m_profile.sets)
-        button(set.buttonName)->setEnabled(true);
-    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-        clearLabel(name);
+    for (QPushButton* setButton : m_setButtons)
+        setButton->setEnabled(true);
+    clearItemLabels();
     m_answer->clear();
     m_history->clear();
     m_run.reset();
@@ -118,7 +154,7 @@ void ItemSetWindow::resetExercise() {
 }
 
 void ItemSetWindow::startRun() {
-    const SetButton* set = selectedSet();
+    const ItemSet* set = selectedSet();
     if (!set)
         return; // "&Comenzar" is enabled only with a set chosen; nothing to run otherwise
     m_next->show();
@@ -127,27 +163,29 @@ void ItemSetWindow::startRun() {
     m_next->setDefault(true);
     m_history->clear();
     onRunStarting(*set);
+    beforeFirstItem(*set);
+    // The first item is drawn only now, after any box the window showed first, from the set
+    // that is selected when it is shown.
+    set = selectedSet();
+    if (!set)
+        return;
     m_run.start(*set);
-    beforeFirstItemShown(*set);
     presentCurrent(false);
     m_start->setEnabled(false);
 }
 
+// The reply reads as one sentence across beginning, answer box and ending: a long beginning or
+// ending keeps to its line rather than wrapping out of sight.
+void ItemSetWindow::showGapText(QLabel* gapLabel, const FontSpec& designFont, const QString& text) {
+    if (!gapLabel)
+        return;
+    gapLabel->setText(text);
+    fitOnOneLine(gapLabel, designFont);
+}
+
 void ItemSetWindow::presentCurrent(bool clearAnswer) {
-    // The reply reads as one sentence across beginning, answer box and ending: a long
-    // beginning or ending keeps to its line rather than wrapping out of sight.
-    const auto showGapText = [this](const char* name, const QString& text) {
-        QLabel* gapLabel = label(name);
-        if (!gapLabel)
-            return;
-        gapLabel->setText(text);
-        for (const ControlSpec& row : m_profile.controls) {
-            if (QByteArray(row.name) == name)
-                fitOnOneLine(gapLabel, row.font);
-        }
-    };
-    showGapText("Label6", m_run.beginningLabel());
-    showGapText("Label7", m_run.endingLabel());
+    showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
+    showGapText(m_ending, m_endingFont, m_run.endingLabel());
     showItemDetails(m_run.currentIndex());
     if (clearAnswer)
         m_answer->clear();
@@ -155,7 +193,7 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
 }
 
 void ItemSetWindow::checkAnswer() {
-    const CheckOutcome outcome = m_run.check(m_answer->text(), selectedSet());
+    const CheckOutcome outcome = m_run.assess(m_answer->text());
     if (m_answer->text() != outcome.answerText)
         m_answer->setText(outcome.answerText);
     if (outcome.capitalWarning) {
@@ -175,12 +213,14 @@ void ItemSetWindow::checkAnswer() {
     case CheckOutcome::Verdict::Right: break;
     }
 
+    // The item stays the one on show until the warning is closed; only then comes the next.
+    const CheckOutcome::Next next = m_run.accept(selectedSet());
     m_history->moveCursor(QTextCursor::End);
     m_history->insertPlainText(outcome.historyPiece);
     m_history->moveCursor(QTextCursor::End);
     m_history->ensureCursorVisible();
 
-    switch (outcome.next) {
+    switch (next) {
     case CheckOutcome::Next::Stay: break;
     case CheckOutcome::Next::PresentItem: presentCurrent(true); break;
     case CheckOutcome::Next::EndRun: endRun(); break;
@@ -194,8 +234,7 @@ void ItemSetWindow::endRun() {
     feedback().message(this, MessageIcon::Warning, m_profile.noticeTitle.toString(),
                        texts::kEndOfRun.toString());
     m_start->setEnabled(true);
-    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-        clearLabel(name);
+    clearItemLabels();
     m_answer->clear();
     onRunEnded();
     m_start->setFocus();
@@ -208,18 +247,26 @@ void ItemSetWindow::showHelp() {
 }
 
 void ItemSetWindow::onEnter() {
-    if (m_next->isDefault() && m_next->isEnabled())
-        m_next->click();
+    if (m_run.checkIsDefault())
+        checkAnswer();
 }
 
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
     if (std::optional<QString> fixed = hintIn(m_profile.hints, controlName))
         return fixed;
-    if (const SetButton* set = setOfButton(controlName))
+    if (const ItemSet* set = setOfButton(controlName))
         return set->description.toString();
-    if (controlName == u"Label1") {
-        if (const SetButton* set = selectedSet())
-            return set->description.toString();
+    const int selected = selectedSetIndex();
+    const std::span<const HintSpec> bySet =
+        selected < 0 ? m_profile.hintsWithoutSet
+                     : m_profile.setButtons[static_cast<std::size_t>(selected)].hintsWhileSelected;
+    if (std::optional<QString> hint = hintIn(bySet, controlName))
+        return hint;
+    if (selected >= 0) {
+        for (const char* described : m_profile.describedBySet) {
+            if (controlName == fromUtf8(described))
+                return selectedSet()->description.toString();
+        }
     }
     return std::nullopt;
 }

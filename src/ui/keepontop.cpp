@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/keepontop.h"
 
+#include "ui/guarded.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -40,7 +42,7 @@ OnTopOption::OnTopOption(QMainWindow* window, const QString& menuName,
     // triggered() has already flipped the check mark; toggle() decides on the state before it.
     connect(m_item, &QAction::triggered, this, [this](bool checkedNow) {
         m_item->setChecked(!checkedNow);
-        toggle();
+        guarded([this] { toggle(); });
     });
 }
 

@@ -4,8 +4,9 @@
 #include "ui/panel3d.h"
 #include "ui/picturebox.h"
 #include "resources/pictures.h"
-#include "support/recordingfeedback.h"
-#include "support/windowdriver.h"
+#include "app/shelltexts.h"
+#include "support/interleaving.h"
+#include "support/windowtest.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -38,11 +39,9 @@ void tick(const AboutWindow& window, const char* timer) {
 
 } // namespace
 
-class TestAboutWindow : public QObject {
+class TestAboutWindow : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() { m_feedback.reset(); }
 
     void layout();
     void startupMode();
@@ -50,9 +49,8 @@ private slots:
     void animationAdvancesOneFramePerTick();
     void informationIcon();
     void valeCloses();
+    void valeWaitsForTheOpenBox();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
 void TestAboutWindow::layout() {
@@ -136,12 +134,12 @@ void TestAboutWindow::informationIcon() {
     QTest::mouseClick(driver.find("Image1"), Qt::LeftButton);
     QTest::mouseClick(driver.find("Label6"), Qt::LeftButton);
     QTest::mouseClick(driver.find("Panel3D1"), Qt::LeftButton);
-    QVERIFY(m_feedback->messages().empty());
+    QVERIFY(feedback().messages().empty());
 
     QWidget* icon = driver.find("Image2");
     QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(1, icon->height() / 2)); // its left edge
-    QCOMPARE(m_feedback->messages().size(), std::size_t{1});
-    const RecordingFeedback::Message& message = m_feedback->messages().front();
+    QCOMPARE(feedback().messages().size(), std::size_t{1});
+    const RecordingFeedback::Message& message = feedback().messages().front();
     QCOMPARE(message.title, u"Mi ez?"_s);
     QCOMPARE(message.icon, MessageIcon::Information);
     const QStringList parts = message.text.split(u"\r\n"_s);
@@ -163,6 +161,20 @@ void TestAboutWindow::valeCloses() {
     WindowDriver(window.get()).click("Command1");
     QCOMPARE(closing.size(), 1);
     QVERIFY(!window->isVisible());
+}
+
+// "&Vale" by its access key, then a click on the "Mi ez?" picture: the delayed "&Vale" arrives
+// while the information box is open and is dropped.
+void TestAboutWindow::valeWaitsForTheOpenBox() {
+    auto window = openAbout(true);
+    window->enterAboutMode();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QSignalSpy closing(window.get(), &AboutWindow::closing);
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), {u"alt+v"_s, u"picture:Image2"_s});
+    QCOMPARE(testing::messageTitles(feedback()), QStringList{shelltexts::informationTitle()});
+    QCOMPARE(closing.size(), 0);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -12,8 +12,7 @@
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "shellsupport.h"
-#include "support/recordingfeedback.h"
-#include "support/windowdriver.h"
+#include "support/windowtest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -98,12 +97,10 @@ QAccessibleInterface* interfaceOf(QWidget* window, const char* control) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public testing::WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { accessibility::install(); }
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() { m_feedback.reset(); }
 
     void everyWindowAndEveryExercise();
     void windowsAndControlsHaveTheirRoles();
@@ -117,7 +114,6 @@ private:
     QWidget* choose(const char* button);
     void checkWindow(const QString& name, const QString& state);
 
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
 void TestAccessibility::startToSelection(Shell& shell) {

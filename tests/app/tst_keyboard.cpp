@@ -5,8 +5,7 @@
 #include "app/exercisetable.h"
 #include "app/shell.h"
 #include "shellsupport.h"
-#include "support/recordingfeedback.h"
-#include "support/windowdriver.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -60,7 +59,7 @@ QStringList focusCycle(QWidget* window) {
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public testing::WindowTest {
     Q_OBJECT
 private slots:
     void init();
@@ -79,13 +78,12 @@ private:
     QWidget* selection();
     QWidget* chooseByKeyboard(const char* button, Qt::Key key = Qt::Key_Return);
 
-    std::unique_ptr<RecordingFeedback> m_feedback;
     std::unique_ptr<Shell> m_shell;
     QList<int> m_quitCodes;
 };
 
 void TestKeyboard::init() {
-    m_feedback = std::make_unique<RecordingFeedback>();
+    WindowTest::init();
     m_quitCodes.clear();
     m_shell = std::make_unique<Shell>();
     m_shell->setQuitHandler([this](int code) { m_quitCodes.append(code); });
@@ -96,7 +94,7 @@ void TestKeyboard::init() {
 
 void TestKeyboard::cleanup() {
     m_shell.reset();
-    m_feedback.reset();
+    WindowTest::cleanup();
 }
 
 QWidget* TestKeyboard::selection() { return onlyWindow(u"alap"_s); }
@@ -157,8 +155,8 @@ void TestKeyboard::helpMenuFromTheKeyboard() {
     QCOMPARE(menu->objectName(), u"ayuda"_s);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    QVERIFY(QTest::qWaitFor([this] { return !m_feedback->messages().empty(); }));
-    QCOMPARE(m_feedback->messages().back().title, u"Cómo ..."_s);
+    QVERIFY(QTest::qWaitFor([this] { return !feedback().messages().empty(); }));
+    QCOMPARE(feedback().messages().back().title, u"Cómo ..."_s);
 }
 
 void TestKeyboard::aboutWindowFromTheKeyboard() {
@@ -170,10 +168,10 @@ void TestKeyboard::aboutWindowFromTheKeyboard() {
     press(about, Qt::Key_Tab);
     QCOMPARE(about->focusWidget(), driver.find("Image2"));
     press(about, Qt::Key_Space);
-    QCOMPARE(m_feedback->messages().size(), std::size_t(1));
-    QCOMPARE(m_feedback->messages().back().title, u"Mi ez?"_s);
+    QCOMPARE(feedback().messages().size(), std::size_t(1));
+    QCOMPARE(feedback().messages().back().title, u"Mi ez?"_s);
     press(about, Qt::Key_Return);
-    QCOMPARE(m_feedback->messages().size(), std::size_t(2));
+    QCOMPARE(feedback().messages().size(), std::size_t(2));
     press(about, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([] { return openWindows(u"sobre"_s).isEmpty(); }));
     QVERIFY(m_shell->startupDone());
@@ -233,12 +231,12 @@ void TestKeyboard::sentenceBuilderFromTheKeyboard() {
     // The words of the picture, from the picture itself.
     QVERIFY(tabTo(window, driver.find("Image1")));
     press(window, Qt::Key_Return);
-    QCOMPARE(m_feedback->messages().back().title, u"Palabras"_s);
+    QCOMPARE(feedback().messages().back().title, u"Palabras"_s);
     accessKey(window, 'n'); // "Solució&n"
     QTRY_VERIFY(driver.find("Label3")->isVisible());
     QCOMPARE(window->focusWidget(), driver.find("Text2"));
     accessKey(window, 'a'); // "&Ayuda"
-    QTRY_COMPARE(m_feedback->messages().back().title, u"Ayuda"_s);
+    QTRY_COMPARE(feedback().messages().back().title, u"Ayuda"_s);
     accessKey(window, 'm'); // "&Modelo"
     QTRY_VERIFY(!driver.find<AnswerBox>("Text2")->text().isEmpty());
     accessKey(window, 's'); // "&Salir"

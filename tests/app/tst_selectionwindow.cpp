@@ -6,8 +6,8 @@
 #include "app/shelltexts.h"
 #include "ui/forms.h"
 #include "resources/pictures.h"
-#include "support/recordingfeedback.h"
-#include "support/windowdriver.h"
+#include "support/interleaving.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,11 +34,9 @@ std::unique_ptr<SelectionWindow> openSelection() {
 
 } // namespace
 
-class TestSelectionWindow : public QObject {
+class TestSelectionWindow : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() { m_feedback.reset(); }
 
     void layout();
     void focusCycleFollowsTheTable();
@@ -46,9 +44,8 @@ private slots:
     void accessKeyChoosesTheExercise();
     void accentHelp();
     void closingAndDismissing();
+    void choiceWaitsForTheOpenBox();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
 void TestSelectionWindow::layout() {
@@ -140,8 +137,8 @@ void TestSelectionWindow::accessKeyChoosesTheExercise() {
 void TestSelectionWindow::accentHelp() {
     auto window = openSelection();
     window->findChild<QAction*>(u"como"_s)->trigger();
-    QCOMPARE(m_feedback->messages().size(), std::size_t{1});
-    const RecordingFeedback::Message& message = m_feedback->messages().front();
+    QCOMPARE(feedback().messages().size(), std::size_t{1});
+    const RecordingFeedback::Message& message = feedback().messages().front();
     QCOMPARE(message.icon, MessageIcon::Information);
     QCOMPARE(message.title, u"Cómo ..."_s);
     const QString indent(16, u' ');
@@ -161,7 +158,7 @@ void TestSelectionWindow::accentHelp() {
         u"etc."_s,
     };
     QCOMPARE(message.text.split(u"\r\n"_s), expected);
-    QCOMPARE(m_feedback->events(), QStringList{u"message"_s}); // no beep before it
+    QCOMPARE(feedback().events(), QStringList{u"message"_s}); // no beep before it
 }
 
 void TestSelectionWindow::closingAndDismissing() {
@@ -177,6 +174,19 @@ void TestSelectionWindow::closingAndDismissing() {
     chosenOne->dismiss();
     QVERIFY(!chosenOne->isVisible());
     QCOMPARE(notEnding.size(), 0);
+}
+
+// "5/&3" by its access key, then "&Cómo ..." from the menu: the delayed choice arrives while the
+// accent help is open and is dropped.
+void TestSelectionWindow::choiceWaitsForTheOpenBox() {
+    auto window = openSelection();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QSignalSpy chosen(window.get(), &SelectionWindow::exerciseChosen);
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), {u"alt+3"_s, u"menu:como"_s});
+    QCOMPARE(testing::messageTitles(feedback()), QStringList{u"Cómo ..."_s});
+    QCOMPARE(chosen.size(), 0);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestSelectionWindow)

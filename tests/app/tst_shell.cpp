@@ -10,8 +10,7 @@
 #include "builder/builderwindow.h"
 #include "ui/exercisewindow.h"
 #include "shellsupport.h"
-#include "support/recordingfeedback.h"
-#include "support/windowdriver.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QPointer>
@@ -46,11 +45,9 @@ bool allGone(const Shell& shell) {
 
 } // namespace
 
-class TestShell : public QObject {
+class TestShell : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() { m_feedback.reset(); }
 
     void startUpShowsAboutThenSelection();
     void closingTheStartUpWindowEarlyStillReachesSelection();
@@ -63,8 +60,6 @@ private slots:
     void endingClosesEverything();
     void endingLeavesTheEventLoopWithZero();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
 void TestShell::startUpShowsAboutThenSelection() {

@@ -5,9 +5,8 @@
 #include "ui/option3d.h"
 #include "core/vocabulary.h"
 #include "ui/picturebox.h"
-#include "support/recordingfeedback.h"
-#include "support/sequencerandom.h"
-#include "support/windowdriver.h"
+#include "support/interleaving.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,7 +18,6 @@
 using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
-using testing::SequenceRandom;
 using testing::WindowDriver;
 
 namespace {
@@ -30,13 +28,7 @@ const QString kEndText =
 
 // The window as the selection window leaves it: Command3 disabled, Command1 enabled.
 std::unique_ptr<BuilderWindow> openWindow() {
-    auto window = std::make_unique<BuilderWindow>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->open();
-    WindowDriver driver(window.get());
-    driver.button("Command3")->setEnabled(false);
-    driver.button("Command1")->setEnabled(true);
-    return window;
+    return testing::openAsChosen<BuilderWindow>("Command3", std::nullopt);
 }
 
 Option3D* option(const WindowDriver& driver, const char* name) {
@@ -57,15 +49,9 @@ QString pictureOnShow(const WindowDriver& driver) {
 
 } // namespace
 
-class TestBuilderWindow : public QObject {
+class TestBuilderWindow : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() {
-        m_feedback.reset();
-        setDefaultRandom(nullptr);
-    }
-
     void opensLaidOutAndOnTop();
     void activityClicksSetTheOffer();
     void selectionFromCodeIsAClick();
@@ -81,9 +67,9 @@ private slots:
     void enterChecksOnlyWhileSiguienteIsShown();
     void hintsAndHelp();
     void keepOnTopAndLeaving();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
 void TestBuilderWindow::opensLaidOutAndOnTop() {
@@ -163,7 +149,7 @@ void TestBuilderWindow::activityClicksSetTheOffer() {
     for (const char* name : {"Option3D6", "Option3D7", "Option3D8", "Option3D9"})
         QVERIFY(option(driver, name)->isEnabled());
     QVERIFY(option(driver, "Option3D6")->value());
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
 }
 
 void TestBuilderWindow::selectionFromCodeIsAClick() {
@@ -182,8 +168,8 @@ void TestBuilderWindow::refusalShowsOnceAndStaysIdle() {
     clickOption(driver, "Option3D6");
     clickOption(driver, "D1");
     driver.click("Command6");
-    QCOMPARE(m_feedback->events(), QStringList{u"message"_s});
-    const RecordingFeedback::Message& refusal = m_feedback->messages().front();
+    QCOMPARE(feedback().events(), QStringList{u"message"_s});
+    const RecordingFeedback::Message& refusal = feedback().messages().front();
     QCOMPARE(refusal.icon, MessageIcon::Warning);
     QCOMPARE(refusal.title, u"ZOL: Pronombres personales"_s);
     QCOMPARE(refusal.text, u"Esto es imposible o carece de lógica. Cambie la persona del sujeto "
@@ -199,7 +185,7 @@ void TestBuilderWindow::runOfEightPicturesTypedKeyByKey() {
     WindowDriver driver(window.get());
     clickOption(driver, "Option3D3"); // answer activity, General, 1/11, D3
     QString backgroundAtEnd;
-    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
         backgroundAtEnd = pictureOnShow(driver);
     });
     driver.click("Command6");
@@ -217,10 +203,10 @@ void TestBuilderWindow::runOfEightPicturesTypedKeyByKey() {
         driver.enter();
     }
     QCOMPARE(pictures.size(), std::size_t{8});
-    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
-    QCOMPARE(m_feedback->messages().front().title, u"ZOL"_s);
-    QCOMPARE(m_feedback->messages().front().icon, MessageIcon::None);
-    QCOMPARE(m_feedback->lastText(), kEndText);
+    QCOMPARE(feedback().events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(feedback().messages().front().title, u"ZOL"_s);
+    QCOMPARE(feedback().messages().front().icon, MessageIcon::None);
+    QCOMPARE(feedback().lastText(), kEndText);
     QCOMPARE(backgroundAtEnd, lastPicture); // the last picture is still there behind the box
     QVERIFY(!shown(driver, "Text2") && !shown(driver, "Command7") && !shown(driver, "Frame3D5"));
     QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
@@ -244,27 +230,25 @@ void TestBuilderWindow::optionClickInMidRunAbandonsIt() {
 }
 
 void TestBuilderWindow::capitalStepBeepsThenAcceptsOnSecondEnter() {
-    SequenceRandom random({0.01, 0.2}); // sentence 1, then sentence 2
-    setDefaultRandom(&random);
+    drawNumbers({0.01, 0.2}); // sentence 1, then sentence 2
     auto window = openWindow();
     WindowDriver driver(window.get());
     driver.click("Command6");
     QCOMPARE(pictureOnShow(driver), u"2"_s);
     driver.type(u"el jefe le da  unas flores a la secretaria. "_s);
     driver.enter();
-    QCOMPARE(m_feedback->events(), QStringList{u"beep"_s});
+    QCOMPARE(feedback().events(), QStringList{u"beep"_s});
     QCOMPARE(driver.answer(), u"El jefe le da unas flores a la secretaria."_s);
     QVERIFY(!shown(driver, "Label4"));
     QCOMPARE(pictureOnShow(driver), u"2"_s);
     driver.enter();
-    QCOMPARE(m_feedback->events(), QStringList{u"beep"_s}); // no message for a correct answer
+    QCOMPARE(feedback().events(), QStringList{u"beep"_s}); // no message for a correct answer
     QCOMPARE(pictureOnShow(driver), u"3"_s);
     QCOMPARE(driver.answer(), QString());
 }
 
 void TestBuilderWindow::questionWithoutOpeningMarkIsRejected() {
-    SequenceRandom random({0.01, 0.2});
-    setDefaultRandom(&random);
+    drawNumbers({0.01, 0.2});
     auto window = openWindow();
     WindowDriver driver(window.get());
     clickOption(driver, "Option3D2");
@@ -272,7 +256,7 @@ void TestBuilderWindow::questionWithoutOpeningMarkIsRejected() {
     driver.click("Command6");
     driver.type(u"Le da el jefe las flores a la secretaria?"_s);
     driver.enter();
-    QCOMPARE(m_feedback->events(), QStringList{u"beep"_s});
+    QCOMPARE(feedback().events(), QStringList{u"beep"_s});
     QVERIFY(shown(driver, "Label4"));
     QCOMPARE(driver.text("Label4"), kWrongAnswer);
     QCOMPARE(driver.answer(), u"Le da el jefe las flores a la secretaria?"_s);
@@ -286,8 +270,7 @@ void TestBuilderWindow::questionWithoutOpeningMarkIsRejected() {
 }
 
 void TestBuilderWindow::solutionLinesAndTyping() {
-    SequenceRandom random({0.01});
-    setDefaultRandom(&random);
+    drawNumbers({0.01});
     auto window = openWindow();
     WindowDriver driver(window.get());
     driver.click("Command6");
@@ -312,8 +295,7 @@ void TestBuilderWindow::solutionLinesAndTyping() {
 }
 
 void TestBuilderWindow::interrogativePromptIsShown() {
-    SequenceRandom random({0.01, 0.7}); // sentence 1, "A quién"
-    setDefaultRandom(&random);
+    drawNumbers({0.01, 0.7}); // sentence 1, "A quién"
     auto window = openWindow();
     WindowDriver driver(window.get());
     clickOption(driver, "Option3D2");
@@ -325,7 +307,7 @@ void TestBuilderWindow::interrogativePromptIsShown() {
     QCOMPARE(driver.find("Label12")->palette().color(QPalette::Window), QColor(128, 64, 0));
     driver.type(u"#A qui;n le das las flores?"_s);
     driver.enter();
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
     QCOMPARE(window->session().runCount(), 2);
 }
 
@@ -337,7 +319,7 @@ void TestBuilderWindow::modelOfTheAnswerActivity() {
     clickOption(driver, "Option3D8");
     clickOption(driver, "D3");
     driver.click("Command16");
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
     QVERIFY(shown(driver, "Label7"));
     QCOMPARE(driver.text("Label7"), u"¿Le da el jefe las flores a la secretaria?"_s);
     QCOMPARE(driver.answer(), u"Sí, se las da."_s);
@@ -346,17 +328,17 @@ void TestBuilderWindow::modelOfTheAnswerActivity() {
     QVERIFY(!shown(driver, "Command7") && !shown(driver, "Command1"));
     QCOMPARE(pictureOnShow(driver), u"2"_s);
     driver.enter(); // nothing to check in the model
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
 }
 
 void TestBuilderWindow::wordListBeforeAnyDraw() {
     auto window = openWindow();
     WindowDriver driver(window.get());
     QTest::mouseClick(driver.find("Image1"), Qt::LeftButton);
-    QCOMPARE(m_feedback->events(), QStringList{u"message"_s});
-    QCOMPARE(m_feedback->messages().front().icon, MessageIcon::Information);
-    QCOMPARE(m_feedback->messages().front().title, u"Palabras"_s);
-    QCOMPARE(m_feedback->lastText(),
+    QCOMPARE(feedback().events(), QStringList{u"message"_s});
+    QCOMPARE(feedback().messages().front().icon, MessageIcon::Information);
+    QCOMPARE(feedback().messages().front().title, u"Palabras"_s);
+    QCOMPARE(feedback().lastText(),
              u"Las palabras de la oración son:\r\n         dar, jefe, secretaria, flor"_s);
 }
 
@@ -366,13 +348,13 @@ void TestBuilderWindow::enterChecksOnlyWhileSiguienteIsShown() {
     driver.type(u"el jefe"_s); // into the box before any run
 
     driver.enter();
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
     QCOMPARE(driver.answer(), u"el jefe"_s);
 
     driver.click("Command6");
     clickOption(driver, "Option3D7"); // focus on an option; Siguiente is gone with the run
     QTest::keyClick(option(driver, "Option3D7"), Qt::Key_Return);
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
 }
 
 void TestBuilderWindow::hintsAndHelp() {
@@ -393,7 +375,7 @@ void TestBuilderWindow::hintsAndHelp() {
 
     driver.click("Command6");
     driver.click("Command15");
-    const RecordingFeedback::Message& help = m_feedback->messages().front();
+    const RecordingFeedback::Message& help = feedback().messages().front();
     QCOMPARE(help.title, u"Ayuda"_s);
     QCOMPARE(help.icon, MessageIcon::Information);
     QVERIFY(help.text.startsWith(u"      Para comenzar el ejercicio, pulse sobre el botón "
@@ -426,6 +408,30 @@ void TestBuilderWindow::keepOnTopAndLeaving() {
     WindowDriver(second.get()).click("Command9");
     QCOMPARE(leaves, 2);
     QVERIFY(!second->isVisible());
+}
+
+void TestBuilderWindow::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("leave by access key, then help")
+        << QStringList{u"alt+s"_s, u"click:Command15"_s} << QStringList{u"Ayuda"_s};
+    QTest::addRow("help by access key, then the word list")
+        << QStringList{u"alt+a"_s, u"picture:Image1"_s}
+        << QStringList{u"Palabras"_s};
+}
+
+void TestBuilderWindow::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    int leaves = 0;
+    connect(window.get(), &ExerciseWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestBuilderWindow)

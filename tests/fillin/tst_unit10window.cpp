@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keepontop.h"
 #include "ui/picturebox.h"
 #include "core/unit10items.h"
 #include "fillin/unit10window.h"
-#include "support/recordingfeedback.h"
-#include "support/sequencerandom.h"
+#include "support/interleaving.h"
 #include "support/englishkeys.h"
-#include "support/windowdriver.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -54,27 +52,12 @@ bool fitsOnOneLine(const QLabel* label) {
            label->contentsRect().width() - 2 * label->margin();
 }
 
-// The history piece of a fill-in sentence: the answer is glued to a bare full stop.
-QString historyOf(const unit10::Item& item) {
-    const QString ending = item.ending.toString();
-    return item.beginning.toString() + u' ' + item.answer.toString() +
-           (ending == u"." ? QString() : u" "_s) + ending + u' ';
-}
-
 } // namespace
 
-class TestUnit10Window : public QObject {
+class TestUnit10Window : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() {
-        m_feedback.reset();
-        setDefaultRandom(nullptr);
-    }
-
-    void opensAsTheSelectionWindowLeavesIt();
-    void wholeSetRunsToItsEnd_data();
-    void wholeSetRunsToItsEnd();
+    void opensWithEmptyPicturesAndItsTabOrder();
     void picturesOfSingleItems_data();
     void picturesOfSingleItems();
     void setButtonResetsPicturesAndPrepositionBox();
@@ -83,41 +66,25 @@ private slots:
     void hints_data();
     void hints();
     void setSwitchInMidRunThenFullRun();
-    void helpTextAndRunButtonHints();
+    void runButtonHints();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
-void TestUnit10Window::opensAsTheSelectionWindowLeavesIt() {
+// What the shared opening test leaves to this window: both picture boxes empty in a box frame,
+// the long instruction on one line, and its focus cycle.
+void TestUnit10Window::opensWithEmptyPicturesAndItsTabOrder() {
     auto window = openFor("Command6");
     WindowDriver driver(window.get());
-    QCOMPARE(window->objectName(), u"zol_prn4"_s);
-    QCOMPARE(window->windowTitle(),
-             u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10"_s);
-    QVERIFY(!driver.button("Command6")->isEnabled());
-    QVERIFY(driver.button("Command5")->isEnabled());
-    QVERIFY(driver.button("Command1")->isEnabled());
-    QVERIFY(driver.button("Command2")->isHidden());
-    QVERIFY(driver.button("Command4")->isHidden());
-    QVERIFY(driver.find<QLabel>("Label9")->isVisible());
-    QCOMPARE(driver.text("Label2"), u"Complete con la preposición  y el pronombre personal adecuado:"_s);
     QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label2")));
     for (const char* name : {"Image1", "Image2"}) {
         auto* picture = driver.find<PictureBox>(name);
         QVERIFY(picture->isEmpty());
         QCOMPARE(picture->frameShape(), QFrame::Box);
     }
-    const QPalette answer = driver.find<AnswerBox>("Text2")->palette();
-    QCOMPARE(answer.color(QPalette::Base), QColor(255, 224, 192));
-    QCOMPARE(answer.color(QPalette::Text), QColor(Qt::black));
-    QVERIFY(window->findChild<QAction*>(u"mnuOntop"_s)->isChecked());
-    QVERIFY(isKeptOnTop(window.get()));
-
-    const QRect client = window->centralWidget()->rect();
-    for (QWidget* control :
-         window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
 
     // Tab goes through the controls in this order, hidden ones included.
     const QStringList order = {u"Command1"_s, u"Text2"_s,    u"Text5"_s,    u"Command2"_s,
@@ -130,68 +97,6 @@ void TestUnit10Window::opensAsTheSelectionWindowLeavesIt() {
         step = step->nextInFocusChain();
     } while (step != driver.find("Command1"));
     QCOMPARE(seen, order);
-}
-
-void TestUnit10Window::wholeSetRunsToItsEnd_data() {
-    QTest::addColumn<QByteArray>("setButton");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    QTest::addRow("10/5") << QByteArray("Command5") << 0 << 15;
-    QTest::addRow("10/6") << QByteArray("Command6") << 16 << 28;
-}
-
-void TestUnit10Window::wholeSetRunsToItsEnd() {
-    QFETCH(QByteArray, setButton);
-    QFETCH(int, first);
-    QFETCH(int, last);
-    const bool symbols = setButton == "Command6";
-    auto window = openFor(setButton.constData());
-    WindowDriver driver(window.get());
-    for (int round = 0; round < 2; ++round) {
-        driver.click("Command1");
-        QVERIFY(!driver.button("Command1")->isEnabled());
-        QVERIFY(driver.button("Command2")->isDefault());
-        QVERIFY(driver.button("Command4")->isVisible());
-        std::set<int> seen;
-        QString expectedHistory;
-        for (int answered = 0; answered <= last - first; ++answered) {
-            const int index = window->run().currentIndex();
-            const unit10::Item& item = itemOnShow(*window);
-            QVERIFY(seen.insert(index).second);
-            QVERIFY(index >= first && index <= last);
-            QCOMPARE(driver.text("Label6"), item.beginning.toString() + u' ');
-            QCOMPARE(driver.text("Label7"), u' ' + item.ending.toString());
-            QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label6")));
-            QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label7")));
-            QCOMPARE(driver.text("Label8"), item.personHint.toString());
-            QCOMPARE(driver.text("Label9"), item.prepositionHint.toString());
-            QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
-            QCOMPARE(figureShown(driver), item.figure);
-            QCOMPARE(symbolShown(driver), symbols ? item.symbol : PictureBox::kEmpty);
-            QCOMPARE(driver.answer(), QString());
-            QCOMPARE(window->focusWidget(), driver.find("Text2"));
-            expectedHistory += historyOf(item);
-            driver.type(englishKeys(item.answer.toString()));
-            QCOMPARE(driver.answer(), item.answer.toString());
-            driver.enter();
-        }
-        QCOMPARE(int(seen.size()), last - first + 1);
-        QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
-        QCOMPARE(m_feedback->messages().back().title, kNoticeTitle);
-        QCOMPARE(m_feedback->lastText(), kEndText);
-        QCOMPARE(driver.history(), expectedHistory);
-        QVERIFY(driver.button("Command1")->isEnabled());
-        QVERIFY(!driver.button("Command2")->isEnabled());
-        for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-            QCOMPARE(driver.text(name), QString());
-        QCOMPARE(window->focusWidget(), driver.find("Command1"));
-        // The last item's pictures stay; 10/6 keeps its preposition box hidden.
-        const unit10::Item& lastShown = itemOnShow(*window);
-        QCOMPARE(figureShown(driver), lastShown.figure);
-        QCOMPARE(symbolShown(driver), symbols ? lastShown.symbol : PictureBox::kEmpty);
-        QCOMPARE(driver.find<QLabel>("Label9")->isVisible(), !symbols);
-        m_feedback->clear();
-    }
 }
 
 void TestUnit10Window::picturesOfSingleItems_data() {
@@ -225,8 +130,7 @@ void TestUnit10Window::picturesOfSingleItems() {
     QFETCH(QString, personHint);
     QFETCH(int, figure);
     QFETCH(int, symbol);
-    testing::SequenceRandom random(std::vector<double>(draws.begin(), draws.end()));
-    setDefaultRandom(&random);
+    drawNumbers(std::vector<double>(draws.begin(), draws.end()));
     auto window = openFor(setButton.constData());
     WindowDriver driver(window.get());
     driver.click("Command1");
@@ -240,8 +144,7 @@ void TestUnit10Window::picturesOfSingleItems() {
 }
 
 void TestUnit10Window::setButtonResetsPicturesAndPrepositionBox() {
-    testing::SequenceRandom random({0.01}); // item 16: vosotros, detrás de
-    setDefaultRandom(&random);
+    drawNumbers({0.01}); // item 16: vosotros, detrás de
     auto window = openFor("Command6");
     WindowDriver driver(window.get());
     auto* preposition = driver.find<QLabel>("Label9");
@@ -264,7 +167,7 @@ void TestUnit10Window::setButtonResetsPicturesAndPrepositionBox() {
     QVERIFY(preposition->isVisible());
     QCOMPARE(driver.text("Label9"), (itemOnShow(*window).prepositionHint).toString());
     QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
-    QCOMPARE(figureShown(driver), itemOnShow(*window).figure);
+    QCOMPARE(figureShown(driver), itemOnShow(*window).figure.pictureId);
 
     // Choosing 10/6 shows the box until its run starts.
     driver.click("Command6");
@@ -295,34 +198,33 @@ void TestUnit10Window::capitalStepOnItemFour() {
     QFETCH(QStringList, titles);
     QFETCH(QString, answerAfter);
     QFETCH(bool, accepted);
-    testing::SequenceRandom random({4.5 / 16});
-    setDefaultRandom(&random);
+    drawNumbers({4.5 / 16});
     auto window = openFor("Command5");
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), 4);
     QCOMPARE(driver.text("Label6"), u" "_s);
     QString shownDuringWarning;
-    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
         shownDuringWarning = driver.answer();
     });
     driver.type(typed);
     driver.enter();
 
     QStringList seenTitles;
-    for (const RecordingFeedback::Message& message : m_feedback->messages())
+    for (const RecordingFeedback::Message& message : feedback().messages())
         seenTitles.append(message.title);
     QStringList events;
     for (int i = 0; i < titles.size(); ++i)
         events << u"beep"_s << u"message"_s;
-    QCOMPARE(m_feedback->events(), events);
+    QCOMPARE(feedback().events(), events);
     QCOMPARE(seenTitles, titles);
     if (titles == QStringList{kNoticeTitle}) {
-        QCOMPARE(m_feedback->lastText(), u"¡Atención a las mayúsculas!"_s);
+        QCOMPARE(feedback().lastText(), u"¡Atención a las mayúsculas!"_s);
         QCOMPARE(shownDuringWarning, u"A la derecha de usted"_s);
     }
     if (titles == QStringList{kWrongTitle})
-        QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+        QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
     QCOMPARE(window->run().isDone(4), accepted);
     QCOMPARE(driver.history(), accepted ? u" A la derecha de usted hay una puerta. "_s : QString());
     if (!accepted) {
@@ -398,7 +300,7 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     driver.click("Command1");
     QVERIFY(!driver.find<QLabel>("Label9")->isVisible());
     QVERIFY(window->run().currentIndex() >= 16);
-    const int figure = itemOnShow(*window).figure;
+    const int figure = itemOnShow(*window).figure.pictureId;
 
     driver.click("Command5");
     QCOMPARE(driver.text("Label1"), u"10/5."_s);
@@ -406,7 +308,7 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
     QCOMPARE(figureShown(driver), figure);
 
-    m_feedback->clear();
+    feedback().clear();
     driver.click("Command1");
     std::set<int> seen;
     for (int answered = 0; answered < 16; ++answered) {
@@ -416,11 +318,11 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     }
     QCOMPARE(*seen.begin(), 0);
     QCOMPARE(*seen.rbegin(), 15);
-    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
-    QCOMPARE(m_feedback->lastText(), kEndText);
+    QCOMPARE(feedback().events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(feedback().lastText(), kEndText);
 }
 
-void TestUnit10Window::helpTextAndRunButtonHints() {
+void TestUnit10Window::runButtonHints() {
     auto window = openFor("Command5");
     WindowDriver driver(window.get());
     driver.click("Command1"); // "&Ayuda" appears with the first run
@@ -430,19 +332,55 @@ void TestUnit10Window::helpTextAndRunButtonHints() {
     driver.hover("Command2");
     QCOMPARE(driver.text("Label3"),
              u"Para comprobar su solución y pasar a la oración siguente pulse aquí."_s);
-    m_feedback->clear();
-    driver.click("Command4");
-    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
-    const RecordingFeedback::Message& help = m_feedback->messages().front();
-    QCOMPARE(help.title, u"Ayuda"_s);
-    QCOMPARE(help.icon, MessageIcon::Information);
-    QVERIFY(help.text.startsWith(u"      Para comenzar el ejercicio, pulse sobre el botón "
-                                 "\"Comenzar\" . Ponga su solución (en la casilla amarilla), luego"_s));
-    QVERIFY(help.text.contains(u"\"Siguiente\".  Para recibir"_s));
-    QVERIFY(help.text.contains(u" en el menú principal.\r\n\r\n      A \"Comenzar\" gombra"_s));
-    QVERIFY(help.text.contains(u"a megfelelõ (sárga) mezõbe"_s));
-    QVERIFY(help.text.endsWith(u"(hangsúly stb.) vonatkozó információkat."_s));
-    QCOMPARE(help.text.count(u"\r\n"_s), 2);
+}
+
+void TestUnit10Window::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("leave by access key, then Enter on an empty answer")
+        << QStringList{u"click:Command1"_s, u"alt+s"_s, u"enter"_s} << QStringList{kWrongTitle};
+    QTest::addRow("check by access key, then help")
+        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}
+        << QStringList{u"Ayuda"_s};
+}
+
+void TestUnit10Window::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    drawNumbers({0.01}); // item 0: a beginning, so an empty answer is wrong
+    auto window = openFor("Command5");
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+}
+
+void TestUnit10Window::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addRow("Siguiente clicked") << 0;
+    QTest::addRow("Tab round the window") << 10;
+}
+
+void TestUnit10Window::enterChecksWhateverHadTheFocus() {
+    QFETCH(int, tabs);
+    auto window = openFor("Command6");
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    if (tabs == 0)
+        driver.click("Command2");
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    feedback().clear();
+    driver.enter();
+    QVERIFY(!feedback().messages().empty()); // a capital warning first where the gap starts
+    QCOMPARE(feedback().messages().back().title, kWrongTitle);
 }
 
 QTEST_MAIN(TestUnit10Window)

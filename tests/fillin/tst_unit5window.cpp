@@ -2,15 +2,16 @@
 #include "ui/keepontop.h"
 #include "core/unit5items.h"
 #include "fillin/unit5window.h"
-#include "support/recordingfeedback.h"
-#include "support/sequencerandom.h"
-#include "support/windowdriver.h"
+#include "support/interleaving.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -37,17 +38,9 @@ const unit5::Item& itemOnShow(const Unit5Window& window) {
 
 } // namespace
 
-class TestUnit5Window : public QObject {
+class TestUnit5Window : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() {
-        m_feedback.reset();
-        setDefaultRandom(nullptr);
-    }
-
-    void opensAsTheSelectionWindowLeavesIt();
-    void wholeSetRunsToItsEnd();
     void wrongAnswerKeepsTheItem();
     void caretGoesToTheEndAfterAWrongAnswer_data();
     void caretGoesToTheEndAfterAWrongAnswer();
@@ -59,88 +52,27 @@ private slots:
     void hugePasteIsCheckedAtOnce();
     void setSwitchInMidRun();
     void hints();
-    void helpText();
-    void keepOnTopToggles();
-    void closingThroughTheFrameLeaves();
     void realMessageBoxIsModalAndCloses();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
+    void enterOnAFocusedButtonPressesIt();
+    void realBoxHoldsOffADelayedLeave();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
-void TestUnit5Window::opensAsTheSelectionWindowLeavesIt() {
-    auto window = openFor("Command6", u"5/4/a:"_s, u"Conteste según el modelo:"_s);
-    WindowDriver driver(window.get());
-    QCOMPARE(window->objectName(), u"zol_prn1"_s);
-    QCOMPARE(window->windowTitle(),
-             u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5"_s);
-    QVERIFY(!driver.button("Command6")->isEnabled());
-    QVERIFY(driver.button("Command1")->isEnabled());
-    QVERIFY(driver.button("Command2")->isHidden());
-    QVERIFY(driver.button("Command4")->isVisible());
-    QCOMPARE(driver.text("Label1"), u"5/4/a:"_s);
-    QVERIFY(window->findChild<QAction*>(u"mnuOntop"_s)->isChecked());
-    QVERIFY(isKeptOnTop(window.get()));
-
-    // Every control lies fully inside the window's client area.
-    const QRect client = window->centralWidget()->rect();
-    for (QWidget* control : window->centralWidget()->findChildren<QWidget*>(
-             Qt::FindDirectChildrenOnly))
-        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
-}
-
-void TestUnit5Window::wholeSetRunsToItsEnd() {
-    auto window = openFor("Command6", u"5/4/a:"_s, u"Conteste según el modelo:"_s);
-    WindowDriver driver(window.get());
-    for (int round = 0; round < 2; ++round) {
-        driver.click("Command1");
-        QVERIFY(!driver.button("Command1")->isEnabled());
-        QVERIFY(driver.button("Command2")->isDefault());
-        std::set<int> seen;
-        QString expectedHistory;
-        for (int answered = 0; answered < 7; ++answered) {
-            const unit5::Item& item = itemOnShow(*window);
-            QVERIFY(seen.insert(window->run().currentIndex()).second);
-            QVERIFY(window->run().currentIndex() >= 12 && window->run().currentIndex() <= 18);
-            QCOMPARE(driver.text("Label9"), item.baseSentence.toString());
-            QCOMPARE(driver.text("Label6"), item.beginning.toString() + u' ');
-            QCOMPARE(driver.text("Label7"), u' ' + item.ending.toString());
-            QCOMPARE(driver.answer(), QString());
-            if (answered > 0)
-                QCOMPARE(window->focusWidget(), driver.find("Text2"));
-            expectedHistory += item.beginning.toString() + u' ' +
-                               item.answer.toString() +
-                               (item.ending == u"." ? u""_s : u" "_s) +
-                               item.ending.toString() + u' ';
-            driver.type(item.answer.toString());
-            driver.enter();
-        }
-        QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
-        QCOMPARE(m_feedback->messages().back().title, kNoticeTitle);
-        QCOMPARE(m_feedback->lastText(), kEndText);
-        QCOMPARE(driver.history(), expectedHistory);
-        QVERIFY(driver.button("Command1")->isEnabled());
-        QVERIFY(!driver.button("Command2")->isEnabled());
-        QVERIFY(!driver.button("Command2")->isDefault());
-        QCOMPARE(driver.text("Label6"), QString());
-        QCOMPARE(driver.text("Label9"), QString());
-        QCOMPARE(window->focusWidget(), driver.find("Command1"));
-        m_feedback->clear();
-    }
-}
-
 void TestUnit5Window::wrongAnswerKeepsTheItem() {
-    testing::SequenceRandom random({0.01}); // item 0 of set 3
-    setDefaultRandom(&random);
+    drawNumbers({0.01}); // item 0 of set 3
     auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
     driver.type(u"La veo"_s);
     driver.enter();
-    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
-    QCOMPARE(m_feedback->messages()[0].title, kWrongTitle);
-    QCOMPARE(m_feedback->messages()[0].icon, MessageIcon::Warning);
-    QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(feedback().events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(feedback().messages()[0].title, kWrongTitle);
+    QCOMPARE(feedback().messages()[0].icon, MessageIcon::Warning);
+    QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
     QCOMPARE(driver.answer(), u"La veo"_s);
     QCOMPARE(driver.find<AnswerBox>("Text2")->cursorPosition(), 6);
     QCOMPARE(window->run().currentIndex(), 0);
@@ -164,8 +96,7 @@ void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer() {
     QFETCH(QString, typed);
     QFETCH(bool, byClick);
     QFETCH(QString, kept);
-    testing::SequenceRandom random({0.01}); // item 0 of set 3
-    setDefaultRandom(&random);
+    drawNumbers({0.01}); // item 0 of set 3
     auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
@@ -177,7 +108,7 @@ void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer() {
         driver.click("Command2");
     else
         driver.enter();
-    QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
     QCOMPARE(driver.answer(), kept);
     QCOMPARE(box->cursorPosition(), int(kept.size()));
     if (!byClick)
@@ -186,8 +117,7 @@ void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer() {
 
 // Enter on a focused button presses it; held down, the repeats of the key press it no further.
 void TestUnit5Window::enterHeldOnAFocusedButtonPressesItOnce() {
-    testing::SequenceRandom random({0.01}); // item 0 of set 3
-    setDefaultRandom(&random);
+    drawNumbers({0.01}); // item 0 of set 3
     auto window = openFor("Command5", u"5/3:"_s, u"Termine la oración según el modelo:"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
@@ -200,25 +130,24 @@ void TestUnit5Window::enterHeldOnAFocusedButtonPressesItOnce() {
         QApplication::sendEvent(next, &repeated);
     }
     QTest::sendKeyEvent(QTest::Release, next, Qt::Key_Return, '\r', Qt::NoModifier);
-    QCOMPARE(m_feedback->events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(feedback().events(), QStringList({u"beep"_s, u"message"_s}));
 }
 
 void TestUnit5Window::capitalStepWarnsThenAccepts() {
-    testing::SequenceRandom random({28.5 / 60});
-    setDefaultRandom(&random);
+    drawNumbers({28.5 / 60});
     auto window = openFor("Command11", u"3+4+7:"_s, u"Conteste o termine la oración, según el caso:"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), 28);
     QString shownDuringWarning;
-    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
         shownDuringWarning = driver.answer();
     });
     driver.type(u"lo esperamos"_s);
     driver.enter();
-    QCOMPARE(m_feedback->messages().front().title, kNoticeTitle);
-    QCOMPARE(m_feedback->messages().front().text, u"¡Atención a las mayúsculas!"_s);
-    QCOMPARE(m_feedback->events().mid(0, 2), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(feedback().messages().front().title, kNoticeTitle);
+    QCOMPARE(feedback().messages().front().text, u"¡Atención a las mayúsculas!"_s);
+    QCOMPARE(feedback().events().mid(0, 2), QStringList({u"beep"_s, u"message"_s}));
     QCOMPARE(shownDuringWarning, u"Lo esperamos"_s);
     QCOMPARE(driver.history(), u" Lo esperamos en la calle. "_s);
     QVERIFY(window->run().isDone(28));
@@ -237,14 +166,13 @@ void TestUnit5Window::blankAnswers() {
     QFETCH(double, r);
     QFETCH(QString, typed);
     QFETCH(int, messages);
-    testing::SequenceRandom random({r});
-    setDefaultRandom(&random);
+    drawNumbers({r});
     auto window = openFor("Command11", u"3+4+7:"_s, u"x"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
     driver.type(typed);
     driver.enter();
-    QCOMPARE(int(m_feedback->messages().size()), messages);
+    QCOMPARE(int(feedback().messages().size()), messages);
     QCOMPARE(window->run().presentedCount(), 1);
 }
 
@@ -253,7 +181,7 @@ void TestUnit5Window::enterOnlyChecksDuringARun() {
     WindowDriver driver(window.get());
     driver.type(u"la veo"_s);
     driver.enter();
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
     QCOMPARE(driver.answer(), u"la veo"_s);
 }
 
@@ -264,7 +192,7 @@ void TestUnit5Window::hugePasteIsCheckedAtOnce() {
     auto* box = driver.find<AnswerBox>("Text2");
     box->insert(QString(32000, u' '));
     driver.enter();
-    QCOMPARE(m_feedback->lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
     QCOMPARE(driver.answer(), u" "_s);
 }
 
@@ -298,7 +226,7 @@ void TestUnit5Window::setSwitchInMidRun() {
     }
     QCOMPARE(*seen.begin(), 28);
     QCOMPARE(*seen.rbegin(), 41);
-    QCOMPARE(m_feedback->lastText(), kEndText);
+    QCOMPARE(feedback().lastText(), kEndText);
 }
 
 void TestUnit5Window::hints() {
@@ -322,49 +250,8 @@ void TestUnit5Window::hints() {
     QCOMPARE(driver.text("Label3"), QString());
 }
 
-void TestUnit5Window::helpText() {
-    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
-    WindowDriver(window.get()).click("Command4");
-    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
-    const RecordingFeedback::Message& help = m_feedback->messages().front();
-    QCOMPARE(help.title, u"Ayuda"_s);
-    QCOMPARE(help.icon, MessageIcon::Information);
-    QVERIFY(help.text.startsWith(u"      Para comenzar el ejercicio, pulse sobre el botón "
-                                 "\"Comenzar\" . Ponga su solución (en la casilla rosa)"_s));
-    QVERIFY(help.text.contains(u"\"Siguiente\".  Para recibir"_s));
-    QVERIFY(help.text.contains(u" en el menú principal.\r\n\r\n      A \"Comenzar\" gombra"_s));
-    QVERIFY(help.text.endsWith(u"(hangsúly stb.) vonatkozó információkat."_s));
-}
-
-void TestUnit5Window::keepOnTopToggles() {
-    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
-    auto* item = window->findChild<QAction*>(u"mnuOntop"_s);
-    const QRect before = window->geometry();
-    item->trigger();
-    QVERIFY(!item->isChecked());
-    QVERIFY(!isKeptOnTop(window.get()));
-    item->trigger();
-    QVERIFY(item->isChecked());
-    QVERIFY(isKeptOnTop(window.get()));
-    QCOMPARE(window->geometry(), before);
-    QVERIFY(window->isVisible());
-}
-
-void TestUnit5Window::closingThroughTheFrameLeaves() {
-    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
-    int leaves = 0;
-    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
-    window->close();
-    QCOMPARE(leaves, 1);
-    auto second = openFor("Command5", u"5/3:"_s, u"x"_s);
-    connect(second.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
-    WindowDriver(second.get()).click("Command3");
-    QCOMPARE(leaves, 2);
-    QVERIFY(!second->isVisible());
-}
-
 void TestUnit5Window::realMessageBoxIsModalAndCloses() {
-    m_feedback.reset(); // the real message boxes
+    useRealMessageBoxes();
     auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
     QString seenTitle;
     QTimer::singleShot(0, this, [&] {
@@ -375,6 +262,128 @@ void TestUnit5Window::realMessageBoxIsModalAndCloses() {
     });
     WindowDriver(window.get()).click("Command4");
     QCOMPARE(seenTitle, u"Ayuda"_s);
+}
+
+void TestUnit5Window::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("check, then leave, by access keys")
+        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"alt+s"_s}
+        << QStringList{kWrongTitle};
+    QTest::addRow("check by access key, then help")
+        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}
+        << QStringList{u"Ayuda"_s};
+    QTest::addRow("leave by access key, then help")
+        << QStringList{u"alt+s"_s, u"click:Command4"_s} << QStringList{u"Ayuda"_s};
+}
+
+// A click that arrives while a box is open (an access key clicks 100 ms late) is dropped: one
+// box at a time, and the window stays.
+void TestUnit5Window::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+}
+
+void TestUnit5Window::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("throughCheckButton");
+    QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s} << true;
+    QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s) << true;
+    QTest::addRow("help") << QStringList{u"click:Command4"_s} << false;
+    QTest::addRow("keep-on-top") << QStringList{u"menu:mnuOntop"_s} << false;
+}
+
+// Enter checks from the start of a run to its end, wherever the focus has been meanwhile.
+void TestUnit5Window::enterChecksWhateverHadTheFocus() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, throughCheckButton);
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    bool passedTheCheckButton = false;
+    for (const QString& step : steps) {
+        if (step == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            testing::playAtOnce(window.get(), {step});
+        passedTheCheckButton |= QApplication::focusWidget() == driver.find("Command2");
+    }
+    QCOMPARE(passedTheCheckButton, throughCheckButton);
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), driver.find("Text2"));
+    feedback().clear();
+    driver.enter();
+    QCOMPARE(feedback().events(), QStringList({u"beep"_s, u"message"_s}));
+    QCOMPARE(feedback().messages().front().title, kWrongTitle);
+
+    // After the end of the run Enter checks nothing again.
+    driver.click("Command5"); // a fresh run of the same set
+    driver.click("Command1");
+    for (int answered = 0; answered < unit5::sets()[0].count(); ++answered)
+        driver.answerWith(itemOnShow(*window).answer.toString());
+    QCOMPARE(feedback().lastText(), kEndText);
+    feedback().clear();
+    driver.type(u"la veo"_s);
+    driver.enter();
+    QVERIFY(feedback().events().isEmpty());
+}
+
+void TestUnit5Window::enterOnAFocusedButtonPressesIt() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.button("Command4")->setFocus();
+    QTest::keyClick(driver.button("Command4"), Qt::Key_Return);
+    QCOMPARE(testing::messageTitles(feedback()), QStringList{u"Ayuda"_s});
+    driver.type(u"x"_s);
+    driver.button("Command2")->setFocus();
+    QTest::keyClick(driver.button("Command2"), Qt::Key_Return);
+    QCOMPARE(testing::messageTitles(feedback()), QStringList({u"Ayuda"_s, kWrongTitle}));
+}
+
+// The real box: "&Salir" by its access key, then "&Ayuda" at once. The delayed leave arrives
+// while the help box is open and is dropped; the window, deleted on close, is still there.
+void TestUnit5Window::realBoxHoldsOffADelayedLeave() {
+    useRealMessageBoxes();
+    auto* window = new Unit5Window;
+    QPointer<Unit5Window> alive = window;
+    window->open();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    int leaves = 0;
+    connect(window, &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    QStringList seen;
+    int boxesOpenAtOnce = 0;
+    QTimer::singleShot(testing::kDelayedClickMs, this, [&] {
+        const auto boxes = QApplication::topLevelWidgets();
+        boxesOpenAtOnce = int(std::count_if(boxes.begin(), boxes.end(), [](QWidget* w) {
+            return qobject_cast<QMessageBox*>(w) && w->isVisible();
+        }));
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen.append(box->windowTitle());
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    WindowDriver(window).click("Command4");
+    QCOMPARE(seen, QStringList{u"Ayuda"_s});
+    QCOMPARE(boxesOpenAtOnce, 1);
+    QTest::qWait(testing::kDelayedClickMs);
+    QVERIFY(alive);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+    delete window;
 }
 
 QTEST_MAIN(TestUnit5Window)

@@ -11,7 +11,9 @@
 
 namespace zol::testing {
 
-// Records beeps and message boxes in the order they happen, instead of showing them.
+// Records beeps and message boxes in the order they happen, instead of showing them. A recorded
+// message counts as an open box for as long as its callback runs (setOnMessage), so a test can
+// make something happen behind an open box: a click, an access key's delayed click, a close.
 class RecordingFeedback final : public Feedback {
 public:
     struct Message {
@@ -24,13 +26,19 @@ public:
     ~RecordingFeedback() override { setFeedback(nullptr); }
 
     void beep() override { m_events.append(QStringLiteral("beep")); }
-    void message(QWidget*, MessageIcon icon, const QString& title, const QString& text) override {
+
+protected:
+    void showMessage(QWidget*, MessageIcon icon, const QString& title,
+                     const QString& text) override {
         m_events.append(QStringLiteral("message"));
         m_messages.push_back({icon, title, text});
-        if (m_onMessage)
-            m_onMessage(m_messages.back());
+        if (m_onMessage) {
+            const Message shown = m_messages.back(); // the callback may record more
+            m_onMessage(shown);
+        }
     }
 
+public:
     // "beep" and "message" in order: a beep must come before its message.
     const QStringList& events() const { return m_events; }
     const std::vector<Message>& messages() const { return m_messages; }
@@ -39,7 +47,8 @@ public:
         m_events.clear();
         m_messages.clear();
     }
-    // Runs while a message is "open", to look at the window behind it.
+    // Runs while a message is "open": to look at the window behind it, or to act on it as a
+    // learner's click arriving meanwhile would.
     void setOnMessage(std::function<void(const Message&)> onMessage) {
         m_onMessage = std::move(onMessage);
     }

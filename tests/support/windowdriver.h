@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace zol::testing {
 
@@ -80,22 +81,18 @@ private:
     QWidget* m_window;
 };
 
-// An exercise window as the selection window leaves it after a click on one of its buttons:
-// open, the chosen set's button disabled, "&Comenzar" enabled, Label1 and Label2 written.
-// Without a set button the window stays as it opened.
+// An exercise window as the selection window leaves it after a click on one of its buttons,
+// prepared by the same call the program makes. Without a set button the window stays as it
+// opened; exerciseLabel nullopt leaves Label1 and Label2 as they are.
 template <typename Window>
-std::unique_ptr<Window> openAsChosen(const char* setButton, const QString& exerciseLabel = {},
+std::unique_ptr<Window> openAsChosen(const char* setButton,
+                                     std::optional<QString> exerciseLabel = QString(),
                                      const QString& instruction = {}) {
     auto window = std::make_unique<Window>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->open();
-    if (setButton) {
-        WindowDriver driver(window.get());
-        driver.button(setButton)->setEnabled(false);
-        driver.button("Command1")->setEnabled(true);
-        driver.find<QLabel>("Label1")->setText(exerciseLabel);
-        driver.find<QLabel>("Label2")->setText(instruction);
-    }
+    if (setButton)
+        window->prepareAsChosen({setButton, std::move(exerciseLabel), instruction});
     return window;
 }
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keepontop.h"
 #include "ui/picturebox.h"
-#include "support/recordingfeedback.h"
-#include "support/sequencerandom.h"
+#include "support/interleaving.h"
 #include "support/englishkeys.h"
-#include "support/windowdriver.h"
+#include "support/windowtest.h"
 #include "core/transformitems.h"
 #include "transform/transformwindow.h"
 
@@ -37,19 +35,13 @@ std::unique_ptr<TransformWindow> openFor(const char* setButton, const QString& e
 
 const transform::Set& setOf(int item) {
     for (const transform::Set& set : transform::sets()) {
-        if (set.button.contains(item))
+        if (set.itemSet.contains(item))
             return set;
     }
     qFatal("no set holds item %d", item);
 }
 
-// The random number that makes the first draw of the item's set hit the item.
-double drawing(int item) {
-    const SetButton& set = setOf(item).button;
-    return (item - set.first + 0.5) / set.count();
-}
-
-int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure; }
+int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure.pictureId; }
 int figureShown(const WindowDriver& driver) {
     return driver.find<PictureBox>("Image1")->pictureId();
 }
@@ -62,18 +54,10 @@ public:
 
 } // namespace
 
-class TestTransformWindow : public QObject {
+class TestTransformWindow : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { m_feedback = std::make_unique<RecordingFeedback>(); }
-    void cleanup() {
-        m_feedback.reset();
-        setDefaultRandom(nullptr);
-    }
-
-    void opensAsTheSelectionWindowLeavesIt();
-    void everySetRunsToItsEnd_data();
-    void everySetRunsToItsEnd();
+    void opensWithModelAndSolutionButtons();
     void checks_data();
     void checks();
     void modelBox_data();
@@ -87,105 +71,23 @@ private slots:
     void hintsOfTheSelectedSet_data();
     void hintsOfTheSelectedSet();
     void fixedHints();
-    void helpText();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void capitalWarningConcernsTheItemOnShow();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
 
-private:
-    std::unique_ptr<RecordingFeedback> m_feedback;
 };
 
-void TestTransformWindow::opensAsTheSelectionWindowLeavesIt() {
+// What the shared opening test leaves to this window: its two extra buttons and the empty
+// figure box with its frame.
+void TestTransformWindow::opensWithModelAndSolutionButtons() {
     auto window = openFor("Command9", u"10/11:"_s, u"Conteste según el modelo:"_s);
     WindowDriver driver(window.get());
-    QCOMPARE(window->objectName(), u"zol_prn2"_s);
-    QCOMPARE(window->windowTitle(),
-             u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11"_s);
-    QVERIFY(driver.button("Command1")->isEnabled());
-    for (const char* name : {"Command2", "Command4", "Command12", "Command13"})
-        QVERIFY2(driver.button(name)->isHidden(), name);
     QCOMPARE(driver.button("Command13")->text(), u"&Modelo"_s);
     QCOMPARE(driver.button("Command12")->text(), u"So&lución"_s);
     QVERIFY(driver.find<PictureBox>("Image1")->isEmpty());
     QVERIFY(driver.find<PictureBox>("Image1")->frameStyle() != QFrame::NoFrame);
-    const QPalette answer = driver.find<AnswerBox>("Text2")->palette();
-    QCOMPARE(answer.color(QPalette::Base), QColor(255, 255, 192));
-    QCOMPARE(answer.color(QPalette::Text), QColor(0, 0, 0));
-    QVERIFY(window->findChild<QAction*>(u"mnuOntop"_s)->isChecked());
-    QVERIFY(isKeptOnTop(window.get()));
-
-    const QRect client = window->centralWidget()->rect();
-    for (QWidget* control : window->centralWidget()->findChildren<QWidget*>(
-             Qt::FindDirectChildrenOnly))
-        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
-}
-
-void TestTransformWindow::everySetRunsToItsEnd_data() {
-    QTest::addColumn<QString>("button");
-    for (const transform::Set& set : transform::sets())
-        QTest::addRow("%s", qPrintable(set.button.code.toString()))
-            << QString::fromUtf8(set.button.buttonName);
-}
-
-void TestTransformWindow::everySetRunsToItsEnd() {
-    QFETCH(QString, button);
-    auto window = openFor(nullptr);
-    WindowDriver driver(window.get());
-    const QByteArray name = button.toUtf8();
-    driver.click(name.constData()); // the window's own set button
-    const transform::Set& set = setOf(window->selectedSet()->first);
-    QCOMPARE(driver.text("Label1"), set.button.code.toString());
-    QCOMPARE(driver.text("Label2"), set.instruction.toString());
-
-    for (int round = 0; round < 2; ++round) {
-        driver.click("Command1");
-        QVERIFY(!driver.button("Command1")->isEnabled());
-        QVERIFY(driver.button("Command2")->isDefault());
-        for (const char* shown : {"Command2", "Command4", "Command12", "Command13"})
-            QVERIFY2(driver.button(shown)->isVisible(), shown);
-
-        std::set<int> seen;
-        QString expectedHistory;
-        int expectedFigure = PictureBox::kEmpty;
-        for (int answered = 0; answered < set.button.count(); ++answered) {
-            const int index = window->run().currentIndex();
-            const transform::Item& item = transform::items()[static_cast<std::size_t>(index)];
-            QVERIFY(set.button.contains(index));
-            QVERIFY(seen.insert(index).second);
-            QCOMPARE(driver.text("Label9"), item.baseSentence.toString());
-            QCOMPARE(driver.text("Label8"), item.hint.toString());
-            if (item.figure == transform::kEmptyFigure)
-                expectedFigure = PictureBox::kEmpty;
-            else if (item.figure != transform::kKeepFigure)
-                expectedFigure = item.figure;
-            QCOMPARE(figureShown(driver), expectedFigure);
-            QCOMPARE(driver.answer(), QString());
-            QCOMPARE(window->focusWidget(), driver.find("Text2"));
-
-            // Alternate the two forms where an item has two.
-            const bool second = answered % 2 == 1 && !item.secondForm.isEmpty();
-            const QString form = (second ? item.secondForm : item.firstForm).toString();
-            expectedHistory += u' ' + form;
-            driver.type(englishKeys(form));
-            QCOMPARE(driver.answer(), form);
-            driver.enter();
-        }
-        // The model box first, then only the end of the run.
-        QCOMPARE(m_feedback->events(), QStringList({u"message"_s, u"beep"_s, u"message"_s}));
-        QCOMPARE(m_feedback->messages().front().title, u"Modelo"_s);
-        QCOMPARE(m_feedback->messages().back().title, kNoticeTitle);
-        QCOMPARE(m_feedback->messages().back().icon, MessageIcon::Warning);
-        QCOMPARE(m_feedback->lastText(), kEndText);
-        QCOMPARE(driver.history(), expectedHistory);
-        QVERIFY(driver.button("Command1")->isEnabled());
-        QVERIFY(!driver.button("Command2")->isEnabled());
-        QVERIFY(!driver.button("Command2")->isDefault());
-        QVERIFY(driver.button("Command12")->isVisible());
-        QVERIFY(driver.button("Command13")->isVisible());
-        QCOMPARE(driver.text("Label8"), QString());
-        QCOMPARE(driver.text("Label9"), QString());
-        QCOMPARE(figureShown(driver), PictureBox::kEmpty);
-        QCOMPARE(window->focusWidget(), driver.find("Command1"));
-        m_feedback->clear();
-    }
 }
 
 void TestTransformWindow::checks_data() {
@@ -232,16 +134,14 @@ void TestTransformWindow::checks() {
     QFETCH(QString, typed);
     QFETCH(bool, capitalWarning);
     QFETCH(QString, history);
-    testing::SequenceRandom random({drawing(item)});
-    setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), item);
-    m_feedback->clear(); // the model box
+    feedback().clear(); // the model box
 
     QString shownDuringWarning;
-    m_feedback->setOnMessage([&](const RecordingFeedback::Message& message) {
+    feedback().setOnMessage([&](const RecordingFeedback::Message& message) {
         if (message.text == u"¡Atención a las mayúsculas!")
             shownDuringWarning = driver.answer();
     });
@@ -251,14 +151,14 @@ void TestTransformWindow::checks() {
     QStringList expectedEvents;
     if (capitalWarning) {
         expectedEvents << u"beep"_s << u"message"_s;
-        QCOMPARE(m_feedback->messages().front().title, kNoticeTitle);
-        QCOMPARE(m_feedback->messages().front().icon, MessageIcon::Warning);
+        QCOMPARE(feedback().messages().front().title, kNoticeTitle);
+        QCOMPARE(feedback().messages().front().icon, MessageIcon::Warning);
         QCOMPARE(shownDuringWarning, history.mid(1));
     }
     if (history.isEmpty()) {
         expectedEvents << u"beep"_s << u"message"_s;
-        QCOMPARE(m_feedback->messages().back().title, kWrongTitle);
-        QCOMPARE(m_feedback->lastText(), kWrongText);
+        QCOMPARE(feedback().messages().back().title, kWrongTitle);
+        QCOMPARE(feedback().lastText(), kWrongText);
         QCOMPARE(window->run().currentIndex(), item);
         QVERIFY(!window->run().isDone(item));
         QCOMPARE(driver.history(), QString());
@@ -270,7 +170,7 @@ void TestTransformWindow::checks() {
         QVERIFY(window->run().isDone(item));
         QCOMPARE(window->run().presentedCount(), 2);
     }
-    QCOMPARE(m_feedback->events(), expectedEvents);
+    QCOMPARE(feedback().events(), expectedEvents);
 }
 
 void TestTransformWindow::modelBox_data() {
@@ -294,21 +194,19 @@ void TestTransformWindow::modelBox_data() {
 void TestTransformWindow::modelBox() {
     QFETCH(int, item);
     QFETCH(QString, model);
-    testing::SequenceRandom random({drawing(item)});
-    setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
     WindowDriver driver(window.get());
 
-    // While the model box is open, the item is drawn but not yet shown.
+    // While the model box is open, the item is not yet shown.
     QString label9 = u"unread"_s;
     bool modelButtonShown = false;
-    m_feedback->setOnMessage([&](const RecordingFeedback::Message&) {
+    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
         label9 = driver.text("Label9");
         modelButtonShown = driver.button("Command13")->isVisible();
     });
     driver.click("Command1");
-    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
-    const RecordingFeedback::Message& first = m_feedback->messages().front();
+    QCOMPARE(feedback().events(), QStringList({u"message"_s}));
+    const RecordingFeedback::Message& first = feedback().messages().front();
     QCOMPARE(first.icon, MessageIcon::Information);
     QCOMPARE(first.title, u"Modelo"_s);
     QCOMPARE(first.text, model);
@@ -320,8 +218,8 @@ void TestTransformWindow::modelBox() {
     // "&Modelo" shows it again at any time, without a beep; the learner types on.
     driver.type(u"Algo"_s);
     driver.click("Command13");
-    QCOMPARE(m_feedback->events(), QStringList({u"message"_s, u"message"_s}));
-    QCOMPARE(m_feedback->lastText(), model);
+    QCOMPARE(feedback().events(), QStringList({u"message"_s, u"message"_s}));
+    QCOMPARE(feedback().lastText(), model);
     QCOMPARE(label9, base);
     QCOMPARE(driver.answer(), u"Algo"_s);
     QCOMPARE(window->focusWidget(), driver.find("Text2"));
@@ -342,16 +240,14 @@ void TestTransformWindow::solutionBox_data() {
 void TestTransformWindow::solutionBox() {
     QFETCH(int, item);
     QFETCH(QString, solution);
-    testing::SequenceRandom random({drawing(item)});
-    setDefaultRandom(&random);
-    auto window = openFor(setOf(item).button.buttonName);
+    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
     WindowDriver driver(window.get());
     driver.click("Command1");
-    m_feedback->clear();
+    feedback().clear();
     driver.type(u"No s"_s);
     driver.click("Command12");
-    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
-    const RecordingFeedback::Message& box = m_feedback->messages().front();
+    QCOMPARE(feedback().events(), QStringList({u"message"_s}));
+    const RecordingFeedback::Message& box = feedback().messages().front();
     QCOMPARE(box.icon, MessageIcon::Warning);
     QCOMPARE(box.title, u"Solución"_s);
     QCOMPARE(box.text, solution);
@@ -361,9 +257,7 @@ void TestTransformWindow::solutionBox() {
 }
 
 void TestTransformWindow::figureFollowsTheItem() {
-    testing::SequenceRandom random({drawing(41), drawing(42), drawing(43)});
-    setDefaultRandom(&random);
-    auto window = openFor("Command9");
+    auto window = open<TransformWindow>({"Command9", QString(), QString()}, {41, 42, 43});
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(figureShown(driver), 36); // ella
@@ -389,7 +283,7 @@ void TestTransformWindow::figurelessItemKeepsTheFigure() {
     window.showItemDetails(43);
     QCOMPARE(figureShown(driver), figureOf(43));
     window.showItemDetails(0);
-    QCOMPARE(figureOf(0), transform::kKeepFigure);
+    QCOMPARE(transform::items()[0].figure, kKeepPicture);
     QCOMPARE(figureShown(driver), figureOf(43));
     QCOMPARE(driver.text("Label9"), u"Estudiamos el español."_s);
     QCOMPARE(driver.text("Label8"), u"estar"_s);
@@ -423,11 +317,11 @@ void TestTransformWindow::setButtonResetsInMidRun() {
     QVERIFY(!driver.button("Command6")->isEnabled());
     QCOMPARE(window->run().presentedCount(), 0);
 
-    m_feedback->clear();
+    feedback().clear();
     driver.click("Command1");
-    QCOMPARE(m_feedback->messages().front().text,
-             transform::modelText(transform::sets()[1]));
-    QVERIFY(transform::sets()[1].button.contains(window->run().currentIndex()));
+    QCOMPARE(feedback().messages().front().text,
+             u"     Los periodistas buscan al director.\r\n\r\nAl director lo buscan los periodistas."_s);
+    QVERIFY(transform::sets()[1].itemSet.contains(window->run().currentIndex()));
 }
 
 void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
@@ -435,18 +329,18 @@ void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
     WindowDriver driver(window.get());
     driver.type(u"algo"_s);
     driver.enter(); // before any run
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
     QCOMPARE(driver.answer(), u"algo"_s);
 
     driver.click("Command1"); // the first item keeps what the box held
     QCOMPARE(driver.answer(), u"algo"_s);
     driver.find<AnswerBox>("Text2")->clear();
     const int index = window->run().currentIndex();
-    m_feedback->clear();
+    feedback().clear();
     driver.enter();
     driver.type(u"   "_s);
     driver.enter();
-    QVERIFY(m_feedback->events().isEmpty());
+    QVERIFY(feedback().events().isEmpty());
     QCOMPARE(driver.answer(), QString());
     QCOMPARE(window->run().currentIndex(), index);
     QCOMPARE(window->run().presentedCount(), 1);
@@ -455,23 +349,45 @@ void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
 
 void TestTransformWindow::hintsOfTheSelectedSet_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("labels");
-    QTest::addColumn<QString>("hint");
-    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("own"); // over the set's button
+    QTest::addColumn<QString>("labels"); // over Label1 and Label2
+    QTest::addColumn<QString>("hint"); // over Label8
+    QTest::addColumn<QString>("figure"); // over Image1
     const QString complement = u"La persona gramatical(Complemento)"_s;
-    for (const transform::Set& set : transform::sets()) {
-        const QByteArray code = set.button.code.toUtf8();
-        QTest::addRow("%s", code.constData())
-            << QString::fromUtf8(set.button.buttonName)
-            << set.labelDescription.toString() << set.hintDescription.toString()
-            << (code == "10/7." || code == "10/11." ? complement
-                : code == "11/12."                  ? u"La persona gramatical(Sujeto)"_s
-                                                    : QString());
-    }
+    const QString subject = u"La persona gramatical(Sujeto)"_s;
+    QTest::addRow("9/11") << u"Command5"_s
+        << u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s
+        << u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s
+        << u"El verbo auxiliar (estar, ir, tener que, etc.)"_s << QString();
+    QTest::addRow("5/8") << u"Command6"_s
+        << u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"_s
+        << u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"_s
+        << u"El complemento directo o el complemento indirecto."_s << QString();
+    QTest::addRow("10/7") << u"Command7"_s
+        << u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
+        << u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
+        << QString() << complement;
+    QTest::addRow("10/8") << u"Command8"_s
+        << u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
+        << u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
+        << u"El complemento directo o el complemento indirecto."_s << QString();
+    QTest::addRow("10/11") << u"Command9"_s
+        << u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"_s
+        << u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"_s
+        << QString() << complement;
+    QTest::addRow("10/10") << u"Command10"_s
+        << u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"_s
+        << u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s
+        << QString() << QString();
+    QTest::addRow("11/12") << u"Command11"_s
+        << u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"_s
+        << u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"_s
+        << QString() << subject;
 }
 
 void TestTransformWindow::hintsOfTheSelectedSet() {
     QFETCH(QString, button);
+    QFETCH(QString, own);
     QFETCH(QString, labels);
     QFETCH(QString, hint);
     QFETCH(QString, figure);
@@ -480,8 +396,7 @@ void TestTransformWindow::hintsOfTheSelectedSet() {
     const QByteArray name = button.toUtf8();
     driver.click(name.constData());
     driver.hover(name.constData());
-    QCOMPARE(driver.text("Label3"),
-             window->selectedSet()->description.toString()); // the button's own
+    QCOMPARE(driver.text("Label3"), own);
     driver.hover("Label1");
     QCOMPARE(driver.text("Label3"), labels);
     driver.hover("Label9");
@@ -527,28 +442,104 @@ void TestTransformWindow::fixedHints() {
     QCOMPARE(driver.text("Label3"), QString());
 }
 
-void TestTransformWindow::helpText() {
-    auto window = openFor("Command5");
+void TestTransformWindow::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("start, then leave, by access keys")
+        << QStringList{u"alt+c"_s, u"alt+s"_s} << QStringList{u"Modelo"_s};
+    QTest::addRow("start, then another set, by access keys")
+        << QStringList{u"alt+c"_s, u"alt+2"_s} << QStringList{u"Modelo"_s};
+    QTest::addRow("model by access key, then solution")
+        << QStringList{u"click:Command1"_s, u"alt+m"_s, u"click:Command12"_s}
+        << QStringList{u"Modelo"_s, u"Solución"_s};
+}
+
+// Whatever arrives while a box is open is dropped: the run goes on with the set it started
+// with, and the window stays.
+void TestTransformWindow::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    auto window = openFor("Command6", u"5/8:"_s, u"Transforme la oración según el modelo:"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    int leaves = 0;
+    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(window->isVisible());
+
+    const ItemSet& set = setOf(20).itemSet; // 5/8
+    QCOMPARE(window->selectedSet()->code, set.code);
+    QCOMPARE(driver.text("Label1"), u"5/8:"_s);
+    QVERIFY(!driver.button("Command1")->isEnabled());
+    QVERIFY(driver.button("Command12")->isVisible());
+    const int index = window->run().currentIndex();
+    QVERIFY(set.contains(index));
+    QCOMPARE(driver.text("Label9"),
+             transform::items()[std::size_t(index)].baseSentence.toString());
+    // The run goes on: a right answer brings another item of the set.
+    driver.answerWith(englishKeys(transform::items()[std::size_t(index)].firstForm.toString()));
+    QCOMPARE(window->run().presentedCount(), 2);
+    QVERIFY(set.contains(window->run().currentIndex()));
+    QVERIFY(window->run().currentIndex() != index);
+}
+
+// A small initial, "So&lución" by its access key, Enter: over the capital warning the item is
+// still the one answered, and the solution click arriving meanwhile is dropped.
+void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
+    auto window = open<TransformWindow>({"Command6", u"5/8:"_s, u"x"_s}, {20, 21});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     WindowDriver driver(window.get());
     driver.click("Command1");
-    m_feedback->clear();
-    driver.click("Command4");
-    QCOMPARE(m_feedback->events(), QStringList({u"message"_s}));
-    const RecordingFeedback::Message& help = m_feedback->messages().front();
-    QCOMPARE(help.title, u"Ayuda"_s);
-    QCOMPARE(help.icon, MessageIcon::Information);
-    QCOMPARE(help.text,
-             u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-             "solución (en la casilla amarilla), luego -para comprobar su solución y pasar a la "
-             "oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
-             "recibir información sobre el uso de las letras acentuadas, en caso de necesidad, "
-             "consulte \"Ayuda/Cómo ...\" en el menú principal.\r\n\r\n"
-             "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-             "megoldását a megfelelõ (sárga) mezõbe, majd nyomja le az \"Enter\" billentyût, "
-             "vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes volt, továbblép a "
-             "következõ mondatra, ellenkezõ esetben ki kell javítania, mielõtt továbbléphet. "
-             "Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában megtalálja a speciális spanyol "
-             "betûkre (hangsúly stb.) vonatkozó információkat."_s);
+    QCOMPARE(window->run().currentIndex(), 20);
+    feedback().clear();
+
+    int indexDuringWarning = -1;
+    QString baseDuringWarning;
+    feedback().setOnMessage([&](const RecordingFeedback::Message& message) {
+        if (message.title == kNoticeTitle) {
+            indexDuringWarning = window->run().currentIndex();
+            baseDuringWarning = driver.text("Label9");
+        }
+        QTest::qWait(testing::kDelayedClickMs);
+    });
+    QString typed = englishKeys(transform::items()[20].firstForm.toString());
+    typed[0] = typed[0].toLower();
+    testing::playAtOnce(window.get(), {u"type:"_s + typed, u"alt+l"_s, u"enter"_s});
+    QCOMPARE(testing::messageTitles(feedback()), QStringList{kNoticeTitle});
+    QCOMPARE(indexDuringWarning, 20);
+    QCOMPARE(baseDuringWarning, transform::items()[20].baseSentence.toString());
+    QCOMPARE(window->run().currentIndex(), 21);
+}
+
+void TestTransformWindow::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s};
+    QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s);
+    QTest::addRow("Siguiente, then model") << QStringList{u"click:Command2"_s, u"click:Command13"_s};
+    QTest::addRow("Siguiente, then solution") << QStringList{u"click:Command2"_s, u"click:Command12"_s};
+}
+
+void TestTransformWindow::enterChecksWhateverHadTheFocus() {
+    QFETCH(QStringList, steps);
+    auto window = openFor("Command6", u"5/8:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    for (const QString& step : steps) {
+        if (step == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            testing::playAtOnce(window.get(), {step});
+    }
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    feedback().clear();
+    driver.enter();
+    QCOMPARE(feedback().messages().back().title, kWrongTitle);
+    QCOMPARE(feedback().lastText(), kWrongText);
 }
 
 QTEST_MAIN(TestTransformWindow)
