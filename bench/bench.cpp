@@ -3,14 +3,14 @@
 //   QT_QPA_PLATFORM=offscreen build/debug/bench/zol_bench
 #include "builder/builderwindow.h"
 #include "core/exerciserun.h"
-#include "ui/forms.h"
 #include "core/textrules.h"
-#include "fillin/unit10window.h"
 #include "core/unit5items.h"
+#include "fillin/unit10window.h"
 #include "fillin/unit5window.h"
 #include "transform/transformwindow.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
+#include "ui/forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,7 +115,8 @@ int main(int argc, char* argv[]) {
 
     const zol::ItemSet& all = zol::unit5::sets().back();
     std::printf("%-32s %10.0f us\n", "run all 60 Unit 5 items", bestMicroseconds(20, [&] {
-                    zol::ExerciseRun run(zol::unit5::checkItems(), zol::HistoryRule::CompletedSentence);
+                    zol::ExerciseRun run(zol::unit5::checkItems(),
+                                         zol::HistoryRule::CompletedSentence);
                     run.start(all);
                     for (int i = 0; i < all.count(); ++i)
                         (void)run.check(run.currentItem().firstForm, &all);

@@ -79,8 +79,7 @@ bool measure(xcb_connection_t* connection, const char* executable, const char* t
             const Clock::time_point at = Clock::now();
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if (windowTitle(connection, map->window) == title) {
-                sample.milliseconds =
-                    std::chrono::duration<double, std::milli>(at - start).count();
+                sample.milliseconds = std::chrono::duration<double, std::milli>(at - start).count();
                 sample.residentMegabytes = residentMegabytes(pid);
                 mapped = true;
             }

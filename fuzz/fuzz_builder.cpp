@@ -72,11 +72,11 @@ bool wrongAnswerShown(const BuilderSession& session) {
 }
 
 constexpr Option kButtons[] = {
-    Option::Statement, Option::Question, Option::Answer,
+    Option::Statement,       Option::Question,         Option::Answer,
     Option::GeneralQuestion, Option::PartialIQuestion, Option::PartialIIQuestion,
-    Option::SubjectFirst, Option::SubjectSecond, Option::SubjectThird,
-    Option::SubjectFormal, Option::IndirectFirst,        Option::IndirectSecond,
-    Option::IndirectThird,        Option::IndirectFormal};
+    Option::SubjectFirst,    Option::SubjectSecond,    Option::SubjectThird,
+    Option::SubjectFormal,   Option::IndirectFirst,    Option::IndirectSecond,
+    Option::IndirectThird,   Option::IndirectFormal};
 
 } // namespace
 
@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (runCount == 1)
                 shownInRun.fill(false); // a new run
             const auto index = static_cast<std::size_t>(session.sentenceIndex());
-            ZOL_REQUIRE(!shownInRun[index], QStringLiteral("picture %1 twice in one run").arg(index));
+            ZOL_REQUIRE(!shownInRun[index],
+                        QStringLiteral("picture %1 twice in one run").arg(index));
             shownInRun[index] = true;
         }
         lastRunCount = runCount;

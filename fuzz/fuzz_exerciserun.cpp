@@ -31,16 +31,20 @@ const std::vector<Table>& tables() {
     static const std::vector<Table> all = [] {
         std::vector<Table> result;
         const auto unit5 = unit5::sets();
-        result.push_back({"zol_prn1", unit5::checkItems(), {unit5.begin(), unit5.end()},
+        result.push_back({"zol_prn1",
+                          unit5::checkItems(),
+                          {unit5.begin(), unit5.end()},
                           HistoryRule::CompletedSentence});
         const auto unit10 = unit10::sets();
-        result.push_back({"zol_prn4", unit10::checkItems(), {unit10.begin(), unit10.end()},
+        result.push_back({"zol_prn4",
+                          unit10::checkItems(),
+                          {unit10.begin(), unit10.end()},
                           HistoryRule::CompletedSentence});
         std::vector<ItemSet> transformSets;
         for (const transform::Set& set : transform::sets())
             transformSets.push_back(set.itemSet);
-        result.push_back({"zol_prn2", transform::checkItems(), transformSets,
-                          HistoryRule::LearnerAnswer});
+        result.push_back(
+            {"zol_prn2", transform::checkItems(), transformSets, HistoryRule::LearnerAnswer});
         return result;
     }();
     return all;
@@ -107,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzzing::FuzzedRandom random(data.ConsumeIntegral<std::uint64_t>());
     ExerciseRun run(table.items, table.rule, &random);
     // The selection window opens the window with one set chosen.
-    const ItemSet* selected = &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
+    const ItemSet* selected =
+        &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
     Model model;
 
     for (int action = 0; action < 400 && data.remaining_bytes() > 0; ++action) {
@@ -115,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const int previousCount = run.presentedCount();
         switch (data.ConsumeIntegralInRange<int>(0, 5)) {
         case 0: // a set button
-            selected = &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
+            selected =
+                &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
             run.reset();
             model = {};
             ZOL_REQUIRE(!run.isRunning() && run.currentIndex() == previousIndex, QString());
@@ -148,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             const bool stored = kind == 0 || (kind == 1 && !item.secondForm.isEmpty());
             const std::size_t historyBefore = static_cast<std::size_t>(model.history.size());
             // The window always passes its selected set; nullptr stands for none chosen.
-            const ItemSet* passed = data.ConsumeIntegralInRange<int>(0, 7) == 0 ? nullptr : selected;
+            const ItemSet* passed =
+                data.ConsumeIntegralInRange<int>(0, 7) == 0 ? nullptr : selected;
             const CheckOutcome outcome = run.check(answer, passed);
 
             ZOL_REQUIRE(!outcome.answerText.contains(u"  "), outcome.answerText);

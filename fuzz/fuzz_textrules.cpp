@@ -27,7 +27,9 @@ QString collapsedByReplacing(QString text) {
     return text;
 }
 
-QString withoutSpaces(QString text) { return text.remove(u' '); }
+QString withoutSpaces(QString text) {
+    return text.remove(u' ');
+}
 
 void checkCollapse(const QString& text) {
     const QString collapsed = collapseSpaces(text);

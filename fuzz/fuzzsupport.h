@@ -29,10 +29,10 @@ namespace zol::fuzzing {
 // code units are favoured (space, the eight keys and their substitutes, ¡ ¿, lower-case
 // accented letters) so that the rules have something to act on.
 inline QString fuzzedText(FuzzedDataProvider& data, std::size_t maxLength) {
-    static constexpr char16_t kFavoured[] = {u' ', u' ', u' ', u'@', u'#', u';', u'\'', u'`',
-                                             u'[', u'/', u'\\', 0x00A1, 0x00BF, 0x00E9, 0x00E1,
-                                             0x00ED, 0x00F1, 0x00FA, 0x00F3, 0x00FC, u'a', u'z',
-                                             u'\t', 0x00FF, 0x0161, 0x00F7, 0x00DF, 0x00A0};
+    static constexpr char16_t kFavoured[] = {
+        u' ',  u' ',   u' ',   u'@',   u'#',   u';',   u'\'',  u'`',   u'[',   u'/',
+        u'\\', 0x00A1, 0x00BF, 0x00E9, 0x00E1, 0x00ED, 0x00F1, 0x00FA, 0x00F3, 0x00FC,
+        u'a',  u'z',   u'\t',  0x00FF, 0x0161, 0x00F7, 0x00DF, 0x00A0};
     const std::size_t length = data.ConsumeIntegralInRange<std::size_t>(0, maxLength);
     QString text;
     text.reserve(static_cast<qsizetype>(length));

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutwindow.h"
 
-#include "ui/accessibility.h"
-#include "ui/keepontop.h"
-#include "ui/panel3d.h"
 #include "app/shelltexts.h"
+#include "resources/pictures.h"
+#include "ui/accessibility.h"
 #include "ui/feedback.h"
 #include "ui/forms.h"
 #include "ui/guarded.h"
+#include "ui/keepontop.h"
+#include "ui/panel3d.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
-#include "resources/pictures.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

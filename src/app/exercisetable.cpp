@@ -77,14 +77,10 @@ constexpr ExerciseChoice kChoices[] = {
 
 const char* exerciseWindowName(ExerciseWindowKind kind) {
     switch (kind) {
-    case W::Unit5:
-        return "zol_prn1";
-    case W::Unit10:
-        return "zol_prn4";
-    case W::Transform:
-        return "zol_prn2";
-    case W::Builder:
-        return "zol_prn3";
+    case W::Unit5: return "zol_prn1";
+    case W::Unit10: return "zol_prn4";
+    case W::Transform: return "zol_prn2";
+    case W::Builder: return "zol_prn3";
     }
     return "";
 }

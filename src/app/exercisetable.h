@@ -26,9 +26,9 @@ struct ExerciseChoice {
     ExerciseWindowKind window = ExerciseWindowKind::Unit5;
     QStringView exerciseLabel = {}; // Label1; null: Label1 and Label2 are left alone
     QStringView instruction = {};   // Label2
-    const char* disable = nullptr;       // the set button that tells the window its exercise
-    const char* enable = nullptr;        // the button that starts the work
-    QStringView hint = {};               // hint line text while the pointer is over the button
+    const char* disable = nullptr;  // the set button that tells the window its exercise
+    const char* enable = nullptr;   // the button that starts the work
+    QStringView hint = {};          // hint line text while the pointer is over the button
 };
 
 inline constexpr int kSelectionButtonWidth = 855;

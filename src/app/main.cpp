@@ -53,8 +53,7 @@ int main(int argc, char* argv[]) {
     shell.start();
     // The program's icon, drawn in seven sizes, is set while the About window waits out its
     // pause rather than before the About window can appear.
-    QTimer::singleShot(0, [] {
-        QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
-    });
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon)); });
     return QApplication::exec();
 }

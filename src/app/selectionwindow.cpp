@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/selectionwindow.h"
 
-#include "ui/keepontop.h"
-#include "ui/panel3d.h"
-#include "ui/picturebutton.h"
 #include "app/shelltexts.h"
+#include "resources/pictures.h"
 #include "ui/feedback.h"
 #include "ui/forms.h"
 #include "ui/guarded.h"
+#include "ui/keepontop.h"
+#include "ui/panel3d.h"
+#include "ui/picturebutton.h"
 #include "ui/statushints.h"
 #include "ui/windowstyle.h"
-#include "resources/pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +86,8 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     help->menuAction()->setObjectName(QStringLiteral("ayuda"));
     QAction* about = help->addAction(QStringLiteral("&Acerca de ..."));
     about->setObjectName(QStringLiteral("acerca"));
-    connect(about, &QAction::triggered, this, [this] { guarded([this] { emit aboutRequested(); }); });
+    connect(about, &QAction::triggered, this,
+            [this] { guarded([this] { emit aboutRequested(); }); });
     QAction* how = help->addAction(QString::fromUtf8("&Cómo ..."));
     how->setObjectName(QStringLiteral("como"));
     connect(how, &QAction::triggered, this, [this] { guarded([this] { showAccentHelp(); }); });

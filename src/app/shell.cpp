@@ -5,10 +5,10 @@
 #include "app/backgroundwindow.h"
 #include "app/selectionwindow.h"
 #include "builder/builderwindow.h"
-#include "ui/exercisewindow.h"
 #include "fillin/unit10window.h"
 #include "fillin/unit5window.h"
 #include "transform/transformwindow.h"
+#include "ui/exercisewindow.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -23,14 +23,10 @@ std::size_t slot(ExerciseWindowKind kind) {
 
 ExerciseWindow* createExerciseWindow(ExerciseWindowKind kind) {
     switch (kind) {
-    case ExerciseWindowKind::Unit5:
-        return new Unit5Window;
-    case ExerciseWindowKind::Unit10:
-        return new Unit10Window;
-    case ExerciseWindowKind::Transform:
-        return new TransformWindow;
-    case ExerciseWindowKind::Builder:
-        return new BuilderWindow;
+    case ExerciseWindowKind::Unit5: return new Unit5Window;
+    case ExerciseWindowKind::Unit10: return new Unit10Window;
+    case ExerciseWindowKind::Transform: return new TransformWindow;
+    case ExerciseWindowKind::Builder: return new BuilderWindow;
     }
     return nullptr;
 }

@@ -25,7 +25,7 @@ QString selectionSurfaceHint() {
     QString reference = u"(el libro de ejercicios que acompaña a ZOL)"_s;
     reference.replace(u' ', QChar::Nbsp);
     return u"Las cifras indican las unidades y los ejercicios del libro de ejercicios "
-                u"gramaticales de español:"_s +
+           u"gramaticales de español:"_s +
            QString(48, u' ') + reference;
 }
 
@@ -42,15 +42,15 @@ QString informationText() {
     // text of the program is.
     const QStringList parts = {
         u"Ez a program jelenlegi formájában egy készülõ spanyol nyelvtani "
-             u"gyakorlatgyûjtemény egyik fejezetének próbaváltozata. Szabadon másolható és "
-             u"terjeszthetõ. A ZOL készítõi nem vállalnak felelõsséget a telepítés vagy a "
-             u"használat során esetleg elõforduló hibákért. A program szabályos Windows-"
-             u"alkalmazás, amelyet szükség esetén az elsõ lemezen található telepítõprogram "
-             u"(setup) futtatásával kell szabályosan telepíteni. A nyelvi programok (.exe "
-             u"kiterjesztésû fájlok) tetszõleges mappába helyezhetõk, az esetleges adatfájlok "
-             u"(.mdb kiterjesztésû fájlok) helye azonban kötött: ez lehet például egy "
-             u"másik programcsalád közös adatmappája. A programmal és a nyelvi anyaggal "
-             u"kapcsolatos észrevételeket, javaslatokat a ZOL készítõi szívesen fogadják."_s,
+        u"gyakorlatgyûjtemény egyik fejezetének próbaváltozata. Szabadon másolható és "
+        u"terjeszthetõ. A ZOL készítõi nem vállalnak felelõsséget a telepítés vagy a "
+        u"használat során esetleg elõforduló hibákért. A program szabályos Windows-"
+        u"alkalmazás, amelyet szükség esetén az elsõ lemezen található telepítõprogram "
+        u"(setup) futtatásával kell szabályosan telepíteni. A nyelvi programok (.exe "
+        u"kiterjesztésû fájlok) tetszõleges mappába helyezhetõk, az esetleges adatfájlok "
+        u"(.mdb kiterjesztésû fájlok) helye azonban kötött: ez lehet például egy "
+        u"másik programcsalád közös adatmappája. A programmal és a nyelvi anyaggal "
+        u"kapcsolatos észrevételeket, javaslatokat a ZOL készítõi szívesen fogadják."_s,
         u"Equipo ZOL, spanyol nyelvtani gyakorlóprogramok"_s,
         u"Postacím: lásd a ZOL programlemezének kísérõlapját"_s,
         u"E-mail: lásd a ZOL programlemezének kísérõlapját"_s,
@@ -65,7 +65,7 @@ QString accentHelpTitle() {
 QString accentHelpText() {
     QStringList lines;
     lines << u"Las letras acentuadas y signos especiales son como sigue (sobre la base del "
-                  u"teclado inglés):"_s;
+             u"teclado inglés):"_s;
     for (qsizetype i = 0; i < kHelpLetters.size(); ++i) {
         const QChar letter = kHelpLetters[i];
         const bool last = i == kHelpLetters.size() - 1;
@@ -73,8 +73,8 @@ QString accentHelpText() {
                      (last ? u" ." : u" ");
     }
     lines << u"Por supuesto, se pueden utilizar también los teclados español o  húngaro "
-                  u"(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
-                  u"Alt+Número), etc."_s;
+             u"(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
+             u"Alt+Número), etc."_s;
     return lines.join(kLineBreak);
 }
 

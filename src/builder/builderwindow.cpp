@@ -2,14 +2,14 @@
 #include "builder/builderwindow.h"
 
 #include "core/contrast.h"
-#include "ui/accessibility.h"
-#include "ui/frame3d.h"
-#include "ui/option3d.h"
-#include "ui/answerbox.h"
 #include "core/texts.h"
+#include "ui/accessibility.h"
+#include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/forms.h"
+#include "ui/frame3d.h"
 #include "ui/guarded.h"
+#include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "ui/statushints.h"
 #include "ui/windowstyle.h"
@@ -179,7 +179,9 @@ constexpr QStringView kHelpHungarian =
     u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.";
 // clang-format on
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+QString fromUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
     const std::string_view name(row.name);
@@ -205,8 +207,8 @@ QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
 
 BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     setObjectName(QStringLiteral("zol_prn3"));
-    setWindowTitle(QStringLiteral(
-        "Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"));
+    setWindowTitle(
+        QStringLiteral("Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"));
     setFont(makeFont(kWindowFont));
 
     m_surface = new QWidget(this);
@@ -248,7 +250,8 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     m_image->setFocusPolicy(Qt::StrongFocus);
     applyTabOrder(this, kTabOrder);
     // Each group has two "3/33": the second is told apart by the heading above it.
-    for (const auto& [option, heading] : {std::pair{"Option3D9", "Label9"}, std::pair{"D4", "Label13"}}) {
+    for (const auto& [option, heading] :
+         {std::pair{"Option3D9", "Label9"}, std::pair{"D4", "Label13"}}) {
         auto* control = requiredControl<Option3D>(m_surface, option);
         control->setAccessibleName(accessibility::withoutAccessKey(control->text()) + u" (" +
                                    requiredControl<QLabel>(m_surface, heading)->text() + u')');

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/buildersession.h"
 
-#include "core/vocabulary.h"
 #include "core/textrules.h"
+#include "core/vocabulary.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -15,14 +15,15 @@ using B = Option;
 
 constexpr B kActivityGroup[] = {B::Statement, B::Question, B::Answer};
 constexpr B kQuestionTypeGroup[] = {B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion};
-constexpr B kSubjectGroup[] = {B::SubjectFirst, B::SubjectSecond, B::SubjectThird, B::SubjectFormal};
-constexpr B kIndirectObjectGroup[] = {B::IndirectFirst, B::IndirectSecond, B::IndirectThird, B::IndirectFormal};
+constexpr B kSubjectGroup[] = {B::SubjectFirst, B::SubjectSecond, B::SubjectThird,
+                               B::SubjectFormal};
+constexpr B kIndirectObjectGroup[] = {B::IndirectFirst, B::IndirectSecond, B::IndirectThird,
+                                      B::IndirectFormal};
 
 std::span<const B> groupOf(B button) {
-    for (std::span<const B> group : {std::span<const B>(kActivityGroup),
-                                     std::span<const B>(kQuestionTypeGroup),
-                                     std::span<const B>(kSubjectGroup),
-                                     std::span<const B>(kIndirectObjectGroup)}) {
+    for (std::span<const B> group :
+         {std::span<const B>(kActivityGroup), std::span<const B>(kQuestionTypeGroup),
+          std::span<const B>(kSubjectGroup), std::span<const B>(kIndirectObjectGroup)}) {
         if (std::ranges::find(group, button) != group.end())
             return group;
     }
@@ -120,9 +121,7 @@ void BuilderSession::runClickAction(Option button, Outcome& out) {
         return;
     case B::GeneralQuestion:
     case B::PartialIQuestion:
-    case B::PartialIIQuestion:
-        resetBuilder();
-        return;
+    case B::PartialIIQuestion: resetBuilder(); return;
     case B::SubjectFirst:
     case B::SubjectSecond:
     case B::SubjectThird:
@@ -271,8 +270,8 @@ void BuilderSession::drawNextSentence(Outcome& out) {
         resetBuilder();
         return;
     }
-    const int index =
-        drawNotDone(random(), 0, kSentenceCount, [this](int candidate) { return isUsed(candidate); });
+    const int index = drawNotDone(random(), 0, kSentenceCount,
+                                  [this](int candidate) { return isUsed(candidate); });
 
     m_sentenceIndex = index;
     m_view.pictureId = vocabulary()[static_cast<std::size_t>(index)].pictureId;
@@ -319,8 +318,7 @@ Outcome BuilderSession::showModel() {
     m_view.solutionButtonShown = false;
     m_view.pictureId = vocabulary()[0].pictureId;
     if (!m_prepared.questionText.isEmpty())
-        m_view.questionLine =
-            learnerForm(m_prepared.questionText, m_activity == Activity::Answer);
+        m_view.questionLine = learnerForm(m_prepared.questionText, m_activity == Activity::Answer);
     m_view.answerText = learnerForm(m_prepared.forms.answerMain, m_activity == Activity::Question);
     m_view.solution1 = m_view.answerText;
     if (m_activity == Activity::Answer && m_questionType == QuestionType::General) {
@@ -378,8 +376,7 @@ void BuilderSession::beep(Outcome& out) const {
 
 void BuilderSession::message(Outcome& out, MessageIcon icon, QStringView title,
                              QStringView text) const {
-    out.notices.push_back(
-        {Notice::Kind::Message, icon, title.toString(), text.toString(), m_view});
+    out.notices.push_back({Notice::Kind::Message, icon, title.toString(), text.toString(), m_view});
 }
 
 } // namespace zol::builder

@@ -3,9 +3,9 @@
 
 #include "core/choices.h"
 #include "core/messageicon.h"
+#include "core/randomsource.h"
 #include "core/sentencebuilder.h"
 #include "core/texts.h"
-#include "core/randomsource.h"
 
 #include <QString>
 
@@ -105,10 +105,10 @@ public:
     explicit BuilderSession(RandomSource* random = nullptr);
 
     Outcome click(Option button); // also what a selection from code does
-    Outcome start();                     // "&Comenzar"
-    Outcome check();                     // "Siguient&e", or Enter while it is shown
-    Outcome showSolution();              // "Solució&n"
-    Outcome showModel();                 // "&Modelo"
+    Outcome start();              // "&Comenzar"
+    Outcome check();              // "Siguient&e", or Enter while it is shown
+    Outcome showSolution();       // "Solució&n"
+    Outcome showModel();          // "&Modelo"
 
     // The answer box as the learner has edited it.
     void setAnswerText(const QString& text) { m_view.answerText = text; }

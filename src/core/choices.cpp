@@ -70,14 +70,10 @@ bool isQuestionMode(Activity activity, int modeCode) {
 
 QString interrogativeText(Interrogative interrogative) {
     switch (interrogative) {
-    case Interrogative::None:
-        return QString();
-    case Interrogative::Que:
-        return QStringLiteral("Qué");
-    case Interrogative::Quien:
-        return QStringLiteral("Quién");
-    case Interrogative::AQuien:
-        return QStringLiteral("A quién");
+    case Interrogative::None: return QString();
+    case Interrogative::Que: return QStringLiteral("Qué");
+    case Interrogative::Quien: return QStringLiteral("Quién");
+    case Interrogative::AQuien: return QStringLiteral("A quién");
     }
     return QString();
 }
@@ -93,20 +89,15 @@ std::span<const Interrogative> interrogativeChoices(Activity activity, QuestionT
     if (questionType != QuestionType::PartialII)
         return {};
     switch (activity) {
-    case Activity::Statement:
-        return {};
+    case Activity::Statement: return {};
     case Activity::Question:
         // Only 2/22 is fixed by the draw of the window; 3/33 and Ud. offer the interrogatives
         // their question templates provide.
         switch (subject) {
-        case Subject::Second:
-            return kQueAQuien;
-        case Subject::Third:
-            return kAllThree;
-        case Subject::Formal:
-            return kQueAQuien;
-        case Subject::First:
-            return {};
+        case Subject::Second: return kQueAQuien;
+        case Subject::Third: return kAllThree;
+        case Subject::Formal: return kQueAQuien;
+        case Subject::First: return {};
         }
         return {};
     case Activity::Answer:
@@ -129,12 +120,9 @@ Interrogative drawInterrogative(Activity activity, QuestionType questionType, Su
 
 Rgb interrogativeColour(Activity activity, Interrogative interrogative) {
     switch (interrogative) {
-    case Interrogative::None:
-        return {128, 128, 0};
-    case Interrogative::Que:
-        return {255, 255, 0};
-    case Interrogative::Quien:
-        return {0, 255, 0};
+    case Interrogative::None: return {128, 128, 0};
+    case Interrogative::Que: return {255, 255, 0};
+    case Interrogative::Quien: return {0, 255, 0};
     case Interrogative::AQuien:
         return activity == Activity::Question ? Rgb{128, 64, 0} : Rgb{184, 136, 99};
     }

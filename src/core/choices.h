@@ -47,8 +47,8 @@ inline constexpr QuestionType kQuestionTypes[] = {QuestionType::None, QuestionTy
                                                   QuestionType::PartialI, QuestionType::PartialII};
 inline constexpr Subject kSubjects[] = {Subject::First, Subject::Second, Subject::Third,
                                         Subject::Formal};
-inline constexpr IndirectObject kIndirectObjects[] = {IndirectObject::First, IndirectObject::Second,
-                                                      IndirectObject::Third, IndirectObject::Formal};
+inline constexpr IndirectObject kIndirectObjects[] = {
+    IndirectObject::First, IndirectObject::Second, IndirectObject::Third, IndirectObject::Formal};
 inline constexpr Interrogative kInterrogatives[] = {Interrogative::None, Interrogative::Que,
                                                     Interrogative::Quien, Interrogative::AQuien};
 

@@ -15,6 +15,8 @@ struct Rgb {
 
 inline constexpr Rgb kSystemColour{.system = true};
 
-constexpr Rgb rgb(int red, int green, int blue) { return {red, green, blue}; }
+constexpr Rgb rgb(int red, int green, int blue) {
+    return {red, green, blue};
+}
 
 } // namespace zol

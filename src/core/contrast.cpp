@@ -20,7 +20,8 @@ double linear(int channel) {
 } // namespace
 
 double relativeLuminance(Rgb colour) {
-    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
 }
 
 double ratio(Rgb first, Rgb second) {

@@ -24,8 +24,8 @@ template <typename Row> std::vector<CheckItem> gapCheckItems(std::span<const Row
     std::vector<CheckItem> result;
     result.reserve(rows.size());
     for (const Row& row : rows) {
-        result.push_back({row.beginning.toString(), row.answer.toString(),
-                          row.ending.toString(), QString()});
+        result.push_back(
+            {row.beginning.toString(), row.answer.toString(), row.ending.toString(), QString()});
     }
     return result;
 }
@@ -33,7 +33,7 @@ template <typename Row> std::vector<CheckItem> gapCheckItems(std::span<const Row
 // One exercise of a window's item table: a contiguous index range that a run draws from, chosen
 // with a set button (which button is the window's business, see its set-button table).
 struct ItemSet {
-    QStringView code;        // the exercise label the set button writes, e.g. "5/3."
+    QStringView code; // the exercise label the set button writes, e.g. "5/3."
     int first;
     int last;
     QStringView description; // status-line hint of its set button and of the exercise label
@@ -50,7 +50,8 @@ struct PictureStep {
     Kind kind = Kind::Keep;
     int pictureId = 0; // with Show
 
-    constexpr PictureStep(int id) : kind(Kind::Show), pictureId(id) {} // NOLINT: tables read as numbers
+    constexpr PictureStep(int id)
+        : kind(Kind::Show), pictureId(id) {} // NOLINT: tables read as numbers
     constexpr explicit PictureStep(Kind step) : kind(step) {}
     friend constexpr bool operator==(const PictureStep&, const PictureStep&) = default;
 };

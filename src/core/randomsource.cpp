@@ -27,7 +27,9 @@ RandomSource* g_installed = nullptr;
 
 ClockRandom::ClockRandom() : ClockRandom(Clock(steadyNanoseconds)) {}
 
-ClockRandom::ClockRandom(Clock clock) : m_clock(std::move(clock)) { reseedFromClock(); }
+ClockRandom::ClockRandom(Clock clock) : m_clock(std::move(clock)) {
+    reseedFromClock();
+}
 
 void ClockRandom::reseedFromClock() {
     // The counter makes every seed distinct even when the clock has not moved.
@@ -45,7 +47,9 @@ RandomSource& defaultRandom() {
     return g_installed ? *g_installed : clockRandom;
 }
 
-void setDefaultRandom(RandomSource* source) { g_installed = source; }
+void setDefaultRandom(RandomSource* source) {
+    g_installed = source;
+}
 
 int drawIndex(RandomSource& random, int first, int count) {
     random.reseedFromClock();

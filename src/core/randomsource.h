@@ -45,7 +45,8 @@ inline constexpr int kDrawAttempts = 100000;
 
 // Draws (drawIndex) until the index meets an item that isDone(index) says is not done yet; the
 // range from first must hold one.
-template <typename IsDone> int drawNotDone(RandomSource& random, int first, int count, IsDone isDone) {
+template <typename IsDone>
+int drawNotDone(RandomSource& random, int first, int count, IsDone isDone) {
     int index = drawIndex(random, first, count);
     for (int attempt = 1; isDone(index) && attempt < kDrawAttempts; ++attempt)
         index = drawIndex(random, first, count);

@@ -2,8 +2,8 @@
 #include "core/sentencebuilder.h"
 
 #include "core/sentencetemplates.h"
-#include "core/vocabulary.h"
 #include "core/textrules.h"
+#include "core/vocabulary.h"
 
 #include <string_view>
 
@@ -25,45 +25,28 @@ struct Substitution {
 QString tokenText(Token token, const Substitution& s) {
     const SentenceWords& w = s.words;
     switch (token) {
-    case Token::S:
-        return w.subjectNoun.toString();
+    case Token::S: return w.subjectNoun.toString();
     case Token::V3:
         // "Quién" is singular: "Quién les sirve el vino?" even where the subject is plural.
-        return (s.question && s.interrogative == Interrogative::Quien ? w.verb3Quien : w.verb3).toString();
-    case Token::V1:
-        return w.verb1.toString();
-    case Token::V2:
-        return w.verb2.toString();
-    case Token::H3:
-        return w.hacer3.toString();
-    case Token::H2:
-        return w.hacer2.toString();
-    case Token::Oi:
-        return w.objectIndef.toString();
-    case Token::Od:
-        return w.objectDef.toString();
-    case Token::Op:
-        return w.objectPronoun.toString();
-    case Token::I:
-        return w.indirectNoun.toString();
-    case Token::C3:
-        return w.clitic3.toString();
-    case Token::C2:
-        return w.clitic2.toString();
-    case Token::C1:
-        return w.clitic1.toString();
-    case Token::AU:
-        return w.toUsted.toString();
-    case Token::AT:
-        return w.toYou.toString();
-    case Token::AM:
-        return w.toMe.toString();
-    case Token::U:
-        return w.formalSubject.toString();
-    case Token::Y:
-        return w.firstSubject.toString();
-    case Token::W:
-        return interrogativeText(s.interrogative);
+        return (s.question && s.interrogative == Interrogative::Quien ? w.verb3Quien : w.verb3)
+            .toString();
+    case Token::V1: return w.verb1.toString();
+    case Token::V2: return w.verb2.toString();
+    case Token::H3: return w.hacer3.toString();
+    case Token::H2: return w.hacer2.toString();
+    case Token::Oi: return w.objectIndef.toString();
+    case Token::Od: return w.objectDef.toString();
+    case Token::Op: return w.objectPronoun.toString();
+    case Token::I: return w.indirectNoun.toString();
+    case Token::C3: return w.clitic3.toString();
+    case Token::C2: return w.clitic2.toString();
+    case Token::C1: return w.clitic1.toString();
+    case Token::AU: return w.toUsted.toString();
+    case Token::AT: return w.toYou.toString();
+    case Token::AM: return w.toMe.toString();
+    case Token::U: return w.formalSubject.toString();
+    case Token::Y: return w.firstSubject.toString();
+    case Token::W: return interrogativeText(s.interrogative);
     }
     return QString();
 }

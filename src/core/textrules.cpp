@@ -52,7 +52,9 @@ QString trimTrailingSpaces(const QString& text) {
     return text.left(end);
 }
 
-QString trimSpaces(const QString& text) { return trimTrailingSpaces(trimLeadingSpaces(text)); }
+QString trimSpaces(const QString& text) {
+    return trimTrailingSpaces(trimLeadingSpaces(text));
+}
 
 QChar capitalOf(QChar c) {
     const char16_t u = c.unicode();

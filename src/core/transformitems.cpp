@@ -145,8 +145,8 @@ std::vector<CheckItem> checkItems() {
     std::vector<CheckItem> result;
     result.reserve(std::size(kItems));
     for (const Item& item : kItems) {
-        result.push_back({QString(), item.firstForm.toString(), QString(),
-                          item.secondForm.toString()});
+        result.push_back(
+            {QString(), item.firstForm.toString(), QString(), item.secondForm.toString()});
     }
     return result;
 }
@@ -161,20 +161,14 @@ QString modelText(const Set& set) {
 
     QString prefix;
     switch (rule.prefix) {
-    case ModelPrefix::None:
-        break;
-    case ModelPrefix::Hint:
-        prefix = item.hint.toString();
-        break;
-    case ModelPrefix::Fixed:
-        prefix = rule.fixedPrefix.toString();
-        break;
+    case ModelPrefix::None: break;
+    case ModelPrefix::Hint: prefix = item.hint.toString(); break;
+    case ModelPrefix::Fixed: prefix = rule.fixedPrefix.toString(); break;
     }
     const QString firstLine =
         prefix + QString(qMax(rule.spaces, 0), u' ') + item.baseSentence.toString();
 
-    const QString thirdLine =
-        rule.joinSecondForm ? acceptedForms(item) : item.firstForm.toString();
+    const QString thirdLine = rule.joinSecondForm ? acceptedForms(item) : item.firstForm.toString();
     return firstLine + u"\r\n\r\n" + thirdLine;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/unit10items.h"
 
-
 namespace zol::unit10 {
 
 namespace {
@@ -60,6 +59,8 @@ std::span<const ItemSet> sets() {
     return kSets;
 }
 
-std::vector<CheckItem> checkItems() { return gapCheckItems(items()); }
+std::vector<CheckItem> checkItems() {
+    return gapCheckItems(items());
+}
 
 } // namespace zol::unit10

@@ -18,8 +18,8 @@ struct Item {
     QStringView ending;          // after the gap
     QStringView prepositionHint; // the written preposition in set 10/5, "." in set 10/6
     QStringView personHint;      // the person in words: empty for all but one item
-    PictureStep figure;          // person figure 31 to 46, or cleared where the hint names the person
-    PictureStep symbol;          // set 10/6: preposition symbol 53 to 58 or cleared; 10/5: kept
+    PictureStep figure; // person figure 31 to 46, or cleared where the hint names the person
+    PictureStep symbol; // set 10/6: preposition symbol 53 to 58 or cleared; 10/5: kept
 };
 
 // The 29 items, index 0 to 28.

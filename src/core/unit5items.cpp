@@ -99,6 +99,8 @@ std::span<const ItemSet> sets() {
     return kSets;
 }
 
-std::vector<CheckItem> checkItems() { return gapCheckItems(items()); }
+std::vector<CheckItem> checkItems() {
+    return gapCheckItems(items());
+}
 
 } // namespace zol::unit5

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/vocabulary.h"
 
-
 namespace zol::builder {
 
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10window.h"
 
+#include "core/unit10items.h"
 #include "ui/accessibility.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
-#include "core/unit10items.h"
 
 #include <QLabel>
 
@@ -77,7 +77,9 @@ constexpr SetButtonSpec kSetButtons[] = {
 constexpr const char* kDescribedBySet[] = {"Label1", "Label2"};
 // clang-format on
 
-const ItemSet& symbolSet() { return unit10::sets()[1]; }
+const ItemSet& symbolSet() {
+    return unit10::sets()[1];
+}
 
 } // namespace
 

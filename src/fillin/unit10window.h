@@ -24,10 +24,10 @@ protected:
     void onRunStarting(const ItemSet& set) override;
 
 private:
-    PictureBox* m_figure = nullptr;    // Image1
-    PictureBox* m_symbol = nullptr;    // Image2
-    QLabel* m_preposition = nullptr;   // Label9
-    QLabel* m_personHint = nullptr;    // Label8
+    PictureBox* m_figure = nullptr;  // Image1
+    PictureBox* m_symbol = nullptr;  // Image2
+    QLabel* m_preposition = nullptr; // Label9
+    QLabel* m_personHint = nullptr;  // Label8
 };
 
 } // namespace zol

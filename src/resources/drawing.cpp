@@ -83,9 +83,7 @@ QPainterPath glyphPath(QChar c) {
         g.lineTo(0.03, 1.0);
         g.lineTo(0.59, 1.0);
         break;
-    case u'O':
-        g.addEllipse(QPointF(0.3, 0.5), 0.28, 0.5);
-        break;
+    case u'O': g.addEllipse(QPointF(0.3, 0.5), 0.28, 0.5); break;
     case u'L':
         g.moveTo(0.07, 0.0);
         g.lineTo(0.07, 1.0);
@@ -120,14 +118,10 @@ ArmPoints armPoints(Arm arm, bool front) {
     const qreal side = front ? 1.0 : -1.0;
     const QPointF shoulder(6.0 * side, -73.0);
     switch (arm) {
-    case Arm::Forward:
-        return {shoulder, {14.0 * side, -65.0}, {30.0 * side, -63.0}};
-    case Arm::Holding:
-        return {shoulder, {12.0 * side, -55.0}, {23.0 * side, -62.0}};
-    case Arm::Up:
-        return {shoulder, {15.0 * side, -86.0}, {22.0 * side, -101.0}};
-    case Arm::Down:
-        break;
+    case Arm::Forward: return {shoulder, {14.0 * side, -65.0}, {30.0 * side, -63.0}};
+    case Arm::Holding: return {shoulder, {12.0 * side, -55.0}, {23.0 * side, -62.0}};
+    case Arm::Up: return {shoulder, {15.0 * side, -86.0}, {22.0 * side, -101.0}};
+    case Arm::Down: break;
     }
     return {shoulder, {10.0 * side, -59.0}, {11.0 * side, -44.0}};
 }

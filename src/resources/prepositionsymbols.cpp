@@ -41,8 +41,7 @@ void paintPrepositionSymbol(QPainter& p, int id) {
         draw::doubleArrow(p, QPointF(12.0, 25.0), QPointF(41.0, 25.0), 5.0, kMeasure, 1.6);
         draw::ball(p, QPointF(47.0, 25.0), 4.0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -169,18 +169,10 @@ void paintSelectionButton(QPainter& p, int id) {
         return;
     const ButtonPicture& b = kButtons[index];
     switch (b.kind) {
-    case Kind::FillIn:
-        fillInSheet(p, b);
-        break;
-    case Kind::Transformation:
-        transformation(p, b);
-        break;
-    case Kind::Preposition:
-        preposition(p, b);
-        break;
-    case Kind::Builder:
-        builder(p);
-        break;
+    case Kind::FillIn: fillInSheet(p, b); break;
+    case Kind::Transformation: transformation(p, b); break;
+    case Kind::Preposition: preposition(p, b); break;
+    case Kind::Builder: builder(p); break;
     }
 }
 

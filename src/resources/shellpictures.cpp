@@ -65,22 +65,13 @@ void informationIcon(QPainter& p) {
 
 void paintShellPicture(QPainter& p, int id) {
     switch (id) {
-    case kProgramIcon:
-        zolMark(p, QRectF(0.0, 0.0, 32.0, 32.0));
-        break;
-    case kSelectionWindowIcon:
-        zolMark(p, QRectF(0.0, 0.0, 32.0, 16.0));
-        break;
+    case kProgramIcon: zolMark(p, QRectF(0.0, 0.0, 32.0, 32.0)); break;
+    case kSelectionWindowIcon: zolMark(p, QRectF(0.0, 0.0, 32.0, 16.0)); break;
     case kAboutFrame1:
     case kAboutFrame2:
-    case kAboutFrame3:
-        aboutFrame(p, id - kAboutFrame1);
-        break;
-    case kInformationIcon:
-        informationIcon(p);
-        break;
-    default:
-        break;
+    case kAboutFrame3: aboutFrame(p, id - kAboutFrame1); break;
+    case kInformationIcon: informationIcon(p); break;
+    default: break;
     }
 }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
+#include "core/transformitems.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
-#include "core/transformitems.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -201,7 +201,9 @@ void TransformWindow::beforeFirstItem(const ItemSet& set) {
     showModel();
 }
 
-void TransformWindow::onRunEnded() { m_figure->clear(); }
+void TransformWindow::onRunEnded() {
+    m_figure->clear();
+}
 
 void TransformWindow::showModel() {
     const transform::Set* set = selectedTransformSet();
@@ -215,7 +217,8 @@ void TransformWindow::showModel() {
 }
 
 void TransformWindow::showSolution() {
-    const transform::Item& item = transform::items()[static_cast<std::size_t>(run().currentIndex())];
+    const transform::Item& item =
+        transform::items()[static_cast<std::size_t>(run().currentIndex())];
     feedback().message(this, MessageIcon::Warning, QStringLiteral("Solución"),
                        transform::acceptedForms(item));
     answerBox()->setFocus();

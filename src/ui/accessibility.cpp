@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility.h"
 
+#include "resources/pictures.h"
 #include "ui/frame3d.h"
 #include "ui/option3d.h"
 #include "ui/panel3d.h"
 #include "ui/picturebox.h"
 #include "ui/picturebutton.h"
-#include "resources/pictures.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -37,7 +37,8 @@ QStringList accessKeyOf(const QString& caption) {
 // whatever the toolkit makes of a checkable button that is not exclusive.
 class OptionInterface final : public QAccessibleWidget {
 public:
-    explicit OptionInterface(Option3D* option) : QAccessibleWidget(option, QAccessible::RadioButton) {
+    explicit OptionInterface(Option3D* option)
+        : QAccessibleWidget(option, QAccessible::RadioButton) {
         QObject::connect(option, &QAbstractButton::toggled, option, [option] {
             QAccessible::State changed;
             changed.checked = true;
@@ -62,7 +63,8 @@ public:
     }
 
     QStringList actionNames() const override {
-        return {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::setFocusAction()};
+        return {QAccessibleActionInterface::toggleAction(),
+                QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
         if (!option()->isEnabled())
@@ -155,7 +157,8 @@ public:
     QStringList actionNames() const override {
         if (box()->focusPolicy() == Qt::NoFocus)
             return QAccessibleWidget::actionNames();
-        return {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()};
+        return {QAccessibleActionInterface::pressAction(),
+                QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
         if (action == QAccessibleActionInterface::pressAction() && box()->isEnabled())
@@ -264,7 +267,8 @@ public:
     }
 
     QStringList actionNames() const override {
-        return {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()};
+        return {QAccessibleActionInterface::pressAction(),
+                QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
         if (action == QAccessibleActionInterface::pressAction() && button()->isEnabled())

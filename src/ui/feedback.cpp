@@ -19,9 +19,10 @@ public:
 protected:
     void showMessage(QWidget* parent, MessageIcon icon, const QString& title,
                      const QString& text) override {
-        const QMessageBox::Icon boxIcon = icon == MessageIcon::Warning       ? QMessageBox::Warning
-                                          : icon == MessageIcon::Information ? QMessageBox::Information
-                                                                              : QMessageBox::NoIcon;
+        const QMessageBox::Icon boxIcon = icon == MessageIcon::Warning ? QMessageBox::Warning
+                                          : icon == MessageIcon::Information
+                                              ? QMessageBox::Information
+                                              : QMessageBox::NoIcon;
         // On the heap and watched: should its window go while the box is open, the box goes
         // with it once, and nothing here deletes it a second time.
         QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, text, QMessageBox::Ok, parent);
@@ -74,9 +75,13 @@ Feedback& feedback() {
     return g_installed ? *g_installed : system;
 }
 
-void setFeedback(Feedback* replacement) { g_installed = replacement; }
+void setFeedback(Feedback* replacement) {
+    g_installed = replacement;
+}
 
-bool isMessageBoxOpen() { return g_openMessages > 0; }
+bool isMessageBoxOpen() {
+    return g_openMessages > 0;
+}
 
 void afterMessageBoxes(QObject* context, std::function<void()> then) {
     if (!isMessageBoxOpen()) {

@@ -51,8 +51,8 @@ void Frame3D::paintEvent(QPaintEvent*) {
     captionRect.moveTopLeft(QPoint(kCaptionIndent, 0));
     captionRect.adjust(-2, 0, 2, 0);
     painter.fillRect(captionRect, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
                      m_caption);
 }

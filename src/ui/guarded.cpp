@@ -36,12 +36,8 @@ protected:
         if (!isMessageBoxOpen())
             return false;
         switch (event->type()) {
-        case QEvent::Close:
-            event->ignore();
-            return true;
-        case QEvent::DeferredDelete:
-            deleteAfterMessageBoxes(watched);
-            return true;
+        case QEvent::Close: event->ignore(); return true;
+        case QEvent::DeferredDelete: deleteAfterMessageBoxes(watched); return true;
         default: return false;
         }
     }
@@ -49,6 +45,8 @@ protected:
 
 } // namespace
 
-void guardWindow(QWidget* window) { new WindowGuard(window); }
+void guardWindow(QWidget* window) {
+    new WindowGuard(window);
+}
 
 } // namespace zol

@@ -15,7 +15,9 @@ namespace zol {
 
 namespace {
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+QString fromUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* name) {
     static const FontSpec none{};

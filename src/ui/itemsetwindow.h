@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/exerciserun.h"
+#include "core/itemset.h"
 #include "core/texts.h"
 #include "ui/exercisewindow.h"
 #include "ui/forms.h"
-#include "core/itemset.h"
 #include "ui/statushints.h"
 
 #include <optional>
@@ -119,7 +119,7 @@ private:
     QLabel* m_ending = nullptr;      // Label7; likewise
     FontSpec m_beginningFont;        // their design fonts, which a long text gives way from
     FontSpec m_endingFont;
-    std::vector<QLabel*> m_itemLabels; // Label6 to Label9: emptied at a reset and a run's end
+    std::vector<QLabel*> m_itemLabels;      // Label6 to Label9: emptied at a reset and a run's end
     std::vector<QPushButton*> m_setButtons; // in the window's order of sets
 };
 

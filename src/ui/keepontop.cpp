@@ -27,9 +27,8 @@ bool isKeptOnTop(const QWidget* window) {
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-OnTopOption::OnTopOption(QMainWindow* window, const QString& menuName,
-                         const QString& menuCaption, const QString& itemName,
-                         const QString& itemCaption)
+OnTopOption::OnTopOption(QMainWindow* window, const QString& menuName, const QString& menuCaption,
+                         const QString& itemName, const QString& itemCaption)
     : QObject(window), m_window(window) {
     window->menuBar()->setAccessibleName(QString::fromUtf8("Menú principal"));
     QMenu* menu = window->menuBar()->addMenu(menuCaption);

@@ -38,8 +38,7 @@ void Option3D::nextCheckState() {
 void Option3D::clearOthersInGroup() {
     if (!parentWidget())
         return;
-    for (Option3D* other :
-         parentWidget()->findChildren<Option3D*>(Qt::FindDirectChildrenOnly)) {
+    for (Option3D* other : parentWidget()->findChildren<Option3D*>(Qt::FindDirectChildrenOnly)) {
         if (other != this)
             other->setChecked(false);
     }

@@ -43,7 +43,8 @@ public:
     }
 
 private:
-    template <typename Draw> static void withSharedPalette(const QStyleOption* option, Draw&& draw) {
+    template <typename Draw>
+    static void withSharedPalette(const QStyleOption* option, Draw&& draw) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             QStyleOptionButton copy(*button);
             copy.palette = sharedPalette(button->palette);

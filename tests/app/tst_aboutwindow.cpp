@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutwindow.h"
+#include "app/shelltexts.h"
+#include "resources/pictures.h"
+#include "support/interleaving.h"
+#include "support/windowtest.h"
 #include "ui/keepontop.h"
 #include "ui/panel3d.h"
 #include "ui/picturebox.h"
-#include "resources/pictures.h"
-#include "app/shelltexts.h"
-#include "support/interleaving.h"
-#include "support/windowtest.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -50,7 +50,6 @@ private slots:
     void informationIcon();
     void valeCloses();
     void valeWaitsForTheOpenBox();
-
 };
 
 void TestAboutWindow::layout() {

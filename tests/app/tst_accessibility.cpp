@@ -8,11 +8,11 @@
 #include "core/contrast.h"
 #include "core/unit10items.h"
 #include "resources/pictures.h"
+#include "shellsupport.h"
+#include "support/windowtest.h"
 #include "ui/accessibility.h"
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
-#include "shellsupport.h"
-#include "support/windowtest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -113,7 +113,6 @@ private:
     void startToSelection(Shell& shell);
     QWidget* choose(const char* button);
     void checkWindow(const QString& name, const QString& state);
-
 };
 
 void TestAccessibility::startToSelection(Shell& shell) {
@@ -197,7 +196,8 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
     QCOMPARE(QAccessible::queryAccessibleInterface(selection)->role(), QAccessible::Window);
     QAccessibleInterface* heading = interfaceOf(selection, "Panel3D1");
     QCOMPARE(heading->role(), QAccessible::StaticText);
-    QCOMPARE(heading->text(QAccessible::Name), u"Seleccione el ejercicio  pulsando sobre el icono"_s);
+    QCOMPARE(heading->text(QAccessible::Name),
+             u"Seleccione el ejercicio  pulsando sobre el icono"_s);
     QAccessibleInterface* button = interfaceOf(selection, "AniButton12");
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), u"5/9 +"_s);
@@ -209,7 +209,8 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
     QCOMPARE(button->child(0)->parent(), button);
 
     shell.showAbout();
-    QCOMPARE(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(shell.about()))->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(shell.about()))->role(),
+             QAccessible::Dialog);
     QAccessibleInterface* panel = interfaceOf(static_cast<QWidget*>(shell.about()), "Panel3D1");
     QCOMPARE(panel->role(), QAccessible::Grouping);
     QCOMPARE(panel->text(QAccessible::Name), u"Z O L"_s);
@@ -267,7 +268,8 @@ void TestAccessibility::picturesAreNamedByWhatTheyShow() {
             if (box->isEmpty())
                 QVERIFY(iface->text(QAccessible::Name).endsWith(u"(sin imagen)"));
             else
-                QCOMPARE(iface->text(QAccessible::Name), pictures::accessibleName(box->pictureId()));
+                QCOMPARE(iface->text(QAccessible::Name),
+                         pictures::accessibleName(box->pictureId()));
             QCOMPARE(iface->imageInterface()->imageDescription(), iface->text(QAccessible::Name));
             shown.insert(iface->text(QAccessible::Name));
         }
@@ -299,8 +301,9 @@ void TestAccessibility::hintsAreDescriptionsAndFollowTheSet() {
     QVERIFY(transform);
     QCOMPARE(interfaceOf(transform, "Image1")->text(QAccessible::Description),
              u"La persona gramatical(Complemento)"_s);
-    QCOMPARE(interfaceOf(transform, "Text2")->text(QAccessible::Description),
-             u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."_s);
+    QCOMPARE(
+        interfaceOf(transform, "Text2")->text(QAccessible::Description),
+        u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."_s);
     WindowDriver(transform).click("Command11"); // set 11/12
     QCOMPARE(interfaceOf(transform, "Image1")->text(QAccessible::Description),
              u"La persona gramatical(Sujeto)"_s);
@@ -339,7 +342,7 @@ void TestAccessibility::interrogativePromptIsReadable() {
         const QColor text = prompt->palette().color(QPalette::WindowText);
         const QColor back = box->palette().color(QPalette::Window);
         const double ratio = contrast::ratio(rgb(text.red(), text.green(), text.blue()),
-                                            rgb(back.red(), back.green(), back.blue()));
+                                             rgb(back.red(), back.green(), back.blue()));
         QVERIFY2(ratio >= contrast::kReadable && prompt->text().startsWith(u'¿'),
                  qPrintable(prompt->text() + u" " + QString::number(ratio)));
         seen[prompt->text()] = back;

@@ -97,7 +97,9 @@ void TestKeyboard::cleanup() {
     WindowTest::cleanup();
 }
 
-QWidget* TestKeyboard::selection() { return onlyWindow(u"alap"_s); }
+QWidget* TestKeyboard::selection() {
+    return onlyWindow(u"alap"_s);
+}
 
 QWidget* TestKeyboard::chooseByKeyboard(const char* button, Qt::Key key) {
     QWidget* window = selection();
@@ -184,22 +186,24 @@ void TestKeyboard::tabOrders_data() {
     // From the first control, with the set the selection window chose; hidden and disabled
     // controls are passed over.
     QTest::addRow("zol_prn1") << u"AniButton9"_s
-                              << QStringList{u"Command1"_s, u"Text2"_s, u"Text5"_s, u"Command3"_s,
-                                             u"Command4"_s, u"Command6"_s, u"Command7"_s, u"Command11"_s,
-                                             u"Command8"_s, u"Command10"_s, u"Command9"_s};
+                              << QStringList{u"Command1"_s,  u"Text2"_s,     u"Text5"_s,
+                                             u"Command3"_s,  u"Command4"_s,  u"Command6"_s,
+                                             u"Command7"_s,  u"Command11"_s, u"Command8"_s,
+                                             u"Command10"_s, u"Command9"_s};
     QTest::addRow("zol_prn4") << u"AniPushButton1"_s
                               << QStringList{u"Command1"_s, u"Text2"_s, u"Text5"_s, u"Command3"_s,
                                              u"Command6"_s};
     QTest::addRow("zol_prn2") << u"AniButton15"_s
-                              << QStringList{u"Command1"_s, u"Text2"_s, u"Text5"_s, u"Command3"_s,
-                                             u"Command7"_s, u"Command11"_s, u"Command5"_s, u"Command8"_s,
-                                             u"Command10"_s, u"Command9"_s};
+                              << QStringList{u"Command1"_s, u"Text2"_s,    u"Text5"_s,
+                                             u"Command3"_s, u"Command7"_s, u"Command11"_s,
+                                             u"Command5"_s, u"Command8"_s, u"Command10"_s,
+                                             u"Command9"_s};
     QTest::addRow("zol_prn3") << u"AniButton12"_s
-                              << QStringList{u"Command16"_s, u"Command6"_s, u"Command15"_s, u"Command9"_s,
-                                             u"Option3D1"_s, u"Option3D2"_s, u"Option3D3"_s,
-                                             u"Option3D6"_s, u"Option3D7"_s,
-                                             u"Option3D8"_s, u"Option3D9"_s, u"D1"_s, u"D2"_s,
-                                             u"D3"_s, u"D4"_s, u"Image1"_s};
+                              << QStringList{
+                                     u"Command16"_s, u"Command6"_s,  u"Command15"_s, u"Command9"_s,
+                                     u"Option3D1"_s, u"Option3D2"_s, u"Option3D3"_s, u"Option3D6"_s,
+                                     u"Option3D7"_s, u"Option3D8"_s, u"Option3D9"_s, u"D1"_s,
+                                     u"D2"_s,        u"D3"_s,        u"D4"_s,        u"Image1"_s};
 }
 
 void TestKeyboard::tabOrders() {
@@ -218,7 +222,8 @@ void TestKeyboard::sentenceBuilderFromTheKeyboard() {
     QVERIFY(window);
     const WindowDriver driver(window);
     accessKey(window, 'p'); // "&Pregunte"
-    QTRY_VERIFY(driver.find<QAbstractButton>("Option3D2")->isChecked()); // an access key clicks a moment later
+    QTRY_VERIFY(driver.find<QAbstractButton>("Option3D2")
+                    ->isChecked()); // an access key clicks a moment later
     // The indirect-object options have no access key: the focus cycle and Space.
     QVERIFY(tabTo(window, driver.find("D1")));
     press(window, Qt::Key_Space);

@@ -8,17 +8,17 @@
 #include "app/shell.h"
 #include "core/choices.h"
 #include "core/sentencebuilder.h"
+#include "core/transformitems.h"
 #include "core/unit10items.h"
 #include "core/unit5items.h"
-#include "ui/picturebox.h"
-#include "shellsupport.h"
-#include "support/recordingfeedback.h"
-#include "support/englishkeys.h"
-#include "support/windowdriver.h"
-#include "core/transformitems.h"
 #include "fillin/unit10window.h"
 #include "fillin/unit5window.h"
+#include "shellsupport.h"
+#include "support/englishkeys.h"
+#include "support/recordingfeedback.h"
+#include "support/windowdriver.h"
 #include "transform/transformwindow.h"
+#include "ui/picturebox.h"
 
 #include <QKeySequence>
 #include <QTest>
@@ -39,7 +39,9 @@ const QString kEndOfRun =
 const QString kBuilderEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 template <typename Row> int rowIndex(std::span<const Row> rows, const Row& row) {
     return static_cast<int>(&row - rows.data());
@@ -59,7 +61,8 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
         const int figure = window.find<PictureBox>("Image1")->pictureId();
         for (const unit10::Item& item : unit10::items()) {
             if (window.text("Label6") == item.beginning.toString() + u' ' &&
-                window.text("Label7") == u' ' + item.ending.toString() && figure == item.figure.pictureId)
+                window.text("Label7") == u' ' + item.ending.toString() &&
+                figure == item.figure.pictureId)
                 return rowIndex(unit10::items(), item);
         }
         break;
@@ -84,7 +87,8 @@ QString answerFor(ExerciseWindowKind kind, int index, int presented) {
         return unit10::items()[at].answer.toString();
     const transform::Item& item = transform::items()[at];
     // Every other answer in its second form, where the item has one.
-    return (presented % 2 && !item.secondForm.isEmpty()) ? item.secondForm.toString() : item.firstForm.toString();
+    return (presented % 2 && !item.secondForm.isEmpty()) ? item.secondForm.toString()
+                                                         : item.firstForm.toString();
 }
 
 // The size of the set whose button the selection window disabled.
@@ -132,9 +136,10 @@ void TestLearnerJourney::press(QWidget* window, const char* button, char accessK
     QVERIFY2(QTest::qWaitForWindowActive(window), button);
     const QKeySequence key = QKeySequence::mnemonic(target->text());
     const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
-    const auto sharing = std::count_if(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton* other) {
-        return other->isVisible() && QKeySequence::mnemonic(other->text()) == key;
-    });
+    const auto sharing =
+        std::count_if(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton* other) {
+            return other->isVisible() && QKeySequence::mnemonic(other->text()) == key;
+        });
     if (accessKey && sharing == 1) {
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, accessKey,
                         Qt::AltModifier);
@@ -239,8 +244,7 @@ void TestLearnerJourney::everyExerciseFromStartToEnd() {
             workItemSet(opened.front(), choice, feedback);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }),
-                 choice.button);
+        QVERIFY2(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }), choice.button);
     }
 
     press(openWindows(u"alap"_s).front(), "Command1"); // "&Cerrar" shares its key with "5/4/&c"

@@ -11,18 +11,18 @@
 // (long runs by hand); ZOL_RANDOM_TRACE=1 prints every action as it happens, for a crash.
 #include "app/exercisetable.h"
 #include "app/shell.h"
+#include "builder/builderwindow.h"
 #include "core/randomsource.h"
 #include "core/transformitems.h"
 #include "core/unit10items.h"
 #include "core/unit5items.h"
-#include "builder/builderwindow.h"
-#include "ui/answerbox.h"
-#include "ui/feedback.h"
-#include "ui/picturebox.h"
 #include "shellsupport.h"
 #include "support/englishkeys.h"
 #include "support/recordingfeedback.h"
 #include "support/windowdriver.h"
+#include "ui/answerbox.h"
+#include "ui/feedback.h"
+#include "ui/picturebox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,9 +31,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-#include <QScopeGuard>
 
 #include <array>
 #include <deque>
@@ -51,7 +51,7 @@ using testing::WindowDriver;
 namespace {
 
 constexpr std::array<quint64, 3> kSeeds{20260101, 7, 42};
-constexpr int kActionsPerWindow = 3000; // per exercise window and seed
+constexpr int kActionsPerWindow = 3000;     // per exercise window and seed
 constexpr qint64 kBudgetPerWindowMs = 2000; // ... or this long, whichever comes first
 constexpr int kShownActions = 60;           // of a failure
 constexpr int kRealBoxPercent = 12;         // actions whose boxes are real, in their own loop
@@ -61,12 +61,29 @@ const char* const kWindowNames[] = {"alap", "zol_prn1", "zol_prn4", "zol_prn2", 
 // Texts a learner might type, Spanish, Hungarian and beyond what the program's character
 // set holds.
 const QString kTexts[] = {
-    u"x"_s, u"la veo"_s, u"  dos  espacios  "_s, u"@#;'`[/\\"_s, u"¿Qué?"_s, u"ő"_s, u"ű"_s,
-    u"€"_s, u"😀"_s, u"漢字"_s, u"Ölelés"_s, u"ñ"_s, u" "_s, u"A"_s, u"lo esperamos"_s,
-    u"Sí, se las da."_s, u"\u00A0"_s, u"e\u0301"_s,
+    u"x"_s,
+    u"la veo"_s,
+    u"  dos  espacios  "_s,
+    u"@#;'`[/\\"_s,
+    u"¿Qué?"_s,
+    u"ő"_s,
+    u"ű"_s,
+    u"€"_s,
+    u"😀"_s,
+    u"漢字"_s,
+    u"Ölelés"_s,
+    u"ñ"_s,
+    u" "_s,
+    u"A"_s,
+    u"lo esperamos"_s,
+    u"Sí, se las da."_s,
+    u"\u00A0"_s,
+    u"e\u0301"_s,
 };
 
-QString envString(const char* name) { return qEnvironmentVariable(name); }
+QString envString(const char* name) {
+    return qEnvironmentVariable(name);
+}
 
 // Each character as a real key: the keys of an English keyboard as such, any other character
 // (one code point, two UTF-16 units for an emoji) as a key event carrying its text.
@@ -105,7 +122,9 @@ std::vector<SetOnShow> setsOf(ExerciseWindowKind kind) {
     std::vector<ItemSet> sets;
     switch (kind) {
     case ExerciseWindowKind::Unit5: sets.assign(unit5::sets().begin(), unit5::sets().end()); break;
-    case ExerciseWindowKind::Unit10: sets.assign(unit10::sets().begin(), unit10::sets().end()); break;
+    case ExerciseWindowKind::Unit10:
+        sets.assign(unit10::sets().begin(), unit10::sets().end());
+        break;
     case ExerciseWindowKind::Transform:
         for (const transform::Set& set : transform::sets())
             sets.push_back(set.itemSet);
@@ -215,7 +234,8 @@ const QString& selectionKeys() {
 // A seeded source for the program's own draws, so that a seed replays the same items.
 class CountingClockRandom final : public RandomSource {
 public:
-    explicit CountingClockRandom(quint64 seed) : m_random([this] { return ++m_ticks; }), m_ticks(seed) {}
+    explicit CountingClockRandom(quint64 seed)
+        : m_random([this] { return ++m_ticks; }), m_ticks(seed) {}
     void reseedFromClock() override { m_random.reseedFromClock(); }
     double next() override { return m_random.next(); }
 
@@ -279,7 +299,9 @@ private:
     QWidget* mainWindow() const; // alap or the open exercise window
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_rng); }
     bool chance(int percent) { return pick(100) < percent; }
-    template <typename T> T pickFrom(const QList<T>& list) { return list.at(pick(int(list.size()))); }
+    template <typename T> T pickFrom(const QList<T>& list) {
+        return list.at(pick(int(list.size())));
+    }
 
     std::mt19937_64 m_rng;
     quint64 m_seed = 0;
@@ -366,7 +388,8 @@ void TestRandomSession::session(quint64 seed) {
     RecordingFeedback recorder;
     m_recorder = &recorder;
     const auto forgetRecorder = qScopeGuard([this] { m_recorder = nullptr; });
-    recorder.setOnMessage([this](const RecordingFeedback::Message& message) { onRecordedMessage(message); });
+    recorder.setOnMessage(
+        [this](const RecordingFeedback::Message& message) { onRecordedMessage(message); });
     QTimer boxAnswerer;
     boxAnswerer.setInterval(1);
     connect(&boxAnswerer, &QTimer::timeout, this, [this] { answerRealBoxes(); });
@@ -397,7 +420,9 @@ void TestRandomSession::session(quint64 seed) {
     const auto failed = [&] {
         if (m_failure.isEmpty() && !QTest::currentTestFailed())
             return false;
-        QString report = u"seed %1, after %2 actions: %3\nlast actions:\n"_s.arg(seed).arg(m_actionCount).arg(m_failure);
+        QString report = u"seed %1, after %2 actions: %3\nlast actions:\n"_s.arg(seed)
+                             .arg(m_actionCount)
+                             .arg(m_failure);
         for (const QString& action : m_actions)
             report += u"  "_s + action + u'\n';
         qWarning("%s", qPrintable(report));
@@ -449,9 +474,10 @@ void TestRandomSession::session(quint64 seed) {
         QVERIFY(kind);
         for (auto it = pending.begin(); it != pending.end();) {
             const ExerciseChoice& choice = **it;
-            auto* setButton = choice.window == *kind
-                                  ? window->findChild<QPushButton*>(QString::fromUtf8(choice.disable))
-                                  : nullptr;
+            auto* setButton =
+                choice.window == *kind
+                    ? window->findChild<QPushButton*>(QString::fromUtf8(choice.disable))
+                    : nullptr;
             it = setButton && !setButton->isEnabled() ? pending.erase(it) : it + 1;
         }
         const auto k = std::size_t(*kind);
@@ -588,7 +614,8 @@ void TestRandomSession::accessKey(QWidget* window, QChar letter) {
 void TestRandomSession::key(QWidget* window, Qt::Key k, const char* name) {
     QWidget* focus = window->focusWidget();
     QWidget* target = focus ? focus : window;
-    log(window->objectName() + u": "_s + QString::fromLatin1(name) + u" on "_s + target->objectName());
+    log(window->objectName() + u": "_s + QString::fromLatin1(name) + u" on "_s +
+        target->objectName());
     QTest::keyClick(target, k);
 }
 
@@ -640,7 +667,8 @@ void TestRandomSession::actOnSelection(QWidget* window, bool insideBox) {
             buttons.append(button);
     }
     // Return, Space or a typed space on "&Cerrar" would end the program: Tab instead.
-    const bool onCerrar = window->focusWidget() && window->focusWidget()->objectName() == u"Command1";
+    const bool onCerrar =
+        window->focusWidget() && window->focusWidget()->objectName() == u"Command1";
     int action = pick(insideBox ? 4 : 9);
     if (onCerrar && (action == 4 || action == 6))
         action = 2;
@@ -713,7 +741,9 @@ void TestRandomSession::actOnExercise(QWidget* window, ExerciseWindowKind kind, 
     const int roll = pick(1000);
     if (roll < leaveWeight * 3) {
         switch (roll % 3) {
-        case 0: clickButton(window, WindowDriver(window).button(leaveButton.toUtf8().constData())); break;
+        case 0:
+            clickButton(window, WindowDriver(window).button(leaveButton.toUtf8().constData()));
+            break;
         case 1: accessKey(window, u's'); break;
         default:
             log(window->objectName() + u": frame close"_s);
@@ -778,7 +808,8 @@ void TestRandomSession::onRecordedMessage(const RecordingFeedback::Message& mess
     ++m_recordedOpen;
     log(u"[box \""_s + message.title + u"\" open]"_s);
     if (m_recordedOpen + (m_realBox ? 1 : 0) > 1)
-        fail(u"two message boxes at once; the newer: \""_s + message.title + u"\": "_s + message.text.left(60));
+        fail(u"two message boxes at once; the newer: \""_s + message.title + u"\": "_s +
+             message.text.left(60));
     // What arrives while the box is open: nothing, a few actions, or only time for an access
     // key's click to land.
     if (m_recordedOpen == 1 && m_boxDepth == 0) {
@@ -805,7 +836,8 @@ void TestRandomSession::answerRealBoxes() {
     if (boxes.isEmpty())
         return;
     QWidget* modal = QApplication::activeModalWidget();
-    QMessageBox* box = qobject_cast<QMessageBox*>(modal) ? static_cast<QMessageBox*>(modal) : boxes.back();
+    QMessageBox* box =
+        qobject_cast<QMessageBox*>(modal) ? static_cast<QMessageBox*>(modal) : boxes.back();
     if (m_realBox != box) {
         m_realBox = box;
         m_realBoxSince.start();
@@ -854,7 +886,8 @@ void TestRandomSession::answerRealBoxes() {
 
 bool TestRandomSession::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
-        if (auto found = m_tracks.find(static_cast<QWidget*>(watched)->window()); found != m_tracks.end())
+        if (auto found = m_tracks.find(static_cast<QWidget*>(watched)->window());
+            found != m_tracks.end())
             found->second.boundary = true;
     }
     return QObject::eventFilter(watched, event);
@@ -885,7 +918,8 @@ void TestRandomSession::check() {
         }
     }
     const char* salir = *kind == ExerciseWindowKind::Builder ? "Command9" : "Command3";
-    if (auto* leave = WindowDriver(window).button(salir); !leave->isVisible() || !leave->isEnabled())
+    if (auto* leave = WindowDriver(window).button(salir);
+        !leave->isVisible() || !leave->isEnabled())
         fail(u"\"&Salir\" cannot be pressed"_s);
     if (*kind == ExerciseWindowKind::Builder)
         checkBuilderWindow(window, track);
@@ -894,7 +928,8 @@ void TestRandomSession::check() {
     track.boundary = false;
 }
 
-void TestRandomSession::checkItemSetWindow(QWidget* window, ExerciseWindowKind kind, WindowTrack& track) {
+void TestRandomSession::checkItemSetWindow(QWidget* window, ExerciseWindowKind kind,
+                                           WindowTrack& track) {
     const WindowDriver driver(window);
     const std::vector<SetOnShow> sets = setsOf(kind);
     std::vector<const ItemSet*> disabled;
@@ -911,7 +946,8 @@ void TestRandomSession::checkItemSetWindow(QWidget* window, ExerciseWindowKind k
 
     const QString history = driver.history();
     if (!history.startsWith(track.history) && !(history.isEmpty() && track.boundary))
-        fail(u"the history lost text within a run: \""_s + track.history.right(40) + u"\" became \""_s + history.right(40) + u'"');
+        fail(u"the history lost text within a run: \""_s + track.history.right(40) +
+             u"\" became \""_s + history.right(40) + u'"');
     track.history = history;
 
     if (track.boundary || !running) {

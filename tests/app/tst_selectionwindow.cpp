@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/exercisetable.h"
-#include "ui/panel3d.h"
-#include "ui/picturebutton.h"
 #include "app/selectionwindow.h"
 #include "app/shelltexts.h"
-#include "ui/forms.h"
 #include "resources/pictures.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
+#include "ui/forms.h"
+#include "ui/panel3d.h"
+#include "ui/picturebutton.h"
 
 #include <QAction>
 #include <QMenu>
@@ -45,7 +45,6 @@ private slots:
     void accentHelp();
     void closingAndDismissing();
     void choiceWaitsForTheOpenBox();
-
 };
 
 void TestSelectionWindow::layout() {

@@ -2,15 +2,15 @@
 #include "app/aboutwindow.h"
 #include "app/backgroundwindow.h"
 #include "app/exercisetable.h"
-#include "ui/keepontop.h"
-#include "ui/picturebutton.h"
 #include "app/selectionwindow.h"
 #include "app/shell.h"
 #include "app/shelltexts.h"
 #include "builder/builderwindow.h"
-#include "ui/exercisewindow.h"
 #include "shellsupport.h"
 #include "support/windowtest.h"
+#include "ui/exercisewindow.h"
+#include "ui/keepontop.h"
+#include "ui/picturebutton.h"
 
 #include <QAction>
 #include <QPointer>
@@ -59,7 +59,6 @@ private slots:
     void endingClosesEverything_data();
     void endingClosesEverything();
     void endingLeavesTheEventLoopWithZero();
-
 };
 
 void TestShell::startUpShowsAboutThenSelection() {

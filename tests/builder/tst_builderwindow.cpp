@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keepontop.h"
 #include "builder/builderwindow.h"
-#include "ui/frame3d.h"
-#include "ui/option3d.h"
 #include "core/vocabulary.h"
-#include "ui/picturebox.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
+#include "ui/frame3d.h"
+#include "ui/keepontop.h"
+#include "ui/option3d.h"
+#include "ui/picturebox.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,7 +69,6 @@ private slots:
     void keepOnTopAndLeaving();
     void actionsWaitForTheOpenBox_data();
     void actionsWaitForTheOpenBox();
-
 };
 
 void TestBuilderWindow::opensLaidOutAndOnTop() {
@@ -185,9 +184,8 @@ void TestBuilderWindow::runOfEightPicturesTypedKeyByKey() {
     WindowDriver driver(window.get());
     clickOption(driver, "Option3D3"); // answer activity, General, 1/11, D3
     QString backgroundAtEnd;
-    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
-        backgroundAtEnd = pictureOnShow(driver);
-    });
+    feedback().setOnMessage(
+        [&](const RecordingFeedback::Message&) { backgroundAtEnd = pictureOnShow(driver); });
     driver.click("Command6");
     std::set<QString> pictures;
     QString lastPicture;
@@ -416,8 +414,7 @@ void TestBuilderWindow::actionsWaitForTheOpenBox_data() {
     QTest::addRow("leave by access key, then help")
         << QStringList{u"alt+s"_s, u"click:Command15"_s} << QStringList{u"Ayuda"_s};
     QTest::addRow("help by access key, then the word list")
-        << QStringList{u"alt+a"_s, u"picture:Image1"_s}
-        << QStringList{u"Palabras"_s};
+        << QStringList{u"alt+a"_s, u"picture:Image1"_s} << QStringList{u"Palabras"_s};
 }
 
 void TestBuilderWindow::actionsWaitForTheOpenBox() {

@@ -16,9 +16,11 @@ namespace {
 
 using B = Option;
 
-constexpr B kAllOptions[] = {B::Statement, B::Question,  B::Answer, B::GeneralQuestion, B::PartialIQuestion,
-                             B::PartialIIQuestion, B::SubjectFirst, B::SubjectSecond, B::SubjectThird, B::SubjectFormal,
-                             B::IndirectFirst,         B::IndirectSecond,        B::IndirectThird,        B::IndirectFormal};
+constexpr B kAllOptions[] = {B::Statement,       B::Question,         B::Answer,
+                             B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion,
+                             B::SubjectFirst,    B::SubjectSecond,    B::SubjectThird,
+                             B::SubjectFormal,   B::IndirectFirst,    B::IndirectSecond,
+                             B::IndirectThird,   B::IndirectFormal};
 
 // The options as one line: '.' disabled, 'o' offered, '*' selected; groups apart by spaces:
 // Actividad (3D1 3D2 3D3), Pregunta (3D4 3D5 3D10), Sujeto (3D6..3D9), Complemento (D1..D4).
@@ -92,7 +94,8 @@ void TestBuilderSession::optionRules_data() {
     QTest::addColumn<QString>("subjectMarker"); // "" = hidden
     QTest::addColumn<QString>("indirectMarker");
 
-    QTest::addRow("as the window opens") << QList<int>() << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
+    QTest::addRow("as the window opens")
+        << QList<int>() << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
     QTest::addRow("question") << clicks({B::Question}) << u"o*o *oo .*oo oo*o"_s << u"2 / 2 2"_s
                               << u""_s;
     QTest::addRow("answer") << clicks({B::Answer}) << u"oo* *oo *.o. oo*o"_s << u"1 / 1 1"_s
@@ -103,14 +106,14 @@ void TestBuilderSession::optionRules_data() {
     QTest::addRow("answer, then statement keeps the subject")
         << clicks({B::Answer, B::PartialIIQuestion, B::Statement}) << u"*oo ... *ooo oo*o"_s
         << u"1 / 1 1"_s << u""_s;
-    QTest::addRow("question type Parcial II")
-        << clicks({B::Question, B::PartialIIQuestion}) << u"o*o oo* .*oo oo*o"_s << u"2 / 2 2"_s << u""_s;
-    QTest::addRow("Ud. subject, D1") << clicks({B::SubjectFormal, B::IndirectFirst}) << u"*oo ... ooo* *ooo"_s
-                                     << u"Ud./Uds."_s << u"1 / 1 1"_s;
-    QTest::addRow("D2, D4") << clicks({B::IndirectSecond, B::IndirectFormal}) << u"*oo ... oo*o ooo*"_s << u""_s
-                            << u"Ud./Uds."_s;
-    QTest::addRow("D2, then D3 hides the marker")
-        << clicks({B::IndirectSecond, B::IndirectThird}) << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
+    QTest::addRow("question type Parcial II") << clicks({B::Question, B::PartialIIQuestion})
+                                              << u"o*o oo* .*oo oo*o"_s << u"2 / 2 2"_s << u""_s;
+    QTest::addRow("Ud. subject, D1") << clicks({B::SubjectFormal, B::IndirectFirst})
+                                     << u"*oo ... ooo* *ooo"_s << u"Ud./Uds."_s << u"1 / 1 1"_s;
+    QTest::addRow("D2, D4") << clicks({B::IndirectSecond, B::IndirectFormal})
+                            << u"*oo ... oo*o ooo*"_s << u""_s << u"Ud./Uds."_s;
+    QTest::addRow("D2, then D3 hides the marker") << clicks({B::IndirectSecond, B::IndirectThird})
+                                                  << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
     QTest::addRow("1/11, then 3/33 hides the marker")
         << clicks({B::SubjectFirst, B::SubjectThird}) << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
     QTest::addRow("a disabled subject cannot be chosen")
@@ -142,13 +145,19 @@ void TestBuilderSession::refusals_data() {
     QTest::addColumn<double>("interrogativeR"); // second number of the random source
     QTest::addColumn<bool>("refused");
 
-    QTest::addRow("statement 1/11 D1") << clicks({B::SubjectFirst, B::IndirectFirst}) << 0.0 << true;
-    QTest::addRow("statement 1/11 D2") << clicks({B::SubjectFirst, B::IndirectSecond}) << 0.0 << false;
-    QTest::addRow("statement 2/22 D4") << clicks({B::SubjectSecond, B::IndirectFormal}) << 0.0 << true;
-    QTest::addRow("statement Ud. D2") << clicks({B::SubjectFormal, B::IndirectSecond}) << 0.0 << true;
+    QTest::addRow("statement 1/11 D1")
+        << clicks({B::SubjectFirst, B::IndirectFirst}) << 0.0 << true;
+    QTest::addRow("statement 1/11 D2")
+        << clicks({B::SubjectFirst, B::IndirectSecond}) << 0.0 << false;
+    QTest::addRow("statement 2/22 D4")
+        << clicks({B::SubjectSecond, B::IndirectFormal}) << 0.0 << true;
+    QTest::addRow("statement Ud. D2")
+        << clicks({B::SubjectFormal, B::IndirectSecond}) << 0.0 << true;
     QTest::addRow("statement 3/33 D1") << clicks({B::IndirectFirst}) << 0.0 << false;
-    QTest::addRow("question General 2/22 D2") << clicks({B::Question, B::IndirectSecond}) << 0.0 << true;
-    QTest::addRow("question General 2/22 D1") << clicks({B::Question, B::IndirectFirst}) << 0.0 << false;
+    QTest::addRow("question General 2/22 D2")
+        << clicks({B::Question, B::IndirectSecond}) << 0.0 << true;
+    QTest::addRow("question General 2/22 D1")
+        << clicks({B::Question, B::IndirectFirst}) << 0.0 << false;
     QTest::addRow("question Parcial I 2/22 D2")
         << clicks({B::Question, B::PartialIQuestion, B::IndirectSecond}) << 0.0 << false;
     QTest::addRow("question Parcial II 2/22 D1 Qué")
@@ -158,9 +167,11 @@ void TestBuilderSession::refusals_data() {
     QTest::addRow("question Parcial II 2/22 D4 Qué")
         << clicks({B::Question, B::PartialIIQuestion, B::IndirectFormal}) << 0.2 << true;
     QTest::addRow("question Parcial II 3/33 D1 Quién")
-        << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird, B::IndirectFirst}) << 0.5 << false;
+        << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird, B::IndirectFirst}) << 0.5
+        << false;
     QTest::addRow("question Parcial II 3/33 D1 A quién")
-        << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird, B::IndirectFirst}) << 0.9 << true;
+        << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird, B::IndirectFirst}) << 0.9
+        << true;
     QTest::addRow("answer General 1/11 D1") << clicks({B::Answer, B::IndirectFirst}) << 0.0 << true;
     QTest::addRow("answer Parcial I 1/11 D1")
         << clicks({B::Answer, B::PartialIQuestion, B::IndirectFirst}) << 0.0 << true;
@@ -386,8 +397,8 @@ void TestBuilderSession::interrogativePrompt_data() {
     QTest::addRow("2/22 Qué") << second << 0.2 << u"¿Qué?"_s << 0xFFFF00 << u"¿Qué me das?"_s;
     QTest::addRow("2/22 A quién") << second << 0.7 << u"¿A quién?"_s << 0x804000
                                   << u"¿A quién le das las flores?"_s;
-    QTest::addRow("3/33 Quién") << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird}) << 0.5
-                                << u"¿Quién?"_s << 0x00FF00
+    QTest::addRow("3/33 Quién") << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird})
+                                << 0.5 << u"¿Quién?"_s << 0x00FF00
                                 << u"¿Quién le da las flores a la secretaria?"_s;
 }
 

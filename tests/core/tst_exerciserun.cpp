@@ -30,7 +30,9 @@ ExerciseRun runAt(RandomSource& random, const ItemSet& set) {
     return run;
 }
 
-QString answerOf(const ExerciseRun& run) { return run.currentItem().firstForm; }
+QString answerOf(const ExerciseRun& run) {
+    return run.currentItem().firstForm;
+}
 
 } // namespace
 
@@ -113,14 +115,13 @@ void TestExerciseRun::check_data() {
         << 0 << u"  la   veo "_s << Verdict::Right << false << u" la veo "_s;
     QTest::addRow("item 0 tab is not a space")
         << 0 << u"la\tveo"_s << Verdict::Wrong << false << u"la\tveo"_s;
-    QTest::addRow("Sí, exact") << 12 << u"les hablo"_s << Verdict::Right << false
-                               << u"les hablo"_s;
+    QTest::addRow("Sí, exact") << 12 << u"les hablo"_s << Verdict::Right << false << u"les hablo"_s;
     QTest::addRow("Sí, capital initial is wrong")
         << 12 << u"Les hablo"_s << Verdict::Wrong << false << u"Les hablo"_s;
     QTest::addRow("plain letter for accented one is wrong")
         << 9 << u"los mirais"_s << Verdict::Wrong << false << u"los mirais"_s;
-    QTest::addRow("Sí, extra word") << 12 << u"les hablo mucho"_s << Verdict::Wrong << false
-                                    << u"les hablo mucho"_s;
+    QTest::addRow("Sí, extra word")
+        << 12 << u"les hablo mucho"_s << Verdict::Wrong << false << u"les hablo mucho"_s;
     QTest::addRow("Sí, empty answer is wrong")
         << 12 << QString() << Verdict::Wrong << false << QString();
     QTest::addRow("Sí, blank answer is wrong")
@@ -260,21 +261,21 @@ void TestExerciseRun::openingMarkAloneAsBeginning_data() {
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("history");
     const int right = int(Verdict::Right);
-    QTest::addRow("¿ small initial") << u"¿"_s << u"tú?"_s << u"lo quieres"_s << true << right
-                                     << u"¿Lo quieres tú? "_s;
-    QTest::addRow("¡ small initial") << u"¡"_s << u"todos!"_s << u"lo quieres"_s << true << right
-                                     << u"¡Lo quieres todos! "_s;
-    QTest::addRow("¡ capital initial") << u"¡"_s << u"todos!"_s << u"Lo quieres"_s << false
-                                       << right << u"¡Lo quieres todos! "_s;
+    QTest::addRow("¿ small initial")
+        << u"¿"_s << u"tú?"_s << u"lo quieres"_s << true << right << u"¿Lo quieres tú? "_s;
+    QTest::addRow("¡ small initial")
+        << u"¡"_s << u"todos!"_s << u"lo quieres"_s << true << right << u"¡Lo quieres todos! "_s;
+    QTest::addRow("¡ capital initial")
+        << u"¡"_s << u"todos!"_s << u"Lo quieres"_s << false << right << u"¡Lo quieres todos! "_s;
     // A bare mark as the ending comes first: the answer is glued to it, not to the opening mark.
-    QTest::addRow("¿ with bare ?") << u"¿"_s << u"?"_s << u"lo quieres"_s << true << right
-                                   << u"¿ Lo quieres? "_s;
-    QTest::addRow("¡ with bare !") << u"¡"_s << u"!"_s << u"lo quieres"_s << true << right
-                                   << u"¡ Lo quieres! "_s;
-    QTest::addRow("¿ blank answer") << u"¿"_s << u"tú?"_s << u"   "_s << false
-                                    << int(Verdict::Silent) << QString();
-    QTest::addRow("¡ blank answer") << u"¡"_s << u"todos!"_s << QString() << false
-                                    << int(Verdict::Silent) << QString();
+    QTest::addRow("¿ with bare ?")
+        << u"¿"_s << u"?"_s << u"lo quieres"_s << true << right << u"¿ Lo quieres? "_s;
+    QTest::addRow("¡ with bare !")
+        << u"¡"_s << u"!"_s << u"lo quieres"_s << true << right << u"¡ Lo quieres! "_s;
+    QTest::addRow("¿ blank answer")
+        << u"¿"_s << u"tú?"_s << u"   "_s << false << int(Verdict::Silent) << QString();
+    QTest::addRow("¡ blank answer")
+        << u"¡"_s << u"todos!"_s << QString() << false << int(Verdict::Silent) << QString();
 }
 
 // No table item begins with a bare "¡" or "¿"; the capital step and the history rule treat such

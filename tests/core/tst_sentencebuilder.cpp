@@ -24,12 +24,9 @@ using W = Interrogative;
 // Which subjects the option rules enable for each activity, and the question types offered.
 bool subjectOffered(Activity activity, Subject subject) {
     switch (activity) {
-    case A::Statement:
-        return true;
-    case A::Question:
-        return subject != S::First;
-    case A::Answer:
-        return subject == S::First || subject == S::Third;
+    case A::Statement: return true;
+    case A::Question: return subject != S::First;
+    case A::Answer: return subject == S::First || subject == S::Third;
     }
     return false;
 }
@@ -199,7 +196,8 @@ void TestSentenceBuilder::workedExamples_data() {
         << 1 << A::Question << Q::PartialII << S::Second << D::First << W::Que << false << QString()
         << QStringList{u"¿Qué me das?"_s};
     QTest::addRow("1 question Parcial II 2/22 D1 A quién")
-        << 1 << A::Question << Q::PartialII << S::Second << D::First << W::AQuien << false << QString()
+        << 1 << A::Question << Q::PartialII << S::Second << D::First << W::AQuien << false
+        << QString()
         << QStringList{u"¿A quién le das las flores?"_s, u"¿A quién le das unas flores?"_s,
                        u"¿A quién das unas flores?"_s};
     // The answer activity refuses 1/11 with 1/11 whatever the question type and interrogative.
@@ -247,8 +245,7 @@ template <typename E, typename... More> constexpr unsigned bit(E value, More... 
 }
 
 constexpr unsigned kAnyQuestionType = bit(Q::None, Q::General, Q::PartialI, Q::PartialII);
-constexpr unsigned kAnyInterrogative =
-    bit(W::None, W::Que, W::Quien, W::AQuien);
+constexpr unsigned kAnyInterrogative = bit(W::None, W::Que, W::Quien, W::AQuien);
 
 struct RefusalRow {
     Activity activity;

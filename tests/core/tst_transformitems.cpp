@@ -64,17 +64,13 @@ void TestTransformItems::sets_data() {
 
     const QString transforme = u"Transforme la oración según el modelo:"_s;
     const QString conteste = u"Conteste según el modelo:"_s;
-    QTest::addRow("9/11") << 0 << u"9/11."_s << 0 << 14
-                          << transforme;
+    QTest::addRow("9/11") << 0 << u"9/11."_s << 0 << 14 << transforme;
     QTest::addRow("5/8") << 1 << u"5/8."_s << 15 << 25 << transforme;
     QTest::addRow("10/7") << 2 << u"10/7."_s << 26 << 34 << conteste;
     QTest::addRow("10/8") << 3 << u"10/8."_s << 35 << 39 << conteste;
-    QTest::addRow("10/11") << 4 << u"10/11."_s << 40 << 47
-                           << conteste;
-    QTest::addRow("10/10") << 5 << u"10/10."_s << 48 << 56
-                           << conteste;
-    QTest::addRow("11/12") << 6 << u"11/12."_s << 57 << 71
-                           << conteste;
+    QTest::addRow("10/11") << 4 << u"10/11."_s << 40 << 47 << conteste;
+    QTest::addRow("10/10") << 5 << u"10/10."_s << 48 << 56 << conteste;
+    QTest::addRow("11/12") << 6 << u"11/12."_s << 57 << 71 << conteste;
 }
 
 void TestTransformItems::sets() {
@@ -108,8 +104,7 @@ void TestTransformItems::statusLineTexts() {
     for (int i = 0; i < 7; ++i) {
         const zol::transform::Set& s = set(i);
         if (i != 5)
-            QCOMPARE(s.labelDescription.toString(),
-                     s.itemSet.description.toString());
+            QCOMPARE(s.labelDescription.toString(), s.itemSet.description.toString());
     }
     QCOMPARE(
         set(5).itemSet.description.toString(),
@@ -181,8 +176,7 @@ void TestTransformItems::figures() {
 
 void TestTransformItems::exactForms() {
     const auto forms = [](int i) {
-        return QStringList{item(i).baseSentence.toString(),
-                           item(i).firstForm.toString(),
+        return QStringList{item(i).baseSentence.toString(), item(i).firstForm.toString(),
                            item(i).secondForm.toString()};
     };
     QCOMPARE(forms(12), (QStringList{u"Os escribo una carta."_s, u"Estoy escribiéndoosla."_s,
@@ -248,7 +242,7 @@ void TestTransformItems::noStraySpaces() {
     }
     for (const auto& s : zol::transform::sets()) {
         for (const QStringView text : {s.itemSet.description, s.itemSet.code, s.instruction,
-                                 s.labelDescription, s.hintDescription})
+                                       s.labelDescription, s.hintDescription})
             QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
 }

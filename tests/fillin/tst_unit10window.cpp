@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ui/picturebox.h"
 #include "core/unit10items.h"
 #include "fillin/unit10window.h"
-#include "support/interleaving.h"
 #include "support/englishkeys.h"
+#include "support/interleaving.h"
 #include "support/windowtest.h"
+#include "ui/picturebox.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -34,8 +34,7 @@ const QString kDescription6 = u"Unidad 10, ejercicio 6: Pronombres personales t�
 // The window as the selection window leaves it after "&10/5" or "10/&6"; nullptr: no set yet.
 std::unique_ptr<Unit10Window> openFor(const char* setButton) {
     return testing::openAsChosen<Unit10Window>(
-        setButton,
-        setButton && setButton == std::string_view("Command5") ? u"10/5."_s : u"10/6."_s,
+        setButton, setButton && setButton == std::string_view("Command5") ? u"10/5."_s : u"10/6."_s,
         u"Complete con la preposición  y el pronombre personal adecuado:"_s);
 }
 
@@ -43,8 +42,12 @@ const unit10::Item& itemOnShow(const Unit10Window& window) {
     return unit10::items()[static_cast<std::size_t>(window.run().currentIndex())];
 }
 
-int figureShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image1")->pictureId(); }
-int symbolShown(const WindowDriver& driver) { return driver.find<PictureBox>("Image2")->pictureId(); }
+int figureShown(const WindowDriver& driver) {
+    return driver.find<PictureBox>("Image1")->pictureId();
+}
+int symbolShown(const WindowDriver& driver) {
+    return driver.find<PictureBox>("Image2")->pictureId();
+}
 
 // The text reads on one line, nothing wrapped out of the label's height.
 bool fitsOnOneLine(const QLabel* label) {
@@ -71,7 +74,6 @@ private slots:
     void actionsWaitForTheOpenBox();
     void enterChecksWhateverHadTheFocus_data();
     void enterChecksWhateverHadTheFocus();
-
 };
 
 // What the shared opening test leaves to this window: both picture boxes empty in a box frame,
@@ -110,17 +112,15 @@ void TestUnit10Window::picturesOfSingleItems_data() {
     QTest::addRow("item 9: no figure, Pedro")
         << QByteArray("Command5") << QList<double>{0.01, 9.5 / 16} << 9 << u"Pedro"_s
         << PictureBox::kEmpty << PictureBox::kEmpty;
-    QTest::addRow("item 3: vosotros")
-        << QByteArray("Command5") << QList<double>{0.01, 3.5 / 16} << 3 << QString() << 41
-        << PictureBox::kEmpty;
+    QTest::addRow("item 3: vosotros") << QByteArray("Command5") << QList<double>{0.01, 3.5 / 16}
+                                      << 3 << QString() << 41 << PictureBox::kEmpty;
     QTest::addRow("item 17 after 16: figure, symbol box emptied")
         << QByteArray("Command6") << QList<double>{0.01, 1.5 / 13} << 17 << QString() << 36
         << PictureBox::kEmpty;
     QTest::addRow("item 20 after 16: entre, ustedes (f)")
         << QByteArray("Command6") << QList<double>{0.01, 4.5 / 13} << 20 << QString() << 46 << 56;
     QTest::addRow("item 28 after 16: lejos de, yo")
-        << QByteArray("Command6") << QList<double>{0.01, 12.5 / 13} << 28 << QString() << 31
-        << 58;
+        << QByteArray("Command6") << QList<double>{0.01, 12.5 / 13} << 28 << QString() << 31 << 58;
 }
 
 void TestUnit10Window::picturesOfSingleItems() {
@@ -183,13 +183,12 @@ void TestUnit10Window::capitalStepOnItemFour_data() {
     QTest::addColumn<QString>("answerAfter");
     QTest::addColumn<bool>("accepted");
     QTest::addRow("as listed") << u"A la derecha de usted"_s << QStringList() << QString() << true;
-    QTest::addRow("small initial") << u"a la derecha de usted"_s << QStringList{kNoticeTitle}
-                                   << QString() << true;
+    QTest::addRow("small initial")
+        << u"a la derecha de usted"_s << QStringList{kNoticeTitle} << QString() << true;
     QTest::addRow("small initial, spaces around")
         << u"  a la  derecha de usted "_s << QStringList{kNoticeTitle} << QString() << true;
-    QTest::addRow("typed full stop")
-        << u"A la derecha de usted."_s << QStringList{kWrongTitle} << u"A la derecha de usted."_s
-        << false;
+    QTest::addRow("typed full stop") << u"A la derecha de usted."_s << QStringList{kWrongTitle}
+                                     << u"A la derecha de usted."_s << false;
     QTest::addRow("blank") << u"   "_s << QStringList() << QString() << false;
 }
 
@@ -205,9 +204,8 @@ void TestUnit10Window::capitalStepOnItemFour() {
     QCOMPARE(window->run().currentIndex(), 4);
     QCOMPARE(driver.text("Label6"), u" "_s);
     QString shownDuringWarning;
-    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
-        shownDuringWarning = driver.answer();
-    });
+    feedback().setOnMessage(
+        [&](const RecordingFeedback::Message&) { shownDuringWarning = driver.answer(); });
     driver.type(typed);
     driver.enter();
 
@@ -288,7 +286,8 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
 
     driver.click("Command6");
     QCOMPARE(driver.text("Label1"), u"10/6."_s);
-    QCOMPARE(driver.text("Label2"), u"Complete con la preposición  y el pronombre personal adecuado:"_s);
+    QCOMPARE(driver.text("Label2"),
+             u"Complete con la preposición  y el pronombre personal adecuado:"_s);
     for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
         QCOMPARE(driver.text(name), QString());
     QCOMPARE(driver.answer(), QString());

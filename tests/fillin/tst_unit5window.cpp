@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keepontop.h"
 #include "core/unit5items.h"
 #include "fillin/unit5window.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
+#include "ui/keepontop.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -59,7 +59,6 @@ private slots:
     void enterChecksWhateverHadTheFocus();
     void enterOnAFocusedButtonPressesIt();
     void realBoxHoldsOffADelayedLeave();
-
 };
 
 void TestUnit5Window::wrongAnswerKeepsTheItem() {
@@ -135,14 +134,14 @@ void TestUnit5Window::enterHeldOnAFocusedButtonPressesItOnce() {
 
 void TestUnit5Window::capitalStepWarnsThenAccepts() {
     drawNumbers({28.5 / 60});
-    auto window = openFor("Command11", u"3+4+7:"_s, u"Conteste o termine la oración, según el caso:"_s);
+    auto window =
+        openFor("Command11", u"3+4+7:"_s, u"Conteste o termine la oración, según el caso:"_s);
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), 28);
     QString shownDuringWarning;
-    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
-        shownDuringWarning = driver.answer();
-    });
+    feedback().setOnMessage(
+        [&](const RecordingFeedback::Message&) { shownDuringWarning = driver.answer(); });
     driver.type(u"lo esperamos"_s);
     driver.enter();
     QCOMPARE(feedback().messages().front().title, kNoticeTitle);
@@ -213,7 +212,8 @@ void TestUnit5Window::setSwitchInMidRun() {
     QCOMPARE(driver.history(), QString());
     QVERIFY(driver.button("Command1")->isEnabled());
     QVERIFY(!driver.button("Command8")->isEnabled());
-    for (const char* name : {"Command5", "Command6", "Command7", "Command9", "Command10", "Command11"})
+    for (const char* name :
+         {"Command5", "Command6", "Command7", "Command9", "Command10", "Command11"})
         QVERIFY(driver.button(name)->isEnabled());
     QVERIFY(driver.button("Command2")->isDefault()); // stays: a check now meets empty labels
     QCOMPARE(window->run().presentedCount(), 0);

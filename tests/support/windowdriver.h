@@ -4,11 +4,11 @@
 #include "ui/answerbox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <memory>

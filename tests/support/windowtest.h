@@ -41,8 +41,8 @@ protected:
     // chosen set hit them in turn, the first of them first.
     template <typename Window>
     std::unique_ptr<Window> open(const ExerciseChosen& chosen, const std::vector<int>& items = {}) {
-        auto window = openAsChosen<Window>(chosen.setButton, chosen.exerciseLabel,
-                                           chosen.instruction);
+        auto window =
+            openAsChosen<Window>(chosen.setButton, chosen.exerciseLabel, chosen.instruction);
         if constexpr (requires { window->selectedSet(); }) {
             if (!items.empty()) {
                 const auto* set = window->selectedSet();

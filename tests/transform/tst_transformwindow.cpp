@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ui/picturebox.h"
-#include "support/interleaving.h"
-#include "support/englishkeys.h"
-#include "support/windowtest.h"
 #include "core/transformitems.h"
+#include "support/englishkeys.h"
+#include "support/interleaving.h"
+#include "support/windowtest.h"
 #include "transform/transformwindow.h"
+#include "ui/picturebox.h"
 
 #include <QAction>
 #include <QTest>
@@ -41,7 +41,9 @@ const transform::Set& setOf(int item) {
     qFatal("no set holds item %d", item);
 }
 
-int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure.pictureId; }
+int figureOf(int item) {
+    return transform::items()[static_cast<std::size_t>(item)].figure.pictureId;
+}
 int figureShown(const WindowDriver& driver) {
     return driver.find<PictureBox>("Image1")->pictureId();
 }
@@ -76,7 +78,6 @@ private slots:
     void capitalWarningConcernsTheItemOnShow();
     void enterChecksWhateverHadTheFocus_data();
     void enterChecksWhateverHadTheFocus();
-
 };
 
 // What the shared opening test leaves to this window: its two extra buttons and the empty
@@ -96,37 +97,39 @@ void TestTransformWindow::checks_data() {
     QTest::addColumn<bool>("capitalWarning");
     QTest::addColumn<QString>("history"); // empty: rejected
 
-    QTest::addRow("item 0, first form") << 0 << u"Estamos estudi'ndolo."_s << false
-                                        << u" Estamos estudiándolo."_s;
-    QTest::addRow("item 0, second form") << 0 << u"Lo estamos estudiando."_s << false
-                                         << u" Lo estamos estudiando."_s;
+    QTest::addRow("item 0, first form")
+        << 0 << u"Estamos estudi'ndolo."_s << false << u" Estamos estudiándolo."_s;
+    QTest::addRow("item 0, second form")
+        << 0 << u"Lo estamos estudiando."_s << false << u" Lo estamos estudiando."_s;
     QTest::addRow("item 0, no full stop") << 0 << u"Lo estamos estudiando"_s << false << QString();
     QTest::addRow("item 0, spaces collapsed and trimmed")
         << 0 << u"  Lo  estamos   estudiando. "_s << false << u" Lo estamos estudiando."_s;
     QTest::addRow("item 0, lower-case initial")
         << 0 << u"lo estamos estudiando."_s << true << u" Lo estamos estudiando."_s;
-    QTest::addRow("item 56, first form") << 56 << u"#Contigo? No. Est' enfadada consigo misma."_s
-                                         << false << u" ¿Contigo? No. Está enfadada consigo misma."_s;
+    QTest::addRow("item 56, first form")
+        << 56 << u"#Contigo? No. Est' enfadada consigo misma."_s << false
+        << u" ¿Contigo? No. Está enfadada consigo misma."_s;
     QTest::addRow("item 56, second form")
         << 56 << u"#Con usted? No. Est' enfadada consigo misma."_s << false
         << u" ¿Con usted? No. Está enfadada consigo misma."_s;
     QTest::addRow("item 56, both forms at once")
-        << 56 << u"#Contigo? No. Est' enfadada consigo misma. / #Con usted? No. Est' enfadada consigo misma."_s
+        << 56
+        << u"#Contigo? No. Est' enfadada consigo misma. / #Con usted? No. Est' enfadada consigo misma."_s
         << false << QString();
     QTest::addRow("item 56, no full stop")
         << 56 << u"#Contigo? No. Est' enfadada consigo misma"_s << false << QString();
     QTest::addRow("item 48, first form") << 48 << u"#Para ;l? No. Lo preparo para m` misma."_s
                                          << false << u" ¿Para él? No. Lo preparo para mí misma."_s;
-    QTest::addRow("item 48, masculine") << 48 << u"#Para ;l? No. Lo preparo para m` mismo."_s
-                                        << false << QString();
-    QTest::addRow("item 48, no full stop") << 48 << u"#Para ;l? No. Lo preparo para m` misma"_s
-                                           << false << QString();
+    QTest::addRow("item 48, masculine")
+        << 48 << u"#Para ;l? No. Lo preparo para m` mismo."_s << false << QString();
+    QTest::addRow("item 48, no full stop")
+        << 48 << u"#Para ;l? No. Lo preparo para m` misma"_s << false << QString();
     QTest::addRow("item 48, lower case after the question mark")
         << 48 << u"#para ;l? No. Lo preparo para m` misma."_s << false << QString();
     QTest::addRow("item 53, another item's form")
         << 53 << u"#De ella? No. Desconf`o de m` mismo."_s << false << QString();
-    QTest::addRow("item 57, negative imperative") << 57 << u"no lo llames."_s << true
-                                                  << u" No lo llames."_s;
+    QTest::addRow("item 57, negative imperative")
+        << 57 << u"no lo llames."_s << true << u" No lo llames."_s;
 }
 
 void TestTransformWindow::checks() {
@@ -134,7 +137,9 @@ void TestTransformWindow::checks() {
     QFETCH(QString, typed);
     QFETCH(bool, capitalWarning);
     QFETCH(QString, history);
-    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
+    auto window = open<TransformWindow>(
+        {TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()},
+        {item});
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), item);
@@ -162,8 +167,7 @@ void TestTransformWindow::checks() {
         QCOMPARE(window->run().currentIndex(), item);
         QVERIFY(!window->run().isDone(item));
         QCOMPARE(driver.history(), QString());
-        QCOMPARE(driver.find<AnswerBox>("Text2")->cursorPosition(),
-                 int(driver.answer().size()));
+        QCOMPARE(driver.find<AnswerBox>("Text2")->cursorPosition(), int(driver.answer().size()));
         QVERIFY(!driver.answer().isEmpty());
     } else {
         QCOMPARE(driver.history(), history);
@@ -176,25 +180,33 @@ void TestTransformWindow::checks() {
 void TestTransformWindow::modelBox_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("model");
-    QTest::addRow("9/11") << 3 << u"estar          Estudiamos el español.\r\n\r\n"
-                                  "Estamos estudiándolo. / Lo estamos estudiando."_s;
-    QTest::addRow("5/8") << 20 << u"     Los periodistas buscan al director.\r\n\r\n"
-                                   "Al director lo buscan los periodistas."_s;
+    QTest::addRow("9/11") << 3
+                          << u"estar          Estudiamos el español.\r\n\r\n"
+                             "Estamos estudiándolo. / Lo estamos estudiando."_s;
+    QTest::addRow("5/8") << 20
+                         << u"     Los periodistas buscan al director.\r\n\r\n"
+                            "Al director lo buscan los periodistas."_s;
     QTest::addRow("10/7") << 30 << u"(2)     ¿A quién buscas?\r\n\r\nTe busco a ti."_s;
-    QTest::addRow("10/8") << 35 << u"yo / él     ¿Te escribe tu hermana?\r\n\r\n"
-                                   "A mí sí me escribe, pero a él no."_s;
-    QTest::addRow("10/11") << 44 << u"(usted)     ¿A quién quieren ustedes entregar la carta?\r\n\r\n"
-                                    "Se la queremos entregar a usted. / Queremos entregársela a usted."_s;
-    QTest::addRow("10/10") << 49 << u"¿Preparas el té para tu marido?\r\n\r\n"
-                                    "¿Para él? No. Lo preparo para mí misma."_s;
-    QTest::addRow("11/12") << 70 << u"(2) Estoy enfermo. ¿Llamo al médico?\r\n\r\n"
-                                    "Llámalo. / No lo llames."_s;
+    QTest::addRow("10/8") << 35
+                          << u"yo / él     ¿Te escribe tu hermana?\r\n\r\n"
+                             "A mí sí me escribe, pero a él no."_s;
+    QTest::addRow("10/11") << 44
+                           << u"(usted)     ¿A quién quieren ustedes entregar la carta?\r\n\r\n"
+                              "Se la queremos entregar a usted. / Queremos entregársela a usted."_s;
+    QTest::addRow("10/10") << 49
+                           << u"¿Preparas el té para tu marido?\r\n\r\n"
+                              "¿Para él? No. Lo preparo para mí misma."_s;
+    QTest::addRow("11/12") << 70
+                           << u"(2) Estoy enfermo. ¿Llamo al médico?\r\n\r\n"
+                              "Llámalo. / No lo llames."_s;
 }
 
 void TestTransformWindow::modelBox() {
     QFETCH(int, item);
     QFETCH(QString, model);
-    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
+    auto window = open<TransformWindow>(
+        {TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()},
+        {item});
     WindowDriver driver(window.get());
 
     // While the model box is open, the item is not yet shown.
@@ -229,8 +241,9 @@ void TestTransformWindow::modelBox() {
 void TestTransformWindow::solutionBox_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("solution");
-    QTest::addRow("49, two forms") << 49 << u"¿Con ella? No. Hablo conmigo mismo. / "
-                                            "¿Con ella? No. Hablo conmigo misma."_s;
+    QTest::addRow("49, two forms") << 49
+                                   << u"¿Con ella? No. Hablo conmigo mismo. / "
+                                      "¿Con ella? No. Hablo conmigo misma."_s;
     QTest::addRow("48, one form") << 48 << u"¿Para él? No. Lo preparo para mí misma."_s;
     QTest::addRow("53, one form") << 53 << u"¿A ellos? No. Se defiende a sí mismo."_s;
     QTest::addRow("26, set 10/7") << 26 << u"Te busco a ti."_s;
@@ -240,7 +253,9 @@ void TestTransformWindow::solutionBox_data() {
 void TestTransformWindow::solutionBox() {
     QFETCH(int, item);
     QFETCH(QString, solution);
-    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
+    auto window = open<TransformWindow>(
+        {TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()},
+        {item});
     WindowDriver driver(window.get());
     driver.click("Command1");
     feedback().clear();
@@ -319,8 +334,9 @@ void TestTransformWindow::setButtonResetsInMidRun() {
 
     feedback().clear();
     driver.click("Command1");
-    QCOMPARE(feedback().messages().front().text,
-             u"     Los periodistas buscan al director.\r\n\r\nAl director lo buscan los periodistas."_s);
+    QCOMPARE(
+        feedback().messages().front().text,
+        u"     Los periodistas buscan al director.\r\n\r\nAl director lo buscan los periodistas."_s);
     QVERIFY(transform::sets()[1].itemSet.contains(window->run().currentIndex()));
 }
 
@@ -349,37 +365,44 @@ void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
 
 void TestTransformWindow::hintsOfTheSelectedSet_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("own"); // over the set's button
+    QTest::addColumn<QString>("own");    // over the set's button
     QTest::addColumn<QString>("labels"); // over Label1 and Label2
-    QTest::addColumn<QString>("hint"); // over Label8
+    QTest::addColumn<QString>("hint");   // over Label8
     QTest::addColumn<QString>("figure"); // over Image1
     const QString complement = u"La persona gramatical(Complemento)"_s;
     const QString subject = u"La persona gramatical(Sujeto)"_s;
-    QTest::addRow("9/11") << u"Command5"_s
+    QTest::addRow("9/11")
+        << u"Command5"_s
         << u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s
         << u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s
         << u"El verbo auxiliar (estar, ir, tener que, etc.)"_s << QString();
-    QTest::addRow("5/8") << u"Command6"_s
+    QTest::addRow("5/8")
+        << u"Command6"_s
         << u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"_s
         << u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"_s
         << u"El complemento directo o el complemento indirecto."_s << QString();
-    QTest::addRow("10/7") << u"Command7"_s
+    QTest::addRow("10/7")
+        << u"Command7"_s
         << u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
         << u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
         << QString() << complement;
-    QTest::addRow("10/8") << u"Command8"_s
+    QTest::addRow("10/8")
+        << u"Command8"_s
         << u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
         << u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s
         << u"El complemento directo o el complemento indirecto."_s << QString();
-    QTest::addRow("10/11") << u"Command9"_s
+    QTest::addRow("10/11")
+        << u"Command9"_s
         << u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"_s
         << u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"_s
         << QString() << complement;
-    QTest::addRow("10/10") << u"Command10"_s
+    QTest::addRow("10/10")
+        << u"Command10"_s
         << u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"_s
         << u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s
         << QString() << QString();
-    QTest::addRow("11/12") << u"Command11"_s
+    QTest::addRow("11/12")
+        << u"Command11"_s
         << u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"_s
         << u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"_s
         << QString() << subject;
@@ -422,7 +445,8 @@ void TestTransformWindow::fixedHints() {
 
     driver.click("Command10"); // 10/10: its label description differs from the button's
     driver.hover("Label1");
-    QVERIFY(driver.text("Label3").endsWith(u"uso con preposiciones (para mí, delante de ti, etc.)"_s));
+    QVERIFY(
+        driver.text("Label3").endsWith(u"uso con preposiciones (para mí, delante de ti, etc.)"_s));
     driver.click("Command1");
     const std::pair<const char*, QString> hints[] = {
         {"Command1", u"Para comenzar/recomenzar el ejercicio, pulse aquí."_s},
@@ -430,7 +454,8 @@ void TestTransformWindow::fixedHints() {
         {"Command3", u"Para terminar el ejercicio, pulse aquí."_s},
         {"Command4", u"Información sobre el uso del ejercicio"_s},
         {"Label9", u"La oración base."_s},
-        {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."_s},
+        {"Text2",
+         u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."_s},
         {"Command12", u"La solución correcta."_s},
         {"Command13", u"El modelo que se debe seguir al hacer el ejercicio."_s},
     };
@@ -477,8 +502,7 @@ void TestTransformWindow::actionsWaitForTheOpenBox() {
     QVERIFY(driver.button("Command12")->isVisible());
     const int index = window->run().currentIndex();
     QVERIFY(set.contains(index));
-    QCOMPARE(driver.text("Label9"),
-             transform::items()[std::size_t(index)].baseSentence.toString());
+    QCOMPARE(driver.text("Label9"), transform::items()[std::size_t(index)].baseSentence.toString());
     // The run goes on: a right answer brings another item of the set.
     driver.answerWith(englishKeys(transform::items()[std::size_t(index)].firstForm.toString()));
     QCOMPARE(window->run().presentedCount(), 2);
@@ -518,8 +542,10 @@ void TestTransformWindow::enterChecksWhateverHadTheFocus_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s};
     QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s);
-    QTest::addRow("Siguiente, then model") << QStringList{u"click:Command2"_s, u"click:Command13"_s};
-    QTest::addRow("Siguiente, then solution") << QStringList{u"click:Command2"_s, u"click:Command12"_s};
+    QTest::addRow("Siguiente, then model")
+        << QStringList{u"click:Command2"_s, u"click:Command13"_s};
+    QTest::addRow("Siguiente, then solution")
+        << QStringList{u"click:Command2"_s, u"click:Command12"_s};
 }
 
 void TestTransformWindow::enterChecksWhateverHadTheFocus() {

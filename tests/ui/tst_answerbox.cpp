@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/answerbox.h"
 #include "support/windowdriver.h"
+#include "ui/answerbox.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -74,8 +74,8 @@ void TestAnswerBox::controlKeysAreShortcutsNotTyping_data() {
     QTest::addRow("Ctrl+bracket") << int(Qt::Key_BracketLeft) << u"["_s << ctrl << u"la veo"_s;
     QTest::addRow("Ctrl+apostrophe") << int(Qt::Key_Apostrophe) << u"'"_s << ctrl << u"la veo"_s;
     // AltGr arrives as Ctrl+Alt and still types, through the key table.
-    QTest::addRow("AltGr at sign") << int(Qt::Key_At) << u"@"_s << int(Qt::ControlModifier | Qt::AltModifier)
-                                   << u"la veo¡"_s;
+    QTest::addRow("AltGr at sign")
+        << int(Qt::Key_At) << u"@"_s << int(Qt::ControlModifier | Qt::AltModifier) << u"la veo¡"_s;
 }
 
 // A key with Ctrl held is a shortcut: the box gets it unchanged, so no accented letter appears.

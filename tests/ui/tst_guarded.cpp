@@ -21,7 +21,6 @@ private slots:
     void actionsRunOnlyWhileNoBoxIsOpen();
     void aFailureEndsOnlyTheAction();
     void windowOutlivesTheOpenBox();
-
 };
 
 void TestGuarded::actionsRunOnlyWhileNoBoxIsOpen() {

@@ -137,8 +137,8 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
         << QByteArray("zol_prn1") << QByteArray("Command6") << u"5/4/a:"_s
         << u"Conteste según el modelo:"_s
         << u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5"_s
-        << QStringList{u"Command5"_s, u"Command7"_s, u"Command8"_s, u"Command9"_s,
-                       u"Command10"_s, u"Command11"_s}
+        << QStringList{u"Command5"_s, u"Command7"_s,  u"Command8"_s,
+                       u"Command9"_s, u"Command10"_s, u"Command11"_s}
         << QStringList{u"Command4"_s} << QStringList{u"Command2"_s} << QColor(255, 192, 255)
         << QColor(255, 0, 0);
     QTest::addRow("zol_prn4, 10/6")
@@ -151,9 +151,10 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
         << QByteArray("zol_prn2") << QByteArray("Command9") << u"10/11:"_s
         << u"Conteste según el modelo:"_s
         << u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11"_s
-        << QStringList{u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s,
-                       u"Command10"_s, u"Command11"_s}
-        << QStringList() << QStringList{u"Command2"_s, u"Command4"_s, u"Command12"_s, u"Command13"_s}
+        << QStringList{u"Command5"_s, u"Command6"_s,  u"Command7"_s,
+                       u"Command8"_s, u"Command10"_s, u"Command11"_s}
+        << QStringList()
+        << QStringList{u"Command2"_s, u"Command4"_s, u"Command12"_s, u"Command13"_s}
         << QColor(255, 255, 192) << QColor(0, 0, 0);
 }
 
@@ -731,7 +732,9 @@ void TestItemSetWindows::keepOnTopToggles() {
     QVERIFY(opened->isVisible());
 }
 
-void TestItemSetWindows::leavingThroughSalirOrTheFrame_data() { keepOnTopToggles_data(); }
+void TestItemSetWindows::leavingThroughSalirOrTheFrame_data() {
+    keepOnTopToggles_data();
+}
 
 // Both ways out ask once for the selection window and close the window.
 void TestItemSetWindows::leavingThroughSalirOrTheFrame() {
