@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
 
     pasteFigure();
 
-    const zol::SetButton& all = zol::unit5::sets().back();
+    const zol::ItemSet& all = zol::unit5::sets().back();
     std::printf("%-32s %10.0f us\n", "run all 60 Unit 5 items", bestMicroseconds(20, [&] {
                     zol::ExerciseRun run(zol::unit5::checkItems(), zol::HistoryRule::CompletedSentence);
                     run.start(all);

@@ -3,7 +3,8 @@
 // turns, each as a fresh process on the display that is there, and takes the moment the X
 // server maps the selection window (or the bare window) and the process's resident memory
 // then. Prints medians and the program's figures as ratios to the bare window's.
-//   xvfb-run -a build/debug/bench/zol_startup [rounds]
+// Measure a release build (cmake -DCMAKE_BUILD_TYPE=Release -B build/release):
+//   xvfb-run -a build/release/bench/zol_startup [rounds]
 #include <xcb/xcb.h>
 
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,9 +95,13 @@ bool measure(xcb_connection_t* connection, const char* executable, const char* t
     return mapped;
 }
 
-double median(std::vector<double> values) {
+double quantile(std::vector<double> values, std::size_t quarter) {
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    return values.empty() ? 0 : values[(values.size() - 1) * quarter / 4];
+}
+
+double median(std::vector<double> values) {
+    return quantile(std::move(values), 2);
 }
 
 } // namespace
@@ -112,7 +118,7 @@ int main(int argc, char* argv[]) {
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    std::vector<double> programMs, programMb, bareMs, bareMb;
+    std::vector<double> programMs, programMb, bareMs, bareMb, laterMs;
     // One unmeasured start each: the first start pays for loading libraries and fonts from disk.
     Sample warm;
     if (!measure(connection, ZOL_PROGRAM, kSelectionTitle, warm) ||
@@ -131,14 +137,16 @@ int main(int argc, char* argv[]) {
         programMb.push_back(program.residentMegabytes);
         bareMs.push_back(bare.milliseconds);
         bareMb.push_back(bare.residentMegabytes);
+        laterMs.push_back(program.milliseconds - bare.milliseconds);
     }
     const double pMs = median(programMs), bMs = median(bareMs);
     const double pMb = median(programMb), bMb = median(bareMb);
     std::printf("medians of %d alternating starts\n", rounds);
     std::printf("%-34s %9.1f ms %9.1f MB\n", "bare window mapped", bMs, bMb);
     std::printf("%-34s %9.1f ms %9.1f MB\n", "selection window alap mapped", pMs, pMb);
-    std::printf("%-34s %9.1f ms (20 ms of it the About window's pause)\n", "later than the bare window",
-                pMs - bMs);
+    std::printf("%-34s %9.1f ms (quartiles %.1f to %.1f; 20 ms of it the About window's pause)\n",
+                "later than the bare window", median(laterMs), quantile(laterMs, 1),
+                quantile(laterMs, 3));
     std::printf("%-34s %9.2f x time %6.2f x memory\n", "ratio to the bare window", pMs / bMs,
                 pMb / bMb);
     xcb_disconnect(connection);

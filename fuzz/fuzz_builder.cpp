@@ -71,12 +71,12 @@ bool wrongAnswerShown(const BuilderSession& session) {
            session.view().message == builder::texts::kWrongAnswer.toString();
 }
 
-constexpr OptionButton kButtons[] = {
-    OptionButton::Option3D1, OptionButton::Option3D2, OptionButton::Option3D3,
-    OptionButton::Option3D4, OptionButton::Option3D5, OptionButton::Option3D10,
-    OptionButton::Option3D6, OptionButton::Option3D7, OptionButton::Option3D8,
-    OptionButton::Option3D9, OptionButton::D1,        OptionButton::D2,
-    OptionButton::D3,        OptionButton::D4};
+constexpr Option kButtons[] = {
+    Option::Statement, Option::Question, Option::Answer,
+    Option::GeneralQuestion, Option::PartialIQuestion, Option::PartialIIQuestion,
+    Option::SubjectFirst, Option::SubjectSecond, Option::SubjectThird,
+    Option::SubjectFormal, Option::IndirectFirst,        Option::IndirectSecond,
+    Option::IndirectThird,        Option::IndirectFormal};
 
 } // namespace
 

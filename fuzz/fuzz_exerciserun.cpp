@@ -23,7 +23,7 @@ namespace {
 struct Table {
     const char* window;
     std::vector<CheckItem> items;
-    std::vector<SetButton> sets;
+    std::vector<ItemSet> sets;
     HistoryRule rule;
 };
 
@@ -36,9 +36,9 @@ const std::vector<Table>& tables() {
         const auto unit10 = unit10::sets();
         result.push_back({"zol_prn4", unit10::checkItems(), {unit10.begin(), unit10.end()},
                           HistoryRule::CompletedSentence});
-        std::vector<SetButton> transformSets;
+        std::vector<ItemSet> transformSets;
         for (const transform::Set& set : transform::sets())
-            transformSets.push_back(set.button);
+            transformSets.push_back(set.itemSet);
         result.push_back({"zol_prn2", transform::checkItems(), transformSets,
                           HistoryRule::LearnerAnswer});
         return result;
@@ -74,7 +74,7 @@ struct Model {
 };
 
 void afterRight(const Table& table, const ExerciseRun& run, const CheckOutcome& outcome,
-                const SetButton* selected, bool wasRunning, Model& model) {
+                const ItemSet* selected, bool wasRunning, Model& model) {
     ZOL_REQUIRE(!outcome.historyPiece.isEmpty(), QString::fromUtf8(table.window));
     model.history += outcome.historyPiece;
     if (!wasRunning || !selected) {
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzzing::FuzzedRandom random(data.ConsumeIntegral<std::uint64_t>());
     ExerciseRun run(table.items, table.rule, &random);
     // The selection window opens the window with one set chosen.
-    const SetButton* selected = &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
+    const ItemSet* selected = &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
     Model model;
 
     for (int action = 0; action < 400 && data.remaining_bytes() > 0; ++action) {
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             const bool stored = kind == 0 || (kind == 1 && !item.secondForm.isEmpty());
             const std::size_t historyBefore = static_cast<std::size_t>(model.history.size());
             // The window always passes its selected set; nullptr stands for none chosen.
-            const SetButton* passed = data.ConsumeIntegralInRange<int>(0, 7) == 0 ? nullptr : selected;
+            const ItemSet* passed = data.ConsumeIntegralInRange<int>(0, 7) == 0 ? nullptr : selected;
             const CheckOutcome outcome = run.check(answer, passed);
 
             ZOL_REQUIRE(!outcome.answerText.contains(u"  "), outcome.answerText);

@@ -84,13 +84,12 @@ AboutWindow::AboutWindow(QWidget* parent)
     information->setPictureId(pictures::kInformationIcon);
     information->raise(); // Label6 reaches under it; the whole icon answers a click
     information->setFocusPolicy(Qt::StrongFocus); // and the keyboard, after "&Vale"
-    connect(information, &PictureBox::clicked, this,
-            [this] { guarded([this] { showInformation(); }); });
+    onClick(information, this, [this] { showInformation(); });
 
     auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
     vale->setAutoDefault(true);
     setTabOrder(vale, information);
-    connect(vale, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
+    onClick(vale, this, [this] { close(); });
 
     m_startupTimer = new QTimer(this);
     m_startupTimer->setObjectName(QStringLiteral("Timer1"));

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 int main(int argc, char* argv[]) {
     namespace startup = zol::startup;
@@ -39,9 +40,18 @@ int main(int argc, char* argv[]) {
     zol::accessibility::install();
     zol::installSharedPaletteStyle();
 
+    // The system's font configuration (fontconfig's files, several milliseconds) is read on a
+    // helper thread while the About window is built and shown, so that the first texts
+    // measured in its pause find it read. Started before the toolkit, it would slow the
+    // toolkit's own start down instead.
+    std::jthread fontConfiguration = zol::readFontConfigurationAside();
+    QTimer::singleShot(0, [&fontConfiguration] { // before the selection window is prepared
+        if (fontConfiguration.joinable())
+            fontConfiguration.join();
+    });
     zol::Shell shell;
     shell.start();
-    // The program's icon, drawn in eight sizes, is set while the About window waits out its
+    // The program's icon, drawn in seven sizes, is set while the About window waits out its
     // pause rather than before the About window can appear.
     QTimer::singleShot(0, [] {
         QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));

@@ -110,8 +110,7 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
         applyControlSpec(button, row);
         button->setPictureId(choice.picture);
         focusCycle.emplace_back(choice.tab, button);
-        connect(button, &QPushButton::clicked, this,
-                [this, &choice] { guarded([&] { emit exerciseChosen(choice); }); });
+        onClick(button, this, [this, &choice] { emit exerciseChosen(choice); });
     }
 
     QWidget* close = createControl(kClose, m_surface);
@@ -120,8 +119,7 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     face.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
     close->setPalette(face);
     focusCycle.emplace_back(kCloseTab, close);
-    connect(qobject_cast<QPushButton*>(close), &QPushButton::clicked, this,
-            [this] { guarded([this] { emit endRequested(); }); });
+    onClick(qobject_cast<QPushButton*>(close), this, [this] { emit endRequested(); });
 
     m_hintLine = qobject_cast<QLabel*>(createControl(kHintLine, m_surface));
     // The hint line is never cleared: the bare surface shows the reference to the book.

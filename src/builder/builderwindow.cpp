@@ -32,7 +32,7 @@ using style::kBlack;
 using style::kWindowFont;
 using style::kStatusBackground;
 
-using builder::OptionButton;
+using builder::Option;
 using K = ControlKind;
 
 constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
@@ -111,19 +111,20 @@ constexpr ControlSpec kControls[] = {
     {.name = "Text5", .kind = K::Custom, .left = 8400, .top = 6000, .width = 1575, .height = 285, .visible = false},
 };
 
+// Each option of the session with its option button.
 struct OptionName {
-    OptionButton button;
+    Option option;
     const char* name;
 };
 
 constexpr OptionName kOptionNames[] = {
-    {OptionButton::Option3D1, "Option3D1"}, {OptionButton::Option3D2, "Option3D2"},
-    {OptionButton::Option3D3, "Option3D3"}, {OptionButton::Option3D4, "Option3D4"},
-    {OptionButton::Option3D5, "Option3D5"}, {OptionButton::Option3D10, "Option3D10"},
-    {OptionButton::Option3D6, "Option3D6"}, {OptionButton::Option3D7, "Option3D7"},
-    {OptionButton::Option3D8, "Option3D8"}, {OptionButton::Option3D9, "Option3D9"},
-    {OptionButton::D1, "D1"}, {OptionButton::D2, "D2"},
-    {OptionButton::D3, "D3"}, {OptionButton::D4, "D4"},
+    {Option::Statement, "Option3D1"},        {Option::Question, "Option3D2"},
+    {Option::Answer, "Option3D3"},           {Option::GeneralQuestion, "Option3D4"},
+    {Option::PartialIQuestion, "Option3D5"}, {Option::PartialIIQuestion, "Option3D10"},
+    {Option::SubjectFirst, "Option3D6"},     {Option::SubjectSecond, "Option3D7"},
+    {Option::SubjectThird, "Option3D8"},     {Option::SubjectFormal, "Option3D9"},
+    {Option::IndirectFirst, "D1"},           {Option::IndirectSecond, "D2"},
+    {Option::IndirectThird, "D3"},           {Option::IndirectFormal, "D4"},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -223,9 +224,22 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     m_check = requiredControl<QPushButton>(m_surface, "Command7");
     m_solution = requiredControl<QPushButton>(m_surface, "Command1");
     m_setButton = requiredControl<QPushButton>(m_surface, "Command3");
-    for (const OptionName& option : kOptionNames)
-        m_options[static_cast<std::size_t>(option.button)] =
-            requiredControl<Option3D>(m_surface, option.name);
+    for (const OptionName& row : kOptionNames)
+        m_options[static_cast<std::size_t>(row.option)] =
+            requiredControl<Option3D>(m_surface, row.name);
+    m_viewControls = {
+        .subjectMarker = requiredControl<QLabel>(m_surface, "Label1"),
+        .subjectMarkerBox = requiredControl<QLabel>(m_surface, "Label6"),
+        .indirectMarker = requiredControl<QLabel>(m_surface, "Label15"),
+        .indirectMarkerBox = requiredControl<QLabel>(m_surface, "Label14"),
+        .questionLine = requiredControl<QLabel>(m_surface, "Label7"),
+        .questionFrame = requiredControl<QWidget>(m_surface, "Frame3D5"),
+        .prompt = requiredControl<QLabel>(m_surface, "Label11"),
+        .promptBox = requiredControl<QLabel>(m_surface, "Label12"),
+        .firstSolution = requiredControl<QLabel>(m_surface, "Label3"),
+        .secondSolution = requiredControl<QLabel>(m_surface, "Label10"),
+        .message = requiredControl<QLabel>(m_surface, "Label4"),
+    };
 
     pressButtonsOnEnter(m_surface);
     new StatusHints(m_surface, m_status,
@@ -241,26 +255,22 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
                                    requiredControl<QLabel>(m_surface, heading)->text() + u')');
     }
     // The caption-less button is the set button of "5/9 +", disabled by the selection window.
-    requiredControl<QPushButton>(m_surface, "Command3")->setAccessibleName(QStringLiteral("5/9 +"));
+    m_setButton->setAccessibleName(QStringLiteral("5/9 +"));
 
-    for (const OptionName& option : kOptionNames) {
-        const OptionButton button = option.button;
-        connect(m_options[static_cast<std::size_t>(button)], &QAbstractButton::clicked, this,
-                [this, button] { guarded([&] { apply(m_session.click(button)); }); });
+    for (const OptionName& row : kOptionNames) {
+        const Option option = row.option;
+        onClick(m_options[static_cast<std::size_t>(option)], this,
+                [this, option] { apply(m_session.click(option)); });
     }
-    connect(requiredControl<QPushButton>(m_surface, "Command6"), &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.start()); }); });
-    connect(m_check, &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.check()); }); });
-    connect(m_solution, &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.showSolution()); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command16"), &QPushButton::clicked, this,
-            [this] { guarded([this] { apply(m_session.showModel()); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command15"), &QPushButton::clicked, this,
-            [this] { guarded([this] { showHelp(); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command9"), &QPushButton::clicked, this,
-            [this] { guarded([this] { leave(); }); });
-    connect(m_image, &PictureBox::clicked, this, [this] { guarded([this] { showWordList(); }); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command6"), this,
+            [this] { apply(m_session.start()); });
+    onClick(m_check, this, [this] { apply(m_session.check()); });
+    onClick(m_solution, this, [this] { apply(m_session.showSolution()); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command16"), this,
+            [this] { apply(m_session.showModel()); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command15"), this, [this] { showHelp(); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command9"), this, [this] { leave(); });
+    onClick(m_image, this, [this] { showWordList(); });
 
     connect(m_answer, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_session.setAnswerText(text); });
@@ -304,37 +314,34 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
         m_options[i]->setChecked(view.options[i].selected); // silent: not a click
     }
 
-    const auto label = [this](const char* name) { return requiredControl<QLabel>(m_surface, name); };
-    const auto show = [this](const char* name, bool shown) {
-        requiredControl<QWidget>(m_surface, name)->setVisible(shown);
-    };
-    const auto setText = [&](const char* name, const QString& text) {
-        if (QLabel* target = label(name); target->text() != text)
+    const auto setText = [](QLabel* target, const QString& text) {
+        if (target->text() != text)
             target->setText(text);
     };
+    const ViewControls& c = m_viewControls;
 
-    setText("Label1", view.subjectMarker);
-    show("Label6", view.subjectMarkerShown);
-    show("Label1", view.subjectMarkerShown);
-    setText("Label15", view.indirectMarker);
-    setBackground(label("Label14"),
+    setText(c.subjectMarker, view.subjectMarker);
+    c.subjectMarkerBox->setVisible(view.subjectMarkerShown);
+    c.subjectMarker->setVisible(view.subjectMarkerShown);
+    setText(c.indirectMarker, view.indirectMarker);
+    setBackground(c.indirectMarkerBox,
                   view.indirectMarkerRecoloured ? kReceiverBrown : kReceiverBrownDesigned);
-    show("Label14", view.indirectMarkerShown);
-    show("Label15", view.indirectMarkerShown);
+    c.indirectMarkerBox->setVisible(view.indirectMarkerShown);
+    c.indirectMarker->setVisible(view.indirectMarkerShown);
 
     m_image->setPictureId(view.pictureId);
 
-    setText("Label7", view.questionLine);
-    show("Frame3D5", view.questionLineShown);
-    show("Label7", view.questionLineShown);
-    setText("Label11", view.prompt);
+    setText(c.questionLine, view.questionLine);
+    c.questionFrame->setVisible(view.questionLineShown);
+    c.questionLine->setVisible(view.questionLineShown);
+    setText(c.prompt, view.prompt);
     const Rgb promptBox = view.promptColour;
-    setBackground(label("Label12"), promptBox);
+    setBackground(c.promptBox, promptBox);
     // The prompt has no text colour of its own: it takes black or white, whichever can be
     // read on its box ("¿A quién?" on the dark brown needs white).
-    setForeground(label("Label11"), contrast::readableTextOn(promptBox));
-    show("Label12", view.promptShown);
-    show("Label11", view.promptShown);
+    setForeground(c.prompt, contrast::readableTextOn(promptBox));
+    c.promptBox->setVisible(view.promptShown);
+    c.prompt->setVisible(view.promptShown);
 
     if (m_answer->text() != view.answerText)
         m_answer->setText(view.answerText);
@@ -342,12 +349,12 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
     m_check->setVisible(view.checkButtonShown);
     m_solution->setVisible(view.solutionButtonShown);
 
-    setText("Label3", view.solution1);
-    show("Label3", view.solution1Shown);
-    setText("Label10", view.solution2);
-    show("Label10", view.solution2Shown);
-    setText("Label4", view.message);
-    show("Label4", view.messageShown);
+    setText(c.firstSolution, view.solution1);
+    c.firstSolution->setVisible(view.solution1Shown);
+    setText(c.secondSolution, view.solution2);
+    c.secondSolution->setVisible(view.solution2Shown);
+    setText(c.message, view.message);
+    c.message->setVisible(view.messageShown);
 }
 
 void BuilderWindow::showHelp() {

@@ -41,7 +41,23 @@ private:
     void showHelp();
     void showWordList();
 
+    // The controls a view is shown on besides the answer box, picture and buttons, found once.
+    struct ViewControls {
+        QLabel* subjectMarker = nullptr;     // Label1
+        QLabel* subjectMarkerBox = nullptr;  // Label6
+        QLabel* indirectMarker = nullptr;    // Label15
+        QLabel* indirectMarkerBox = nullptr; // Label14
+        QLabel* questionLine = nullptr;      // Label7
+        QWidget* questionFrame = nullptr;    // Frame3D5
+        QLabel* prompt = nullptr;            // Label11
+        QLabel* promptBox = nullptr;         // Label12
+        QLabel* firstSolution = nullptr;     // Label3
+        QLabel* secondSolution = nullptr;    // Label10
+        QLabel* message = nullptr;           // Label4
+    };
+
     builder::BuilderSession m_session;
+    ViewControls m_viewControls;
     QWidget* m_surface = nullptr;
     AnswerBox* m_answer = nullptr;
     PictureBox* m_image = nullptr;
@@ -49,7 +65,7 @@ private:
     QPushButton* m_check = nullptr;
     QPushButton* m_solution = nullptr;
     QPushButton* m_setButton = nullptr; // Command3
-    std::array<Option3D*, builder::kOptionButtonCount> m_options{};
+    std::array<Option3D*, builder::kOptionCount> m_options{};
 };
 
 } // namespace zol

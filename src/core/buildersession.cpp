@@ -11,12 +11,12 @@ namespace zol::builder {
 
 namespace {
 
-using B = OptionButton;
+using B = Option;
 
-constexpr B kActivityGroup[] = {B::Option3D1, B::Option3D2, B::Option3D3};
-constexpr B kQuestionTypeGroup[] = {B::Option3D4, B::Option3D5, B::Option3D10};
-constexpr B kSubjectGroup[] = {B::Option3D6, B::Option3D7, B::Option3D8, B::Option3D9};
-constexpr B kIndirectObjectGroup[] = {B::D1, B::D2, B::D3, B::D4};
+constexpr B kActivityGroup[] = {B::Statement, B::Question, B::Answer};
+constexpr B kQuestionTypeGroup[] = {B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion};
+constexpr B kSubjectGroup[] = {B::SubjectFirst, B::SubjectSecond, B::SubjectThird, B::SubjectFormal};
+constexpr B kIndirectObjectGroup[] = {B::IndirectFirst, B::IndirectSecond, B::IndirectThird, B::IndirectFormal};
 
 std::span<const B> groupOf(B button) {
     for (std::span<const B> group : {std::span<const B>(kActivityGroup),
@@ -33,9 +33,9 @@ std::span<const B> groupOf(B button) {
 
 BuilderSession::BuilderSession(RandomSource* random) : m_random(random) {
     Outcome ignored;
-    selectOption(B::Option3D1, ignored);
-    selectOption(B::Option3D8, ignored);
-    selectOption(B::D3, ignored);
+    selectOption(B::Statement, ignored);
+    selectOption(B::SubjectThird, ignored);
+    selectOption(B::IndirectThird, ignored);
     // Ready, still hidden, for the first wrong answer.
     m_view.message = texts::kWrongAnswer.toString();
 }
@@ -44,7 +44,7 @@ RandomSource& BuilderSession::random() const {
     return m_random ? *m_random : defaultRandom();
 }
 
-OptionView& BuilderSession::option(OptionButton button) {
+OptionView& BuilderSession::option(Option button) {
     return m_view.options[static_cast<std::size_t>(button)];
 }
 
@@ -53,37 +53,37 @@ bool BuilderSession::isUsed(int sentenceIndex) const {
            m_used[static_cast<std::size_t>(sentenceIndex)];
 }
 
-Outcome BuilderSession::click(OptionButton button) {
+Outcome BuilderSession::click(Option button) {
     Outcome out;
     selectOption(button, out);
     return out;
 }
 
-void BuilderSession::selectOption(OptionButton button, Outcome& out) {
+void BuilderSession::selectOption(Option button, Outcome& out) {
     if (!option(button).enabled)
         return; // a disabled option cannot be clicked
     for (B member : groupOf(button))
         option(member).selected = member == button;
     switch (button) {
-    case B::Option3D1: m_activity = Activity::Statement; break;
-    case B::Option3D2: m_activity = Activity::Question; break;
-    case B::Option3D3: m_activity = Activity::Answer; break;
-    case B::Option3D4: m_questionType = QuestionType::General; break;
-    case B::Option3D5: m_questionType = QuestionType::PartialI; break;
-    case B::Option3D10: m_questionType = QuestionType::PartialII; break;
-    case B::Option3D6: m_subject = Subject::First; break;
-    case B::Option3D7: m_subject = Subject::Second; break;
-    case B::Option3D8: m_subject = Subject::Third; break;
-    case B::Option3D9: m_subject = Subject::Formal; break;
-    case B::D1: m_indirectObject = IndirectObject::D1; break;
-    case B::D2: m_indirectObject = IndirectObject::D2; break;
-    case B::D3: m_indirectObject = IndirectObject::D3; break;
-    case B::D4: m_indirectObject = IndirectObject::D4; break;
+    case B::Statement: m_activity = Activity::Statement; break;
+    case B::Question: m_activity = Activity::Question; break;
+    case B::Answer: m_activity = Activity::Answer; break;
+    case B::GeneralQuestion: m_questionType = QuestionType::General; break;
+    case B::PartialIQuestion: m_questionType = QuestionType::PartialI; break;
+    case B::PartialIIQuestion: m_questionType = QuestionType::PartialII; break;
+    case B::SubjectFirst: m_subject = Subject::First; break;
+    case B::SubjectSecond: m_subject = Subject::Second; break;
+    case B::SubjectThird: m_subject = Subject::Third; break;
+    case B::SubjectFormal: m_subject = Subject::Formal; break;
+    case B::IndirectFirst: m_indirectObject = IndirectObject::First; break;
+    case B::IndirectSecond: m_indirectObject = IndirectObject::Second; break;
+    case B::IndirectThird: m_indirectObject = IndirectObject::Third; break;
+    case B::IndirectFormal: m_indirectObject = IndirectObject::Formal; break;
     }
     runClickAction(button, out);
 }
 
-void BuilderSession::runClickAction(OptionButton button, Outcome& out) {
+void BuilderSession::runClickAction(Option button, Outcome& out) {
     const auto offer = [this](std::initializer_list<B> buttons, bool enabled) {
         for (B b : buttons) {
             option(b).enabled = enabled;
@@ -92,60 +92,60 @@ void BuilderSession::runClickAction(OptionButton button, Outcome& out) {
         }
     };
     switch (button) {
-    case B::Option3D1:
+    case B::Statement:
         // A statement has no question type; every subject makes a statement.
-        offer({B::Option3D4, B::Option3D5, B::Option3D10}, false);
+        offer({B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion}, false);
         m_questionType = QuestionType::None;
-        offer({B::Option3D6, B::Option3D7, B::Option3D8, B::Option3D9}, true);
+        offer({B::SubjectFirst, B::SubjectSecond, B::SubjectThird, B::SubjectFormal}, true);
         resetBuilder();
         return;
-    case B::Option3D2:
+    case B::Question:
         // The learner asks: never of himself, so 1/11 goes and tú is addressed first.
         resetBuilder();
-        offer({B::Option3D4, B::Option3D5, B::Option3D10}, true);
-        selectOption(B::Option3D4, out);
-        offer({B::Option3D6}, false);
-        offer({B::Option3D7, B::Option3D8, B::Option3D9}, true);
-        selectOption(B::Option3D7, out);
+        offer({B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion}, true);
+        selectOption(B::GeneralQuestion, out);
+        offer({B::SubjectFirst}, false);
+        offer({B::SubjectSecond, B::SubjectThird, B::SubjectFormal}, true);
+        selectOption(B::SubjectSecond, out);
         return;
-    case B::Option3D3:
+    case B::Answer:
         // The learner answers a question put to him: as yo/nosotros or about the picture.
-        offer({B::Option3D4, B::Option3D5, B::Option3D10}, true);
-        selectOption(B::Option3D4, out);
-        offer({B::Option3D7, B::Option3D9}, false);
-        offer({B::Option3D6}, true);
-        selectOption(B::Option3D6, out);
-        offer({B::Option3D8}, true);
+        offer({B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion}, true);
+        selectOption(B::GeneralQuestion, out);
+        offer({B::SubjectSecond, B::SubjectFormal}, false);
+        offer({B::SubjectFirst}, true);
+        selectOption(B::SubjectFirst, out);
+        offer({B::SubjectThird}, true);
         resetBuilder();
         return;
-    case B::Option3D4:
-    case B::Option3D5:
-    case B::Option3D10:
+    case B::GeneralQuestion:
+    case B::PartialIQuestion:
+    case B::PartialIIQuestion:
         resetBuilder();
         return;
-    case B::Option3D6:
-    case B::Option3D7:
-    case B::Option3D8:
-    case B::Option3D9:
-    case B::D1:
-    case B::D2:
-    case B::D3:
-    case B::D4:
+    case B::SubjectFirst:
+    case B::SubjectSecond:
+    case B::SubjectThird:
+    case B::SubjectFormal:
+    case B::IndirectFirst:
+    case B::IndirectSecond:
+    case B::IndirectThird:
+    case B::IndirectFormal:
         resetBuilder();
         setMarkers(button);
         return;
     }
 }
 
-void BuilderSession::setMarkers(OptionButton button) {
+void BuilderSession::setMarkers(Option button) {
     const auto marker = [](B b) -> QString {
         switch (b) {
-        case B::Option3D6:
-        case B::D1: return QStringLiteral("1 / 1 1");
-        case B::Option3D7:
-        case B::D2: return QStringLiteral("2 / 2 2");
-        case B::Option3D9:
-        case B::D4: return QStringLiteral("Ud./Uds.");
+        case B::SubjectFirst:
+        case B::IndirectFirst: return QStringLiteral("1 / 1 1");
+        case B::SubjectSecond:
+        case B::IndirectSecond: return QStringLiteral("2 / 2 2");
+        case B::SubjectFormal:
+        case B::IndirectFormal: return QStringLiteral("Ud./Uds.");
         default: return QString(); // the person of the picture needs no marker
         }
     };

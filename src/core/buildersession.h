@@ -14,24 +14,25 @@
 
 namespace zol::builder {
 
-// The fourteen option buttons of zol_prn3, named as the window names them.
-enum class OptionButton {
-    Option3D1, // Actividad: statement
-    Option3D2, //            question
-    Option3D3, //            answer
-    Option3D4, // Pregunta: General
-    Option3D5, //           Parcial I
-    Option3D10, //          Parcial II
-    Option3D6, // Sujeto: 1/11
-    Option3D7, //         2/22
-    Option3D8, //         3/33
-    Option3D9, //         Ud.
-    D1,        // Complemento indirecto
-    D2,
-    D3,
-    D4,
+// The fourteen options of the sentence builder in their four groups, in the window's order;
+// the window pairs each with its option button.
+enum class Option {
+    Statement,         // Actividad: "&Haga oraciones"
+    Question,          //            "&Pregunte"
+    Answer,            //            "Con&teste"
+    GeneralQuestion,   // Pregunta: General
+    PartialIQuestion,  //           Parcial I
+    PartialIIQuestion, //           Parcial II
+    SubjectFirst,      // Sujeto: 1/11
+    SubjectSecond,     //         2/22
+    SubjectThird,      //         3/33
+    SubjectFormal,     //         Ud.
+    IndirectFirst,     // Complemento indirecto: 1/11
+    IndirectSecond,    //                        2/22
+    IndirectThird,     //                        3/33
+    IndirectFormal,    //                        Ud./Uds.
 };
-inline constexpr int kOptionButtonCount = 14;
+inline constexpr int kOptionCount = 14;
 
 struct OptionView {
     bool enabled = true;
@@ -40,36 +41,36 @@ struct OptionView {
 
 // What the window shows, control by control; the window copies it onto its controls.
 struct BuilderView {
-    std::array<OptionView, kOptionButtonCount> options{};
+    std::array<OptionView, kOptionCount> options{};
 
-    QString subjectMarker; // Label1, shown with its box Label6
+    QString subjectMarker; // the subject marker, shown with its box
     bool subjectMarkerShown = false;
-    QString indirectMarker; // Label15, shown with its box Label14
+    QString indirectMarker; // the indirect-object marker, shown with its box
     bool indirectMarkerShown = false;
-    bool indirectMarkerRecoloured = false; // Label14 takes the receiver's brown once set
+    bool indirectMarkerRecoloured = false; // its box takes the receiver's brown once set
 
-    int pictureId = 0; // Image1; 0 = empty
+    int pictureId = 0; // the picture; 0 = empty
 
-    QString questionLine; // Label7, inside Frame3D5
+    QString questionLine; // the question shown, inside its frame
     bool questionLineShown = false;
-    QString prompt; // Label11 "¿…?", on its box Label12
+    QString prompt; // "¿…?", on its coloured box
     bool promptShown = false;
     Rgb promptColour{128, 128, 0};
 
-    QString answerText; // Text2
+    QString answerText; // the answer box
     bool answerBoxShown = false;
-    bool checkButtonShown = false;    // Command7
-    bool solutionButtonShown = false; // Command1
+    bool checkButtonShown = false;    // "Siguient&e"
+    bool solutionButtonShown = false; // "Solució&n"
 
-    QString solution1; // Label3
+    QString solution1; // first solution line
     bool solution1Shown = false;
-    QString solution2; // Label10
+    QString solution2; // second solution line
     bool solution2Shown = false;
-    QString message; // Label4
+    QString message; // the wrong-answer line
     bool messageShown = false;
 
-    const OptionView& option(OptionButton button) const {
-        return options[static_cast<std::size_t>(button)];
+    const OptionView& option(Option which) const {
+        return options[static_cast<std::size_t>(which)];
     }
 };
 
@@ -103,7 +104,7 @@ public:
     // Without a random source the program's default one is used at every draw.
     explicit BuilderSession(RandomSource* random = nullptr);
 
-    Outcome click(OptionButton button); // also what a selection from code does
+    Outcome click(Option button); // also what a selection from code does
     Outcome start();                     // "&Comenzar"
     Outcome check();                     // "Siguient&e", or Enter while it is shown
     Outcome showSolution();              // "Solució&n"
@@ -134,10 +135,10 @@ public:
 
 private:
     RandomSource& random() const;
-    OptionView& option(OptionButton button);
-    void selectOption(OptionButton button, Outcome& out); // as a click, with its action
-    void runClickAction(OptionButton button, Outcome& out);
-    void setMarkers(OptionButton button);
+    OptionView& option(Option button);
+    void selectOption(Option button, Outcome& out); // as a click, with its action
+    void runClickAction(Option button, Outcome& out);
+    void setMarkers(Option button);
 
     enum class Presented { Shown, Refused, Failed }; // Failed: nothing could be built
     Presented newSentence(Outcome& out);
@@ -157,7 +158,7 @@ private:
     Activity m_activity = Activity::Statement;
     QuestionType m_questionType = QuestionType::None;
     Subject m_subject = Subject::Third;
-    IndirectObject m_indirectObject = IndirectObject::D3;
+    IndirectObject m_indirectObject = IndirectObject::Third;
 
     int m_sentenceIndex = 0;
     int m_runCount = 0;

@@ -11,32 +11,32 @@
 
 namespace zol::builder {
 
-// The four option groups of the sentence-builder window, each value named after its option.
+// The four option groups of the sentence builder, each value named after its option.
 enum class Activity {
-    Statement, // Option3D1 "&Haga oraciones"
-    Question,  // Option3D2 "&Pregunte"
-    Answer,    // Option3D3 "Con&teste"
+    Statement, // "&Haga oraciones"
+    Question,  // "&Pregunte"
+    Answer,    // "Con&teste"
 };
 
 enum class QuestionType {
     None,      // the statement activity selects no question type
-    General,   // Option3D4 yes/no question
-    PartialI,  // Option3D5 "Qué hace …?"
-    PartialII, // Option3D10 question with a drawn interrogative
+    General,   // yes/no question
+    PartialI,  // "Qué hace …?"
+    PartialII, // question with a drawn interrogative
 };
 
 enum class Subject {
-    First,  // Option3D6 1/11: yo / nosotros
-    Second, // Option3D7 2/22: tú / vosotros
-    Third,  // Option3D8 3/33: the person of the picture
-    Formal, // Option3D9 Ud./Uds.
+    First,  // 1/11: yo / nosotros
+    Second, // 2/22: tú / vosotros
+    Third,  // 3/33: the person of the picture
+    Formal, // Ud./Uds.
 };
 
 enum class IndirectObject {
-    D1, // me / nos
-    D2, // te / os
-    D3, // le / les and the person of the picture
-    D4, // le / les a usted / a ustedes
+    First,  // 1/11: me / nos
+    Second, // 2/22: te / os
+    Third,  // 3/33: le / les and the person of the picture
+    Formal, // Ud./Uds.: le / les a usted / a ustedes
 };
 
 enum class Interrogative { None, Que, Quien, AQuien };
@@ -47,8 +47,8 @@ inline constexpr QuestionType kQuestionTypes[] = {QuestionType::None, QuestionTy
                                                   QuestionType::PartialI, QuestionType::PartialII};
 inline constexpr Subject kSubjects[] = {Subject::First, Subject::Second, Subject::Third,
                                         Subject::Formal};
-inline constexpr IndirectObject kIndirectObjects[] = {IndirectObject::D1, IndirectObject::D2,
-                                                      IndirectObject::D3, IndirectObject::D4};
+inline constexpr IndirectObject kIndirectObjects[] = {IndirectObject::First, IndirectObject::Second,
+                                                      IndirectObject::Third, IndirectObject::Formal};
 inline constexpr Interrogative kInterrogatives[] = {Interrogative::None, Interrogative::Que,
                                                     Interrogative::Quien, Interrogative::AQuien};
 
@@ -91,7 +91,7 @@ std::span<const Interrogative> interrogativeChoices(Activity activity, QuestionT
 Interrogative drawInterrogative(Activity activity, QuestionType questionType, Subject subject,
                                 RandomSource& random);
 
-// Background of the interrogative box (Label12), by the colour code of the pictures: yellow
+// Background of the interrogative box, by the colour code of the pictures: yellow
 // for the thing given, green for the giver, brown for the receiver. The brown of "A quién" is
 // darker in the question activity. None gives the box's designed colour.
 Rgb interrogativeColour(Activity activity, Interrogative interrogative);

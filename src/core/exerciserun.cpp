@@ -35,7 +35,7 @@ void ExerciseRun::reset() {
     m_endingLabel.clear();
 }
 
-void ExerciseRun::start(const SetButton& set) {
+void ExerciseRun::start(const ItemSet& set) {
     m_checkIsDefault = true;
     if (m_presented < 1) {
         m_current = drawIndex(*m_random, set.first, set.count());
@@ -50,7 +50,7 @@ void ExerciseRun::present(int index) {
     m_endingLabel = u' ' + currentItem().ending;
 }
 
-bool ExerciseRun::drawNext(const SetButton& set) {
+bool ExerciseRun::drawNext(const ItemSet& set) {
     // Every item presented in a run is a different one, so a run that has presented the whole
     // set has none left either; done marks made outside a run can end it sooner.
     const auto done = [this](int index) { return isDone(index); };
@@ -96,7 +96,7 @@ CheckOutcome ExerciseRun::assess(const QString& answerBoxText) const {
     return outcome;
 }
 
-CheckOutcome::Next ExerciseRun::accept(const SetButton* selectedSet) {
+CheckOutcome::Next ExerciseRun::accept(const ItemSet* selectedSet) {
     m_done[static_cast<std::size_t>(m_current)] = true;
     if (m_presented < 1 || !selectedSet)
         return CheckOutcome::Next::Stay;
@@ -106,7 +106,7 @@ CheckOutcome::Next ExerciseRun::accept(const SetButton* selectedSet) {
     return CheckOutcome::Next::EndRun;
 }
 
-CheckOutcome ExerciseRun::check(const QString& answerBoxText, const SetButton* selectedSet) {
+CheckOutcome ExerciseRun::check(const QString& answerBoxText, const ItemSet* selectedSet) {
     CheckOutcome outcome = assess(answerBoxText);
     if (outcome.verdict == CheckOutcome::Verdict::Right)
         outcome.next = accept(selectedSet);

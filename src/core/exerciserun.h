@@ -62,8 +62,8 @@ public:
 
     // The selected set: chosen by the selection window or a set button, shown by the disabled
     // set button; nullptr until one is chosen.
-    const SetButton* selectedSet() const { return m_selected; }
-    void select(const SetButton& set) { m_selected = &set; }
+    const ItemSet* selectedSet() const { return m_selected; }
+    void select(const ItemSet& set) { m_selected = &set; }
 
     // A set button was clicked: done marks and the presented count go; the item labels are
     // cleared; the current index stays.
@@ -71,7 +71,7 @@ public:
 
     // "Comenzar": draws the first item unless a run is already under way, then presents the
     // item at the current index.
-    void start(const SetButton& set);
+    void start(const ItemSet& set);
 
     // "Siguiente" or Enter, in two steps so that the window can show the capital warning while
     // the item it concerns is still the one on show:
@@ -79,13 +79,13 @@ public:
     CheckOutcome assess(const QString& answerBoxText) const;
     // ... and, for a right answer, its done mark and the next item of selectedSet (the set
     // whose button is disabled; nullptr: none).
-    CheckOutcome::Next accept(const SetButton* selectedSet);
+    CheckOutcome::Next accept(const ItemSet* selectedSet);
     // Both steps at once.
-    CheckOutcome check(const QString& answerBoxText, const SetButton* selectedSet);
+    CheckOutcome check(const QString& answerBoxText, const ItemSet* selectedSet);
 
 private:
     void present(int index);
-    bool drawNext(const SetButton& set);
+    bool drawNext(const ItemSet& set);
     void endRun();
     QString historyPiece(const CheckItem& item, const QString& answer) const;
 
@@ -96,7 +96,7 @@ private:
     int m_current = 0;
     int m_presented = 0;
     bool m_checkIsDefault = false;
-    const SetButton* m_selected = nullptr;
+    const ItemSet* m_selected = nullptr;
     QString m_beginningLabel;
     QString m_endingLabel;
 };

@@ -30,16 +30,31 @@ template <typename Row> std::vector<CheckItem> gapCheckItems(std::span<const Row
     return result;
 }
 
-// A contiguous index range of a window's item table, bound to one set button.
-struct SetButton {
-    const char* buttonName;  // object name of the set button, e.g. "Command5"
-    QStringView code;        // written into Label1 by the set button
+// One exercise of a window's item table: a contiguous index range that a run draws from, chosen
+// with a set button (which button is the window's business, see its set-button table).
+struct ItemSet {
+    QStringView code;        // the exercise label the set button writes, e.g. "5/3."
     int first;
     int last;
-    QStringView description; // status-line hint of the button (and of Label1 while selected)
+    QStringView description; // status-line hint of its set button and of the exercise label
 
     constexpr int count() const { return last - first + 1; }
     constexpr bool contains(int index) const { return index >= first && index <= last; }
+    friend bool operator==(const ItemSet&, const ItemSet&) = default;
 };
+
+// What presenting an item does to a picture box: show a picture, keep what the box shows, or
+// empty it. The item tables give a picture by its number and the other two by name.
+struct PictureStep {
+    enum class Kind { Show, Keep, Clear };
+    Kind kind = Kind::Keep;
+    int pictureId = 0; // with Show
+
+    constexpr PictureStep(int id) : kind(Kind::Show), pictureId(id) {} // NOLINT: tables read as numbers
+    constexpr explicit PictureStep(Kind step) : kind(step) {}
+    friend constexpr bool operator==(const PictureStep&, const PictureStep&) = default;
+};
+inline constexpr PictureStep kKeepPicture{PictureStep::Kind::Keep};
+inline constexpr PictureStep kClearPicture{PictureStep::Kind::Clear};
 
 } // namespace zol

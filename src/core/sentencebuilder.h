@@ -40,7 +40,7 @@ struct BuilderChoice {
     Activity activity = Activity::Statement;
     QuestionType questionType = QuestionType::None;
     Subject subject = Subject::Third;
-    IndirectObject indirectObject = IndirectObject::D3;
+    IndirectObject indirectObject = IndirectObject::Third;
     Interrogative interrogative = Interrogative::None; // drawn beforehand in Parcial II
 };
 

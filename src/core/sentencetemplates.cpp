@@ -7,11 +7,11 @@ namespace zol::builder {
 
 namespace {
 
-constexpr OptionSet kD1 = optionBit(IndirectObject::D1);
-constexpr OptionSet kD2 = optionBit(IndirectObject::D2);
-constexpr OptionSet kD3 = optionBit(IndirectObject::D3);
-constexpr OptionSet kD4 = optionBit(IndirectObject::D4);
-constexpr OptionSet kAnyIo = kD1 | kD2 | kD3 | kD4;
+constexpr OptionSet kIoFirst = optionBit(IndirectObject::First);
+constexpr OptionSet kIoSecond = optionBit(IndirectObject::Second);
+constexpr OptionSet kIoThird = optionBit(IndirectObject::Third);
+constexpr OptionSet kIoFormal = optionBit(IndirectObject::Formal);
+constexpr OptionSet kAnyIo = kIoFirst | kIoSecond | kIoThird | kIoFormal;
 
 constexpr OptionSet kNoW = 0; // "–" in the {W} column: the interrogative plays no part
 constexpr OptionSet kQue = optionBit(Interrogative::Que);
@@ -41,114 +41,114 @@ constexpr TemplateRow answer(int questionCode, int answerCode, OptionSet w, Opti
 // In the "A quién" questions "le " is fixed text, also for a plural indirect object.
 // clang-format off
 constexpr TemplateRow kTemplateRows[] = {
-    // Statements (Option3D1); the question type plays no part.
+    // Statements; the question type plays no part.
     // 3/33
-    statement(1,  kD1, "{S} {C1}{V3} {Oi}."),
-    statement(1,  kD2, "{S} {C2}{V3} {Oi}."),
-    statement(1,  kD3, "{S} {C3}{V3} {Oi} {I}.",  "{S} {V3} {Oi} {I}."),
-    statement(1,  kD4, "{S} {C3}{V3} {Oi} {AU}.", "{S} {C3}{V3} {Oi}."),
+    statement(1,  kIoFirst, "{S} {C1}{V3} {Oi}."),
+    statement(1,  kIoSecond, "{S} {C2}{V3} {Oi}."),
+    statement(1,  kIoThird, "{S} {C3}{V3} {Oi} {I}.",  "{S} {V3} {Oi} {I}."),
+    statement(1,  kIoFormal, "{S} {C3}{V3} {Oi} {AU}.", "{S} {C3}{V3} {Oi}."),
     // 1/11
-    statement(2,  kD1, kRefused),
-    statement(2,  kD2, "{C2}{V1} {Oi}."),
-    statement(2,  kD3, "{C3}{V1} {Oi} {I}.",  "{V1} {Oi} {I}."),
-    statement(2,  kD4, "{C3}{V1} {Oi} {AU}.", "{C3}{V1} {Oi}."),
+    statement(2,  kIoFirst, kRefused),
+    statement(2,  kIoSecond, "{C2}{V1} {Oi}."),
+    statement(2,  kIoThird, "{C3}{V1} {Oi} {I}.",  "{V1} {Oi} {I}."),
+    statement(2,  kIoFormal, "{C3}{V1} {Oi} {AU}.", "{C3}{V1} {Oi}."),
     // 2/22
-    statement(3,  kD1,       "{C1}{V2} {Oi}."),
-    statement(3,  kD2 | kD4, kRefused),
-    statement(3,  kD3,       "{C3}{V2} {Oi} {I}.", "{V2} {Oi} {I}."),
+    statement(3,  kIoFirst,       "{C1}{V2} {Oi}."),
+    statement(3,  kIoSecond | kIoFormal, kRefused),
+    statement(3,  kIoThird,       "{C3}{V2} {Oi} {I}.", "{V2} {Oi} {I}."),
     // Ud.
-    statement(19, kD1,       "{U} {C1}{V3} {Oi}."),
-    statement(19, kD2 | kD4, kRefused),
-    statement(19, kD3,       "{U} {C3}{V3} {Oi} {I}.", "{U} {V3} {Oi} {I}."),
+    statement(19, kIoFirst,       "{U} {C1}{V3} {Oi}."),
+    statement(19, kIoSecond | kIoFormal, kRefused),
+    statement(19, kIoThird,       "{U} {C3}{V3} {Oi} {I}.", "{U} {V3} {Oi} {I}."),
 
-    // Questions (Option3D2); the window puts "¿" in front of every form.
+    // Questions; the window puts "¿" in front of every form.
     // General, 3/33
-    question(8,  kNoW, kD1, "{C1}{V3} {S} {Oi}?",       "{C1}{V3} {S} {Od}?"),
-    question(8,  kNoW, kD2, "{C2}{V3} {S} {Oi}?",       "{C2}{V3} {S} {Od}?"),
-    question(8,  kNoW, kD3, "{C3}{V3} {S} {Oi} {I}?",   "{V3} {S} {Oi} {I}?",   "{C3}{V3} {S} {Od} {I}?"),
-    question(8,  kNoW, kD4, "{C3}{V3} {S} {Oi} {AU}?",  "{C3}{V3} {S} {Oi}?",   "{C3}{V3} {S} {Od} {AU}?"),
+    question(8,  kNoW, kIoFirst, "{C1}{V3} {S} {Oi}?",       "{C1}{V3} {S} {Od}?"),
+    question(8,  kNoW, kIoSecond, "{C2}{V3} {S} {Oi}?",       "{C2}{V3} {S} {Od}?"),
+    question(8,  kNoW, kIoThird, "{C3}{V3} {S} {Oi} {I}?",   "{V3} {S} {Oi} {I}?",   "{C3}{V3} {S} {Od} {I}?"),
+    question(8,  kNoW, kIoFormal, "{C3}{V3} {S} {Oi} {AU}?",  "{C3}{V3} {S} {Oi}?",   "{C3}{V3} {S} {Od} {AU}?"),
     // General, 2/22
-    question(9,  kNoW, kD1,       "{C1}{V2} {Oi}?",     "{C1}{V2} {Od}?"),
-    question(9,  kNoW, kD3,       "{C3}{V2} {Oi} {I}?", "{V2} {Oi} {I}?",       "{C3}{V2} {Od} {I}?"),
-    question(9,  kNoW, kD2 | kD4, kRefused),
+    question(9,  kNoW, kIoFirst,       "{C1}{V2} {Oi}?",     "{C1}{V2} {Od}?"),
+    question(9,  kNoW, kIoThird,       "{C3}{V2} {Oi} {I}?", "{V2} {Oi} {I}?",       "{C3}{V2} {Od} {I}?"),
+    question(9,  kNoW, kIoSecond | kIoFormal, kRefused),
     // General, Ud.
-    question(12, kNoW, kD1,       "{C1}{V3} {U} {Od}?",     "{C1}{V3} {U} {Oi}?"),
-    question(12, kNoW, kD3,       "{C3}{V3} {U} {Od} {I}?", "{V3} {U} {Oi} {I}?", "{C3}{V3} {U} {Oi} {I}?"),
-    question(12, kNoW, kD2 | kD4, kRefused),
+    question(12, kNoW, kIoFirst,       "{C1}{V3} {U} {Od}?",     "{C1}{V3} {U} {Oi}?"),
+    question(12, kNoW, kIoThird,       "{C3}{V3} {U} {Od} {I}?", "{V3} {U} {Oi} {I}?", "{C3}{V3} {U} {Oi} {I}?"),
+    question(12, kNoW, kIoSecond | kIoFormal, kRefused),
     // Parcial I: 3/33, 2/22, Ud. ({H3}, {H2} give "hacen", "hacéis" for sentence 8)
     question(4,  kNoW, kAnyIo, "Qué {H3} {S}?"),
     question(5,  kNoW, kAnyIo, "Qué {H2}?"),
     question(13, kNoW, kAnyIo, "Qué {H3} {U}?"),
     // Parcial II, 3/33
-    question(14, kQue,    kD1, "{W} {C1}{V3} {S}?"),
-    question(14, kQue,    kD2, "{W} {C2}{V3} {S}?"),
-    question(14, kQue,    kD3, "{W} {C3}{V3} {S} {I}?",    "{W} {V3} {S} {I}?"),
-    question(14, kQue,    kD4, "{W} {C3}{V3} {S} {AU}?",   "{W} {C3}{V3} {S}?"),
-    question(14, kQuien,  kD1, "{W} {C1}{V3} {Od}?",       "{W} {C1}{V3} {Oi}?"),
-    question(14, kQuien,  kD2, "{W} {C2}{V3} {Od}?",       "{W} {C2}{V3} {Oi}?"),
-    question(14, kQuien,  kD3, "{W} {C3}{V3} {Od} {I}?",   "{W} {V3} {Oi} {I}?",        "{W} {C3}{V3} {Oi} {I}?"),
-    question(14, kQuien,  kD4, "{W} {C3}{V3} {Od} {AU}?",  "{W} {C3}{V3} {Oi} {AU}?",   "{W} {C3}{V3} {Oi}?"),
-    question(14, kAQuien, kD3, "{W} le {V3} {S} {Od}?",    "{W} le {V3} {S} {Oi}?",     "{W} {V3} {S} {Oi}?"),
-    question(14, kAQuien, kD1 | kD2 | kD4, kRefused),
+    question(14, kQue,    kIoFirst, "{W} {C1}{V3} {S}?"),
+    question(14, kQue,    kIoSecond, "{W} {C2}{V3} {S}?"),
+    question(14, kQue,    kIoThird, "{W} {C3}{V3} {S} {I}?",    "{W} {V3} {S} {I}?"),
+    question(14, kQue,    kIoFormal, "{W} {C3}{V3} {S} {AU}?",   "{W} {C3}{V3} {S}?"),
+    question(14, kQuien,  kIoFirst, "{W} {C1}{V3} {Od}?",       "{W} {C1}{V3} {Oi}?"),
+    question(14, kQuien,  kIoSecond, "{W} {C2}{V3} {Od}?",       "{W} {C2}{V3} {Oi}?"),
+    question(14, kQuien,  kIoThird, "{W} {C3}{V3} {Od} {I}?",   "{W} {V3} {Oi} {I}?",        "{W} {C3}{V3} {Oi} {I}?"),
+    question(14, kQuien,  kIoFormal, "{W} {C3}{V3} {Od} {AU}?",  "{W} {C3}{V3} {Oi} {AU}?",   "{W} {C3}{V3} {Oi}?"),
+    question(14, kAQuien, kIoThird, "{W} le {V3} {S} {Od}?",    "{W} le {V3} {S} {Oi}?",     "{W} {V3} {S} {Oi}?"),
+    question(14, kAQuien, kIoFirst | kIoSecond | kIoFormal, kRefused),
     // Parcial II, 2/22
-    question(16, kQue,    kD1,       "{W} {C1}{V2}?"),
-    question(16, kQue,    kD3,       "{W} {C3}{V2} {I}?",      "{W} {V2} {I}?"),
-    question(16, kQue,    kD2 | kD4, kRefused),
-    question(16, kAQuien, kD1 | kD3, "{W} le {V2} {Od}?",      "{W} le {V2} {Oi}?",         "{W} {V2} {Oi}?"),
-    question(16, kAQuien, kD2 | kD4, kRefused),
+    question(16, kQue,    kIoFirst,       "{W} {C1}{V2}?"),
+    question(16, kQue,    kIoThird,       "{W} {C3}{V2} {I}?",      "{W} {V2} {I}?"),
+    question(16, kQue,    kIoSecond | kIoFormal, kRefused),
+    question(16, kAQuien, kIoFirst | kIoThird, "{W} le {V2} {Od}?",      "{W} le {V2} {Oi}?",         "{W} {V2} {Oi}?"),
+    question(16, kAQuien, kIoSecond | kIoFormal, kRefused),
     // Parcial II, Ud.
-    question(18, kQue,    kD1,       "{W} {C1}{V3} {U}?"),
-    question(18, kQue,    kD3,       "{W} {C3}{V3} {U} {I}?",  "{W} {V3} {U} {I}?"),
-    question(18, kQue,    kD2 | kD4, kRefused),
-    question(18, kAQuien, kD3,       "{W} le {V3} {U} {Od}?",  "{W} le {V3} {U} {Oi}?",     "{W} {V3} {U} {Oi}?"),
-    question(18, kAQuien, kD1 | kD2 | kD4, kRefused),
+    question(18, kQue,    kIoFirst,       "{W} {C1}{V3} {U}?"),
+    question(18, kQue,    kIoThird,       "{W} {C3}{V3} {U} {I}?",  "{W} {V3} {U} {I}?"),
+    question(18, kQue,    kIoSecond | kIoFormal, kRefused),
+    question(18, kAQuien, kIoThird,       "{W} le {V3} {U} {Od}?",  "{W} le {V3} {U} {Oi}?",     "{W} {V3} {U} {Oi}?"),
+    question(18, kAQuien, kIoFirst | kIoSecond | kIoFormal, kRefused),
 
-    // Answers (Option3D3): question code, answer code, then the question shown and the answers.
+    // Answers: question code, answer code, then the question shown and the answers.
     // The question addresses the learner, so its indirect object mirrors the answer's.
     // General, 3/33
-    answer(8, 10,  kNoW, kD1, "{C2}{V3} {S} {Od}?",     "Sí, {C1}{Op} {V3}.", "Sí, {C1}{V3} {Oi}."),
-    answer(8, 10,  kNoW, kD2, "{C1}{V3} {S} {Od}?",     "Sí, {C2}{Op} {V3}.", "Sí, {C2}{V3} {Oi}."),
-    answer(8, 10,  kNoW, kD3, "{C3}{V3} {S} {Od} {I}?", "Sí, se {Op} {V3}.",  "Sí, {C3}{V3} {Oi}.", "Sí, {C3}{V3} {Oi} {I}."),
-    answer(8, 10,  kNoW, kD4, "{C1}{V3} {S} {Od}?",     "Sí, se {Op} {V3}.",  "Sí, {C3}{V3} {Oi}.", "Sí, {C3}{V3} {Oi} {AU}."),
+    answer(8, 10,  kNoW, kIoFirst, "{C2}{V3} {S} {Od}?",     "Sí, {C1}{Op} {V3}.", "Sí, {C1}{V3} {Oi}."),
+    answer(8, 10,  kNoW, kIoSecond, "{C1}{V3} {S} {Od}?",     "Sí, {C2}{Op} {V3}.", "Sí, {C2}{V3} {Oi}."),
+    answer(8, 10,  kNoW, kIoThird, "{C3}{V3} {S} {Od} {I}?", "Sí, se {Op} {V3}.",  "Sí, {C3}{V3} {Oi}.", "Sí, {C3}{V3} {Oi} {I}."),
+    answer(8, 10,  kNoW, kIoFormal, "{C1}{V3} {S} {Od}?",     "Sí, se {Op} {V3}.",  "Sí, {C3}{V3} {Oi}.", "Sí, {C3}{V3} {Oi} {AU}."),
     // General, 1/11
-    answer(9, 11,  kNoW, kD1, kRefused),
-    answer(9, 11,  kNoW, kD2, "{C1}{V2} {Od}?",         "Sí, {C2}{Op} {V1}.", "Sí, {C2}{V1} {Oi}."),
-    answer(9, 11,  kNoW, kD3, "{C3}{V2} {Od} {I}?",     "Sí, se {Op} {V1}.",  "Sí, {C3}{V1} {Oi}.", "Sí, {C3}{V1} {Oi} {I}."),
-    answer(9, 11,  kNoW, kD4, "{C1}{V3} {U} {Od}?",     "Sí, se {Op} {V1}.",  "Sí, {C3}{V1} {Oi}.", "Sí, {C3}{V1} {Oi} {AU}."),
+    answer(9, 11,  kNoW, kIoFirst, kRefused),
+    answer(9, 11,  kNoW, kIoSecond, "{C1}{V2} {Od}?",         "Sí, {C2}{Op} {V1}.", "Sí, {C2}{V1} {Oi}."),
+    answer(9, 11,  kNoW, kIoThird, "{C3}{V2} {Od} {I}?",     "Sí, se {Op} {V1}.",  "Sí, {C3}{V1} {Oi}.", "Sí, {C3}{V1} {Oi} {I}."),
+    answer(9, 11,  kNoW, kIoFormal, "{C1}{V3} {U} {Od}?",     "Sí, se {Op} {V1}.",  "Sí, {C3}{V1} {Oi}.", "Sí, {C3}{V1} {Oi} {AU}."),
     // Parcial I, 3/33
-    answer(4, 6,   kNoW, kD1, "Qué {H3} {S}?",          "{C1}{V3} {Oi}."),
-    answer(4, 6,   kNoW, kD2, "Qué {H3} {S}?",          "{C2}{V3} {Oi}."),
-    answer(4, 6,   kNoW, kD3, "Qué {H3} {S}?",          "{C3}{V3} {Oi} {I}.",  "{V3} {Oi} {I}."),
-    answer(4, 6,   kNoW, kD4, "Qué {H3} {S}?",          "{C3}{V3} {Oi} {AU}.", "{C3}{V3} {Oi}."),
+    answer(4, 6,   kNoW, kIoFirst, "Qué {H3} {S}?",          "{C1}{V3} {Oi}."),
+    answer(4, 6,   kNoW, kIoSecond, "Qué {H3} {S}?",          "{C2}{V3} {Oi}."),
+    answer(4, 6,   kNoW, kIoThird, "Qué {H3} {S}?",          "{C3}{V3} {Oi} {I}.",  "{V3} {Oi} {I}."),
+    answer(4, 6,   kNoW, kIoFormal, "Qué {H3} {S}?",          "{C3}{V3} {Oi} {AU}.", "{C3}{V3} {Oi}."),
     // Parcial I, 1/11
-    answer(5, 7,   kNoW, kD1, kRefused),
-    answer(5, 7,   kNoW, kD2, "Qué {H2}?",              "{C2}{V1} {Oi}."),
-    answer(5, 7,   kNoW, kD3, "Qué {H2}?",              "{C3}{V1} {Oi} {I}.",  "{V1} {Oi} {I}."),
-    answer(5, 7,   kNoW, kD4, "Qué {H3} {U}?",          "{C3}{V1} {Oi} {AU}.", "{C3}{V1} {Oi}."),
+    answer(5, 7,   kNoW, kIoFirst, kRefused),
+    answer(5, 7,   kNoW, kIoSecond, "Qué {H2}?",              "{C2}{V1} {Oi}."),
+    answer(5, 7,   kNoW, kIoThird, "Qué {H2}?",              "{C3}{V1} {Oi} {I}.",  "{V1} {Oi} {I}."),
+    answer(5, 7,   kNoW, kIoFormal, "Qué {H3} {U}?",          "{C3}{V1} {Oi} {AU}.", "{C3}{V1} {Oi}."),
     // Parcial II, 3/33
-    answer(14, 15, kQue,    kD1, "{W} {C2}{V3} {S}?",      "{C1}{V3} {Oi}."),
-    answer(14, 15, kQue,    kD2, "{W} {C1}{V3} {S}?",      "{C2}{V3} {Oi}."),
-    answer(14, 15, kQue,    kD3, "{W} {C3}{V3} {S} {I}?",  "{C3}{V3} {Oi}."),
-    answer(14, 15, kQue,    kD4, "{W} {C1}{V3} {S}?",      "{C3}{V3} {Oi}."),
-    answer(14, 15, kQuien,  kD1, "{W} {C2}{V3} {Od}?",     "{C1}{Op} {V3} {S}."),
-    answer(14, 15, kQuien,  kD2, "{W} {C1}{V3} {Od}?",     "{C2}{Op} {V3} {S}."),
-    answer(14, 15, kQuien,  kD3, "{W} {C3}{V3} {Od} {I}?", "Se {Op} {V3} {S}."),
-    answer(14, 15, kQuien,  kD4, "{W} {C1}{V3} {Od}?",     "Se {Op} {V3} {S}."),
-    answer(14, 15, kAQuien, kD1, "{W} le {V3} {S} {Od}?",  "{C1}{Op} {V3} {AM}."),
-    answer(14, 15, kAQuien, kD2, "{W} le {V3} {S} {Od}?",  "{C2}{Op} {V3} {AT}."),
-    answer(14, 15, kAQuien, kD3, "{W} le {V3} {S} {Od}?",  "Se {Op} {V3} {I}."),
-    answer(14, 15, kAQuien, kD4, "{W} le {V3} {S} {Od}?",  "Se {Op} {V3} {AU}."),
+    answer(14, 15, kQue,    kIoFirst, "{W} {C2}{V3} {S}?",      "{C1}{V3} {Oi}."),
+    answer(14, 15, kQue,    kIoSecond, "{W} {C1}{V3} {S}?",      "{C2}{V3} {Oi}."),
+    answer(14, 15, kQue,    kIoThird, "{W} {C3}{V3} {S} {I}?",  "{C3}{V3} {Oi}."),
+    answer(14, 15, kQue,    kIoFormal, "{W} {C1}{V3} {S}?",      "{C3}{V3} {Oi}."),
+    answer(14, 15, kQuien,  kIoFirst, "{W} {C2}{V3} {Od}?",     "{C1}{Op} {V3} {S}."),
+    answer(14, 15, kQuien,  kIoSecond, "{W} {C1}{V3} {Od}?",     "{C2}{Op} {V3} {S}."),
+    answer(14, 15, kQuien,  kIoThird, "{W} {C3}{V3} {Od} {I}?", "Se {Op} {V3} {S}."),
+    answer(14, 15, kQuien,  kIoFormal, "{W} {C1}{V3} {Od}?",     "Se {Op} {V3} {S}."),
+    answer(14, 15, kAQuien, kIoFirst, "{W} le {V3} {S} {Od}?",  "{C1}{Op} {V3} {AM}."),
+    answer(14, 15, kAQuien, kIoSecond, "{W} le {V3} {S} {Od}?",  "{C2}{Op} {V3} {AT}."),
+    answer(14, 15, kAQuien, kIoThird, "{W} le {V3} {S} {Od}?",  "Se {Op} {V3} {I}."),
+    answer(14, 15, kAQuien, kIoFormal, "{W} le {V3} {S} {Od}?",  "Se {Op} {V3} {AU}."),
     // Parcial II, 1/11
-    answer(16, 17, kAnyW,   kD1, kRefused),
-    answer(16, 17, kQue,    kD2, "{W} {C1}{V2}?",          "{C2}{V1} {Oi}."),
-    answer(16, 17, kQue,    kD3, "{W} {C3}{V2} {I}?",      "{C3}{V1} {Oi}."),
-    answer(16, 17, kQue,    kD4, "{W} {C1}{V3} {U}?",      "{C3}{V1} {Oi}."),
-    answer(16, 17, kQuien,  kD2, "{W} {C1}{V3} {Od}?",     "{C2}{Op} {V1} {Y}."),
-    answer(16, 17, kQuien,  kD3, "{W} {C3}{V3} {Od} {I}?", "Se {Op} {V1} {Y}."),
-    answer(16, 17, kQuien,  kD4, "{W} {C1}{V3} {Od}?",     "Se {Op} {V1} {Y}."),
-    answer(16, 17, kAQuien, kD2, "{W} le {V2} {Od}?",      "{C2}{Op} {V1} {AT}."),
-    answer(16, 17, kAQuien, kD3, "{W} le {V2} {Od}?",      "Se {Op} {V1} {I}.",    "{Op} {V1} {I}."),
-    answer(16, 17, kAQuien, kD4, "{W} le {V3} {U} {Od}?",  "Se {Op} {V1} {AU}."),
+    answer(16, 17, kAnyW,   kIoFirst, kRefused),
+    answer(16, 17, kQue,    kIoSecond, "{W} {C1}{V2}?",          "{C2}{V1} {Oi}."),
+    answer(16, 17, kQue,    kIoThird, "{W} {C3}{V2} {I}?",      "{C3}{V1} {Oi}."),
+    answer(16, 17, kQue,    kIoFormal, "{W} {C1}{V3} {U}?",      "{C3}{V1} {Oi}."),
+    answer(16, 17, kQuien,  kIoSecond, "{W} {C1}{V3} {Od}?",     "{C2}{Op} {V1} {Y}."),
+    answer(16, 17, kQuien,  kIoThird, "{W} {C3}{V3} {Od} {I}?", "Se {Op} {V1} {Y}."),
+    answer(16, 17, kQuien,  kIoFormal, "{W} {C1}{V3} {Od}?",     "Se {Op} {V1} {Y}."),
+    answer(16, 17, kAQuien, kIoSecond, "{W} le {V2} {Od}?",      "{C2}{Op} {V1} {AT}."),
+    answer(16, 17, kAQuien, kIoThird, "{W} le {V2} {Od}?",      "Se {Op} {V1} {I}.",    "{Op} {V1} {I}."),
+    answer(16, 17, kAQuien, kIoFormal, "{W} le {V3} {U} {Od}?",  "Se {Op} {V1} {AU}."),
 };
 // clang-format on
 

@@ -11,32 +11,32 @@ namespace {
 // as the exercise book prints them.
 // clang-format off
 constexpr Item kItems[] = {
-    {u"Estudiamos el español.", u"estar", u"Estamos estudiándolo.", u"Lo estamos estudiando.", kKeepFigure}, // 0
-    {u"No te espero.", u"poder", u"No puedo esperarte.", u"No te puedo esperar.", kKeepFigure}, // 1
-    {u"¿Nos escribís?", u"ir a", u"¿Vais a escribirnos?", u"¿Nos vais a escribir?", kKeepFigure}, // 2
-    {u"¿Te pruebas el vestido?", u"desear", u"¿Deseas probártelo?", u"¿Te lo deseas probar?", kKeepFigure}, // 3
-    {u"Abrimos las ventanas.", u"querer", u"Queremos abrirlas.", u"Las queremos abrir.", kKeepFigure}, // 4
-    {u"Paro el coche.", u"tener que", u"Tengo que pararlo.", u"Lo tengo que parar.", kKeepFigure}, // 5
-    {u"Ellos no ven la tele.", u"soler", u"Ellos no suelen verla.", u"Ellos no la suelen ver.", kKeepFigure}, // 6
-    {u"No pagas la multa.", u"tener que", u"No tienes que pagarla.", u"No la tienes que pagar.", kKeepFigure}, // 7
-    {u"No os explico la tarea.", u"poder", u"No puedo explicárosla.", u"No os la puedo explicar.", kKeepFigure}, // 8
-    {u"¿Me regalas el reloj?", u"ir a", u"¿Vas a regalármelo?", u"¿Me lo vas a regalar?", kKeepFigure}, // 9
-    {u"Corrijo los ejercicios.", u"deber", u"Debo corregirlos.", u"Los debo corregir.", kKeepFigure}, // 10
-    {u"Nos duchamos.", u"estar", u"Estamos duchándonos.", u"Nos estamos duchando.", kKeepFigure}, // 11
-    {u"Os escribo una carta.", u"estar", u"Estoy escribiéndoosla.", u"Os la estoy escribiendo.", kKeepFigure}, // 12
-    {u"Te presento a Pedro.", u"querer", u"Quiero presentártelo.", u"Te lo quiero presentar.", kKeepFigure}, // 13
-    {u"Le traemos estos discos.", u"ir a", u"Vamos a traérselos.", u"Se los vamos a traer.", kKeepFigure}, // 14
-    {u"Los periodistas buscan al director.", u"!! director", u"Al director lo buscan los periodistas.", u"", kKeepFigure}, // 15
-    {u"La secretaria escribe la carta.", u"!! carta", u"La carta la escribe la secretaria.", u"", kKeepFigure}, // 16
-    {u"Tomamos el desayuno en la cocina.", u"!! desayuno", u"El desayuno lo tomamos en la cocina.", u"", kKeepFigure}, // 17
-    {u"Espero a Carmen en el parque.", u"!! Carmen", u"A Carmen la espero en el parque.", u"", kKeepFigure}, // 18
-    {u"Hablo a los extranjeros de Buda.", u"!! extranjeros", u"A los extranjeros les hablo de Buda.", u"", kKeepFigure}, // 19
-    {u"Mando el paquete a España.", u"!! paquete", u"El paquete lo mando a España.", u"", kKeepFigure}, // 20
-    {u"La maestra explica la gramática.", u"!! gramática", u"La gramática la explica la maestra.", u"", kKeepFigure}, // 21
-    {u"Le doy las flores a Dolores.", u"!! Dolores", u"A Dolores le doy las flores.", u"", kKeepFigure}, // 22
-    {u"Le entrego la carta al director.", u"!! carta", u"La carta se la entrego al director.", u"", kKeepFigure}, // 23
-    {u"El botones sube las maletas.", u"!! maletas", u"Las maletas las sube el botones.", u"", kKeepFigure}, // 24
-    {u"Les regalo una pelota a los niños.", u"!! niños", u"A los niños les regalo una pelota.", u"", kKeepFigure}, // 25
+    {u"Estudiamos el español.", u"estar", u"Estamos estudiándolo.", u"Lo estamos estudiando.", kKeepPicture}, // 0
+    {u"No te espero.", u"poder", u"No puedo esperarte.", u"No te puedo esperar.", kKeepPicture}, // 1
+    {u"¿Nos escribís?", u"ir a", u"¿Vais a escribirnos?", u"¿Nos vais a escribir?", kKeepPicture}, // 2
+    {u"¿Te pruebas el vestido?", u"desear", u"¿Deseas probártelo?", u"¿Te lo deseas probar?", kKeepPicture}, // 3
+    {u"Abrimos las ventanas.", u"querer", u"Queremos abrirlas.", u"Las queremos abrir.", kKeepPicture}, // 4
+    {u"Paro el coche.", u"tener que", u"Tengo que pararlo.", u"Lo tengo que parar.", kKeepPicture}, // 5
+    {u"Ellos no ven la tele.", u"soler", u"Ellos no suelen verla.", u"Ellos no la suelen ver.", kKeepPicture}, // 6
+    {u"No pagas la multa.", u"tener que", u"No tienes que pagarla.", u"No la tienes que pagar.", kKeepPicture}, // 7
+    {u"No os explico la tarea.", u"poder", u"No puedo explicárosla.", u"No os la puedo explicar.", kKeepPicture}, // 8
+    {u"¿Me regalas el reloj?", u"ir a", u"¿Vas a regalármelo?", u"¿Me lo vas a regalar?", kKeepPicture}, // 9
+    {u"Corrijo los ejercicios.", u"deber", u"Debo corregirlos.", u"Los debo corregir.", kKeepPicture}, // 10
+    {u"Nos duchamos.", u"estar", u"Estamos duchándonos.", u"Nos estamos duchando.", kKeepPicture}, // 11
+    {u"Os escribo una carta.", u"estar", u"Estoy escribiéndoosla.", u"Os la estoy escribiendo.", kKeepPicture}, // 12
+    {u"Te presento a Pedro.", u"querer", u"Quiero presentártelo.", u"Te lo quiero presentar.", kKeepPicture}, // 13
+    {u"Le traemos estos discos.", u"ir a", u"Vamos a traérselos.", u"Se los vamos a traer.", kKeepPicture}, // 14
+    {u"Los periodistas buscan al director.", u"!! director", u"Al director lo buscan los periodistas.", u"", kKeepPicture}, // 15
+    {u"La secretaria escribe la carta.", u"!! carta", u"La carta la escribe la secretaria.", u"", kKeepPicture}, // 16
+    {u"Tomamos el desayuno en la cocina.", u"!! desayuno", u"El desayuno lo tomamos en la cocina.", u"", kKeepPicture}, // 17
+    {u"Espero a Carmen en el parque.", u"!! Carmen", u"A Carmen la espero en el parque.", u"", kKeepPicture}, // 18
+    {u"Hablo a los extranjeros de Buda.", u"!! extranjeros", u"A los extranjeros les hablo de Buda.", u"", kKeepPicture}, // 19
+    {u"Mando el paquete a España.", u"!! paquete", u"El paquete lo mando a España.", u"", kKeepPicture}, // 20
+    {u"La maestra explica la gramática.", u"!! gramática", u"La gramática la explica la maestra.", u"", kKeepPicture}, // 21
+    {u"Le doy las flores a Dolores.", u"!! Dolores", u"A Dolores le doy las flores.", u"", kKeepPicture}, // 22
+    {u"Le entrego la carta al director.", u"!! carta", u"La carta se la entrego al director.", u"", kKeepPicture}, // 23
+    {u"El botones sube las maletas.", u"!! maletas", u"Las maletas las sube el botones.", u"", kKeepPicture}, // 24
+    {u"Les regalo una pelota a los niños.", u"!! niños", u"A los niños les regalo una pelota.", u"", kKeepPicture}, // 25
     {u"¿A quién buscas?", u"", u"Te busco a ti.", u"", 33}, // 26
     {u"¿A quién le ayudan los niños?", u"", u"Le ayudan a ella.", u"", 36}, // 27
     {u"¿A quién enseña usted?", u"", u"Os enseño a vosotros.", u"", 41}, // 28
@@ -46,28 +46,28 @@ constexpr Item kItems[] = {
     {u"¿A quién le duele la cabeza?", u"", u"Te duele a ti.", u"", 33}, // 32
     {u"¿A quién baña la madre?", u"", u"Lo baña a él.", u"", 35}, // 33
     {u"¿A quién invitan ellos?", u"", u"Me invitan a mí.", u"", 31}, // 34
-    {u"¿Te escribe tu hermana?", u"yo / él", u"A mí sí me escribe, pero a él no.", u"", kKeepFigure}, // 35
-    {u"¿Os gusta trabajar los domingos?", u"nosotros / ellos", u"A nosotros sí nos gusta, pero a ellos no.", u"", kKeepFigure}, // 36
-    {u"¿Te gusta el café sin azúcar?", u"yo / él", u"A mí sí me gusta, pero a él no.", u"", kKeepFigure}, // 37
-    {u"¿Le escribe a usted su hermano?", u"yo / ellas", u"A mí sí me escribe, pero a ellas no.", u"", kKeepFigure}, // 38
-    {u"¿Me invitas a la fiesta?", u"tú / él", u"A ti sí te invito, pero a él no.", u"", kKeepFigure}, // 39
+    {u"¿Te escribe tu hermana?", u"yo / él", u"A mí sí me escribe, pero a él no.", u"", kKeepPicture}, // 35
+    {u"¿Os gusta trabajar los domingos?", u"nosotros / ellos", u"A nosotros sí nos gusta, pero a ellos no.", u"", kKeepPicture}, // 36
+    {u"¿Te gusta el café sin azúcar?", u"yo / él", u"A mí sí me gusta, pero a él no.", u"", kKeepPicture}, // 37
+    {u"¿Le escribe a usted su hermano?", u"yo / ellas", u"A mí sí me escribe, pero a ellas no.", u"", kKeepPicture}, // 38
+    {u"¿Me invitas a la fiesta?", u"tú / él", u"A ti sí te invito, pero a él no.", u"", kKeepPicture}, // 39
     {u"¿A quién quieren ustedes entregar la carta?", u"", u"Se la queremos entregar a usted.", u"Queremos entregársela a usted.", 37}, // 40
     {u"¿Vas a dar estas rosas a Inés?", u"", u"Se las voy a dar a ella.", u"Voy a dárselas a ella.", 36}, // 41
-    {u"¿Puedes explicarme este ejercicio?", u"", u"Te lo puedo explicar.", u"Puedo explicártelo.", kEmptyFigure}, // 42
+    {u"¿Puedes explicarme este ejercicio?", u"", u"Te lo puedo explicar.", u"Puedo explicártelo.", kClearPicture}, // 42
     {u"¿Estás buscándome a mí?", u"", u"Te estoy buscando a ti.", u"Estoy buscándote a ti.", 33}, // 43
     {u"¿Suele Dolores divertirse contigo?", u"", u"Se suele divertir conmigo.", u"Suele divertirse conmigo.", 31}, // 44
     {u"¿Va usted a presentarme a sus amigos?", u"", u"Se los voy a presentar a ellos.", u"Voy a presentárselos a ellos.", 43}, // 45
     {u"¿Con quién quieres ver la película?", u"", u"La quiero ver contigo.", u"Quiero verla contigo.", 33}, // 46
     {u"¿A quién está usted explicando la gramática?", u"", u"Se la estoy explicando a ustedes.", u"Estoy explicándosela a ustedes.", 45}, // 47
-    {u"¿Preparas el té para tu marido?", u"", u"¿Para él? No. Lo preparo para mí misma.", u"", kKeepFigure}, // 48
-    {u"¿Habla usted con Carmen?", u"", u"¿Con ella? No. Hablo conmigo mismo.", u"¿Con ella? No. Hablo conmigo misma.", kKeepFigure}, // 49
-    {u"¿Hablan ustedes de mí?", u"", u"¿De usted? No. Hablamos de nosotros mismos.", u"¿De usted? No. Hablamos de nosotras mismas.", kKeepFigure}, // 50
-    {u"¿Miras a Isabel?", u"", u"¿A ella? No. Me miro a mí mismo.", u"¿A ella? No. Me miro a mí misma.", kKeepFigure}, // 51
-    {u"¿Pones el libro delante de Pedro?", u"", u"¿Delante de él? No. Lo pongo delante de mí mismo.", u"¿Delante de él? No. Lo pongo delante de mí misma.", kKeepFigure}, // 52
-    {u"¿Defiende Pablo a sus amigos?", u"", u"¿A ellos? No. Se defiende a sí mismo.", u"", kKeepFigure}, // 53
-    {u"¿Desconfías de tu mujer?", u"", u"¿De ella? No. Desconfío de mí mismo.", u"", kKeepFigure}, // 54
-    {u"¿Se ríen ustedes de nosotros?", u"", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De ustedes? No. Nos reímos de nosotras mismas.", kKeepFigure}, // 55
-    {u"¿Está Mercedes enfadada conmigo?", u"", u"¿Contigo? No. Está enfadada consigo misma.", u"¿Con usted? No. Está enfadada consigo misma.", kKeepFigure}, // 56
+    {u"¿Preparas el té para tu marido?", u"", u"¿Para él? No. Lo preparo para mí misma.", u"", kKeepPicture}, // 48
+    {u"¿Habla usted con Carmen?", u"", u"¿Con ella? No. Hablo conmigo mismo.", u"¿Con ella? No. Hablo conmigo misma.", kKeepPicture}, // 49
+    {u"¿Hablan ustedes de mí?", u"", u"¿De usted? No. Hablamos de nosotros mismos.", u"¿De usted? No. Hablamos de nosotras mismas.", kKeepPicture}, // 50
+    {u"¿Miras a Isabel?", u"", u"¿A ella? No. Me miro a mí mismo.", u"¿A ella? No. Me miro a mí misma.", kKeepPicture}, // 51
+    {u"¿Pones el libro delante de Pedro?", u"", u"¿Delante de él? No. Lo pongo delante de mí mismo.", u"¿Delante de él? No. Lo pongo delante de mí misma.", kKeepPicture}, // 52
+    {u"¿Defiende Pablo a sus amigos?", u"", u"¿A ellos? No. Se defiende a sí mismo.", u"", kKeepPicture}, // 53
+    {u"¿Desconfías de tu mujer?", u"", u"¿De ella? No. Desconfío de mí mismo.", u"", kKeepPicture}, // 54
+    {u"¿Se ríen ustedes de nosotros?", u"", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De ustedes? No. Nos reímos de nosotras mismas.", kKeepPicture}, // 55
+    {u"¿Está Mercedes enfadada conmigo?", u"", u"¿Contigo? No. Está enfadada consigo misma.", u"¿Con usted? No. Está enfadada consigo misma.", kKeepPicture}, // 56
     {u"Estoy enfermo. ¿Llamo al médico?", u"", u"Llámalo.", u"No lo llames.", 33}, // 57
     {u"Ahí viene Pedro. ¿Te lo presento?", u"", u"Preséntamelo.", u"No me lo presentes.", 33}, // 58
     {u"Son las doce de la noche. ¿Me acuesto?", u"", u"Acuéstese.", u"No se acueste.", 37}, // 59
@@ -86,43 +86,43 @@ constexpr Item kItems[] = {
 };
 
 constexpr Set kSets[] = {
-    {{"Command5", u"9/11.", 0, 14,
+    {{u"9/11.", 0, 14,
       u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"},
      u"Transforme la oración según el modelo:",
      u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)",
      u"El verbo auxiliar (estar, ir, tener que, etc.)",
      {ModelPrefix::Hint, u"", 10, true}},
-    {{"Command6", u"5/8.", 15, 25,
+    {{u"5/8.", 15, 25,
       u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"},
      u"Transforme la oración según el modelo:",
      u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)",
      u"El complemento directo o el complemento indirecto.",
      {ModelPrefix::None, u"", 5, false}},
-    {{"Command7", u"10/7.", 26, 34,
+    {{u"10/7.", 26, 34,
       u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
      u"Conteste según el modelo:",
      u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)",
      u"",
      {ModelPrefix::Fixed, u"(2)", 5, false}},
-    {{"Command8", u"10/8.", 35, 39,
+    {{u"10/8.", 35, 39,
       u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
      u"Conteste según el modelo:",
      u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)",
      u"El complemento directo o el complemento indirecto.",
      {ModelPrefix::Hint, u"", 5, false}},
-    {{"Command9", u"10/11.", 40, 47,
+    {{u"10/11.", 40, 47,
       u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"},
      u"Conteste según el modelo:",
      u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)",
      u"",
      {ModelPrefix::Fixed, u"(usted)", 5, true}},
-    {{"Command10", u"10/10.", 48, 56,
+    {{u"10/10.", 48, 56,
       u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"},
      u"Conteste según el modelo:",
      u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)",
      u"",
      {ModelPrefix::None, u"", 0, false}},
-    {{"Command11", u"11/12.", 57, 71,
+    {{u"11/12.", 57, 71,
       u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"},
      u"Conteste según el modelo:",
      u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)",
@@ -153,7 +153,7 @@ std::vector<CheckItem> checkItems() {
 
 QString modelText(const Set& set) {
     // Every set shows its own first item as the worked example.
-    const int index = set.button.first;
+    const int index = set.itemSet.first;
     if (index < 0 || index >= static_cast<int>(std::size(kItems)))
         return QString();
     const Item& item = kItems[static_cast<std::size_t>(index)];

@@ -12,16 +12,13 @@
 
 namespace zol::transform {
 
-inline constexpr int kKeepFigure = 0;   // the item sets no figure: Image1 keeps what it shows
-inline constexpr int kEmptyFigure = -1; // Image1 is emptied when the item is presented
-
 // One sentence of the transformation window: the learner rewrites the base sentence as a whole.
 struct Item {
-    QStringView baseSentence; // Label9
-    QStringView hint;         // Label8; empty in sets 10/7, 10/11, 10/10 and 11/12
+    QStringView baseSentence; // shown above the answer box
+    QStringView hint;         // shown beside it; empty in sets 10/7, 10/11, 10/10 and 11/12
     QStringView firstForm;    // accepted; also the first text of the solution and model boxes
     QStringView secondForm;   // accepted too; "" when only one form exists
-    int figure;               // person figure 31 to 46, kKeepFigure or kEmptyFigure
+    PictureStep figure;       // person figure 31 to 46; kept in the sets without figures
 };
 
 // What comes before the base sentence on the first line of a set's model box.
@@ -40,19 +37,17 @@ struct ModelRule {
 };
 
 struct Set {
-    SetButton button;             // description: the status-line hint of the button
-    QStringView instruction;      // written into Label2 by the set button
-    QStringView labelDescription; // status line over Label1 and Label2 while selected
-    QStringView hintDescription;  // status line over Label8 while selected
+    ItemSet itemSet;              // description: the status-line hint of its set button
+    QStringView instruction;      // the instruction line the set button writes
+    QStringView labelDescription; // status line over exercise label and instruction while selected
+    QStringView hintDescription;  // status line over the hint while selected
     ModelRule model;
 };
 
 // The 72 items, index 0 to 71.
 std::span<const Item> items();
 
-// The seven sets, in the order the window examines its set buttons: Command5 (9/11),
-// Command6 (5/8), Command7 (10/7), Command8 (10/8), Command9 (10/11), Command10 (10/10),
-// Command11 (11/12).
+// The seven sets: 9/11, 5/8, 10/7, 10/8, 10/11, 10/10, 11/12.
 std::span<const Set> sets();
 
 // What the check needs of each item, index for index with items(); no beginning or ending.

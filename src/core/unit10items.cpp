@@ -11,41 +11,41 @@ namespace {
 // symbol stands in for it where one exists.
 // clang-format off
 constexpr Item kItems[] = {
-    {u"El cartero trae una carta", u"para ti", u".", u"para", u"", 33, kNoPicture}, // 0
-    {u"Las chicas piensan", u"en él", u".", u"en", u"", 35, kNoPicture}, // 1
-    {u"Todos los días me encuentro", u"contigo", u".", u"con", u"", 34, kNoPicture}, // 2
-    {u"Los niños se dirigen", u"a vosotros", u".", u"a", u"", 41, kNoPicture}, // 3
-    {u"", u"A la derecha de usted", u"hay una puerta.", u"A la derecha de", u"", 37, kNoPicture}, // 4
-    {u"A María le gusta bailar", u"conmigo", u".", u"con", u"", 31, kNoPicture}, // 5
-    {u"Vamos a despedirnos", u"de ellas", u".", u"de", u"", 44, kNoPicture}, // 6
-    {u"Voy al cine", u"con ella", u".", u"con", u"", 36, kNoPicture}, // 7
-    {u"", u"Entre nosotros", u"no hay extranjeros.", u"entre", u"", 39, kNoPicture}, // 8
-    {u"Pedro compra un libro", u"para sí", u".", u"para", u"Pedro", kNoPicture, kNoPicture}, // 9
-    {u"No vamos a llevar mucha ropa", u"con nosotros", u".", u"con", u"", 39, kNoPicture}, // 10
-    {u"Usted va a traer unos libros", u"consigo", u".", u"con", u"", 37, kNoPicture}, // 11
-    {u"", u"Frente a mí", u"veo a un hombre muy fuerte.", u"frente a", u"", 31, kNoPicture}, // 12
-    {u"Sus hijos no viven", u"lejos de ellos", u".", u"lejos de", u"", 43, kNoPicture}, // 13
-    {u"Ellos siempre desean tener a sus hijos", u"cerca de sí", u".", u"cerca de", u"", 43, kNoPicture}, // 14
-    {u"Recibo muchos regalos", u"de ti", u".", u"de", u"", 33, kNoPicture}, // 15
+    {u"El cartero trae una carta", u"para ti", u".", u"para", u"", 33, kKeepPicture}, // 0
+    {u"Las chicas piensan", u"en él", u".", u"en", u"", 35, kKeepPicture}, // 1
+    {u"Todos los días me encuentro", u"contigo", u".", u"con", u"", 34, kKeepPicture}, // 2
+    {u"Los niños se dirigen", u"a vosotros", u".", u"a", u"", 41, kKeepPicture}, // 3
+    {u"", u"A la derecha de usted", u"hay una puerta.", u"A la derecha de", u"", 37, kKeepPicture}, // 4
+    {u"A María le gusta bailar", u"conmigo", u".", u"con", u"", 31, kKeepPicture}, // 5
+    {u"Vamos a despedirnos", u"de ellas", u".", u"de", u"", 44, kKeepPicture}, // 6
+    {u"Voy al cine", u"con ella", u".", u"con", u"", 36, kKeepPicture}, // 7
+    {u"", u"Entre nosotros", u"no hay extranjeros.", u"entre", u"", 39, kKeepPicture}, // 8
+    {u"Pedro compra un libro", u"para sí", u".", u"para", u"Pedro", kClearPicture, kKeepPicture}, // 9
+    {u"No vamos a llevar mucha ropa", u"con nosotros", u".", u"con", u"", 39, kKeepPicture}, // 10
+    {u"Usted va a traer unos libros", u"consigo", u".", u"con", u"", 37, kKeepPicture}, // 11
+    {u"", u"Frente a mí", u"veo a un hombre muy fuerte.", u"frente a", u"", 31, kKeepPicture}, // 12
+    {u"Sus hijos no viven", u"lejos de ellos", u".", u"lejos de", u"", 43, kKeepPicture}, // 13
+    {u"Ellos siempre desean tener a sus hijos", u"cerca de sí", u".", u"cerca de", u"", 43, kKeepPicture}, // 14
+    {u"Recibo muchos regalos", u"de ti", u".", u"de", u"", 33, kKeepPicture}, // 15
     {u"El perro corre", u"detrás de vosotros", u".", u".", u"", 41, 54}, // 16
-    {u"Los niños juegan", u"con ella", u".", u".", u"", 36, kNoPicture}, // 17
+    {u"Los niños juegan", u"con ella", u".", u".", u"", 36, kClearPicture}, // 17
     {u"El libro está", u"delante de ti", u".", u".", u"", 33, 53}, // 18
     {u"Las chicas toman el sol", u"junto a nosotros", u".", u".", u"", 39, 55}, // 19
     {u"", u"Entre ustedes", u"hay muchas chicas bonitas.", u".", u"", 46, 56}, // 20
-    {u"Quiero despedirme", u"de ti", u".", u".", u"", 33, kNoPicture}, // 21
-    {u"Siempre estoy pensando", u"en ella", u".", u".", u"", 36, kNoPicture}, // 22
+    {u"Quiero despedirme", u"de ti", u".", u".", u"", 33, kClearPicture}, // 21
+    {u"Siempre estoy pensando", u"en ella", u".", u".", u"", 36, kClearPicture}, // 22
     {u"Isabel camina", u"delante de mí", u".", u".", u"", 31, 53}, // 23
-    {u"Ella desea encontrarse", u"contigo", u".", u".", u"", 33, kNoPicture}, // 24
+    {u"Ella desea encontrarse", u"contigo", u".", u".", u"", 33, kClearPicture}, // 24
     {u"", u"Cerca de usted", u"hay un buzón.", u".", u"", 37, 57}, // 25
-    {u"Recibimos", u"de ti", u"pocas cartas.", u".", u"", 33, kNoPicture}, // 26
-    {u"Voy a dirigirme", u"a él", u".", u".", u"", 35, kNoPicture}, // 27
+    {u"Recibimos", u"de ti", u"pocas cartas.", u".", u"", 33, kClearPicture}, // 26
+    {u"Voy a dirigirme", u"a él", u".", u".", u"", 35, kClearPicture}, // 27
     {u"Vives", u"lejos de mí", u".", u".", u"", 31, 58}, // 28
 };
 
-constexpr SetButton kSets[] = {
-    {"Command5", u"10/5.", 0, 15,
+constexpr ItemSet kSets[] = {
+    {u"10/5.", 0, 15,
      u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
-    {"Command6", u"10/6.", 16, 28,
+    {u"10/6.", 16, 28,
      u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
 };
 // clang-format on
@@ -56,7 +56,7 @@ std::span<const Item> items() {
     return kItems;
 }
 
-std::span<const SetButton> sets() {
+std::span<const ItemSet> sets() {
     return kSets;
 }
 

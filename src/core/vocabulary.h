@@ -11,7 +11,7 @@ namespace zol::builder {
 // the subject is plural only in sentence 8, the indirect object in sentences 2, 3, 6 and 8, and
 // every entry below already agrees with it.
 struct SentenceWords {
-    int pictureId;           // bitmap resource shown in Image1 (2 to 9)
+    int pictureId;           // bitmap resource of the picture (2 to 9)
     QStringView subjectNoun; // {S}
     QStringView verb3;       // {V3}
     QStringView verb3Quien;  // {V3} in a question asked with "Quién" (agrees with "Quién")

@@ -43,7 +43,7 @@ constexpr const char* kTabOrder[] = {
     "Command1", "Text2", "Text5", "Command2", "Command3", "Command4", "Command6", "Command5",
 };
 
-// The hints that never depend on the selected set; the others are in hintFor().
+// The hints that never depend on the selected set.
 constexpr HintSpec kHints[] = {
     {"Command1", texts::kStartHint},
     {"Command2", texts::kCheckHint},
@@ -52,13 +52,36 @@ constexpr HintSpec kHints[] = {
     {"Image1", u"La persona del complemento"},
     {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
 };
+
+// Set 10/5 writes the preposition in Label9; set 10/6 shows its symbol in Image2. An empty
+// text empties the status line; Label8 of 10/6 leaves it as it is.
+constexpr HintSpec kWrittenSetHints[] = {
+    {"Label8", u"(La persona del complemento)"},
+    {"Label9", u"La preposición"},
+    {"Image2", u""},
+};
+constexpr HintSpec kSymbolSetHints[] = {
+    {"Label9", u""},
+    {"Image2", u"El símbolo de la preposición"},
+};
+constexpr HintSpec kHintsWithoutSet[] = {
+    {"Label9", u""},
+    {"Image2", u""},
+};
+
+// Index for index with unit10::sets().
+constexpr SetButtonSpec kSetButtons[] = {
+    {"Command5", kWrittenSetHints},
+    {"Command6", kSymbolSetHints},
+};
+constexpr const char* kDescribedBySet[] = {"Label1", "Label2"};
 // clang-format on
 
-// Set 10/5 writes the preposition in Label9; set 10/6 shows its symbol in Image2.
-const SetButton& writtenSet() { return unit10::sets()[0]; }
-const SetButton& symbolSet() { return unit10::sets()[1]; }
+const ItemSet& symbolSet() { return unit10::sets()[1]; }
 
-const ItemSetWindowProfile& profile() {
+} // namespace
+
+const ItemSetWindowProfile& Unit10Window::profile() {
     static const ItemSetWindowProfile unit10{
         .objectName = "zol_prn4",
         .caption = u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10",
@@ -67,7 +90,10 @@ const ItemSetWindowProfile& profile() {
         .controls = kControls,
         .tabOrder = kTabOrder,
         .sets = unit10::sets(),
+        .setButtons = kSetButtons,
         .hints = kHints,
+        .describedBySet = kDescribedBySet,
+        .hintsWithoutSet = kHintsWithoutSet,
         // The titles name Unit 5 in this Unit 10 window too: the program's own, kept on purpose.
         .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
         .noticeTitle = u"Pronombres   ---   Unidad 5",
@@ -78,56 +104,34 @@ const ItemSetWindowProfile& profile() {
     return unit10;
 }
 
-} // namespace
-
 Unit10Window::Unit10Window(QWidget* parent)
     : ItemSetWindow(profile(), unit10::checkItems(), parent) {
-    m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
-    m_symbol = surface()->findChild<PictureBox*>(QStringLiteral("Image2"));
+    m_figure = requiredControl<PictureBox>(surface(), "Image1");
+    m_symbol = requiredControl<PictureBox>(surface(), "Image2");
+    m_preposition = requiredControl<QLabel>(surface(), "Label9");
+    m_personHint = requiredControl<QLabel>(surface(), "Label8");
     accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona del complemento"));
     accessibility::setPicturePurpose(m_symbol, QString::fromUtf8("El símbolo de la preposición"));
 }
 
 void Unit10Window::showItemDetails(int index) {
     const unit10::Item& item = unit10::items()[static_cast<std::size_t>(index)];
-    label("Label9")->setText(item.prepositionHint.toString());
-    label("Label8")->setText(item.personHint.toString());
-    m_figure->setPictureId(item.figure);
-    // Only the items of set 10/6 have symbols; the others leave the symbol box as it is,
-    // which the set button has emptied before a 10/5 run.
-    if (symbolSet().contains(index))
-        m_symbol->setPictureId(item.symbol);
+    m_preposition->setText(item.prepositionHint.toString());
+    m_personHint->setText(item.personHint.toString());
+    m_figure->apply(item.figure);
+    // The items of set 10/5 keep the symbol box, which the set button has emptied before a run.
+    m_symbol->apply(item.symbol);
 }
 
 void Unit10Window::onReset() {
-    label("Label9")->show();
+    m_preposition->show();
     m_symbol->clear(); // the person figure stays until the next item replaces it
 }
 
-void Unit10Window::onRunStarting(const SetButton& set) {
+void Unit10Window::onRunStarting(const ItemSet& set) {
     // In set 10/6 the learner finds the preposition from the symbol or the sentence alone.
     if (&set == &symbolSet())
-        label("Label9")->hide();
-}
-
-std::optional<QString> Unit10Window::hintFor(const QString& controlName) const {
-    if (controlName == u"Label2") {
-        if (const SetButton* set = selectedSet())
-            return set->description.toString();
-        return std::nullopt;
-    }
-    if (controlName == u"Image2") {
-        return isSelected(symbolSet()) ? QStringLiteral("El símbolo de la preposición")
-                                       : QString();
-    }
-    if (controlName == u"Label8") {
-        if (isSelected(writtenSet()))
-            return QStringLiteral("(La persona del complemento)");
-        return std::nullopt;
-    }
-    if (controlName == u"Label9")
-        return isSelected(writtenSet()) ? QStringLiteral("La preposición") : QString();
-    return ItemSetWindow::hintFor(controlName);
+        m_preposition->hide();
 }
 
 } // namespace zol

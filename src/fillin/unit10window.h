@@ -15,16 +15,19 @@ class Unit10Window : public ItemSetWindow {
 public:
     explicit Unit10Window(QWidget* parent = nullptr);
 
+    // The window's layout, hints and set buttons.
+    static const ItemSetWindowProfile& profile();
+
 protected:
     void showItemDetails(int index) override;
     void onReset() override;
-    void onRunStarting(const SetButton& set) override;
-    std::optional<QString> hintFor(const QString& controlName) const override;
+    void onRunStarting(const ItemSet& set) override;
 
 private:
-
-    PictureBox* m_figure = nullptr; // Image1
-    PictureBox* m_symbol = nullptr; // Image2
+    PictureBox* m_figure = nullptr;    // Image1
+    PictureBox* m_symbol = nullptr;    // Image2
+    QLabel* m_preposition = nullptr;   // Label9
+    QLabel* m_personHint = nullptr;    // Label8
 };
 
 } // namespace zol

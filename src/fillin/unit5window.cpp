@@ -53,9 +53,16 @@ constexpr HintSpec kHints[] = {
     {"Label9", u"La oración base."},
     {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
 };
+// Index for index with unit5::sets().
+constexpr SetButtonSpec kSetButtons[] = {
+    {"Command5"}, {"Command6"}, {"Command7"}, {"Command8"}, {"Command9"}, {"Command10"}, {"Command11"},
+};
+constexpr const char* kDescribedBySet[] = {"Label1"};
 // clang-format on
 
-const ItemSetWindowProfile& profile() {
+} // namespace
+
+const ItemSetWindowProfile& Unit5Window::profile() {
     static const ItemSetWindowProfile unit5{
         .objectName = "zol_prn1",
         // "ZOLrcicios" is the program's own spelling of the title, kept on purpose.
@@ -65,7 +72,9 @@ const ItemSetWindowProfile& profile() {
         .controls = kControls,
         .tabOrder = kTabOrder,
         .sets = unit5::sets(),
+        .setButtons = kSetButtons,
         .hints = kHints,
+        .describedBySet = kDescribedBySet,
         .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
         .noticeTitle = u"Pronombres   ---   Unidad 5",
         .helpSpanish = u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
@@ -85,15 +94,15 @@ const ItemSetWindowProfile& profile() {
     return unit5;
 }
 
-} // namespace
-
 Unit5Window::Unit5Window(QWidget* parent)
-    : ItemSetWindow(profile(), unit5::checkItems(), parent) {}
+    : ItemSetWindow(profile(), unit5::checkItems(), parent),
+      m_baseSentence(requiredControl<QLabel>(surface(), "Label9")),
+      m_personCode(requiredControl<QLabel>(surface(), "Label8")) {}
 
 void Unit5Window::showItemDetails(int index) {
     const unit5::Item& item = unit5::items()[static_cast<std::size_t>(index)];
-    label("Label9")->setText(item.baseSentence.toString());
-    label("Label8")->setText(item.personCode.toString());
+    m_baseSentence->setText(item.baseSentence.toString());
+    m_personCode->setText(item.personCode.toString());
 }
 
 } // namespace zol

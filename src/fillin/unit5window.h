@@ -12,8 +12,15 @@ class Unit5Window : public ItemSetWindow {
 public:
     explicit Unit5Window(QWidget* parent = nullptr);
 
+    // The window's layout, hints and set buttons.
+    static const ItemSetWindowProfile& profile();
+
 protected:
     void showItemDetails(int index) override;
+
+private:
+    QLabel* m_baseSentence = nullptr; // Label9
+    QLabel* m_personCode = nullptr;   // Label8
 };
 
 } // namespace zol

@@ -100,8 +100,11 @@ const Picture* find(int id) {
 }
 
 // Icon sizes as multiples of the design size: small window-frame icons up to large ones,
-// each drawn at its own size so that none is a blurred copy of another.
-constexpr std::array kIconScales{0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 8.0};
+// each drawn at its own size so that none is a blurred copy of another. They end at four
+// times the design size (128 pixels for the program icon): every window sends all of them
+// to the window system as it is created, and a 256-pixel one alone is twice the rest put
+// together; docks and task switchers that want one that large take the installed theme icon.
+constexpr std::array kIconScales{0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 
 } // namespace
 

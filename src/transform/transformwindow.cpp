@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+#include <vector>
 
 namespace zol {
 
@@ -51,7 +53,7 @@ constexpr const char* kTabOrder[] = {
     "Command11", "Command5", "Command8", "Command10", "Command9", "Command12", "Command13",
 };
 
-// Label1, Label2, Label8 and Image1 depend on the selected set: see hintFor().
+// Label1, Label2, Label8 and Image1 depend on the selected set: see setButtons().
 constexpr HintSpec kHints[] = {
     {"Command1", texts::kStartHint},
     {"Command2", texts::kCheckHint},
@@ -62,21 +64,71 @@ constexpr HintSpec kHints[] = {
     {"Command12", u"La solución correcta."},
     {"Command13", u"El modelo que se debe seguir al hacer el ejercicio."},
 };
+
+// What Image1 stands for, by set: the pronoun asked for in 10/7 and 10/11, the person
+// addressed by the imperative in 11/12; the other sets show none.
+constexpr QStringView kComplementFigure = u"La persona gramatical(Complemento)";
+constexpr QStringView kSubjectFigure = u"La persona gramatical(Sujeto)";
+
+struct SetButtonRow {
+    const char* name;
+    QStringView figureHint;
+};
+
+// Index for index with transform::sets().
+constexpr SetButtonRow kSetButtonRows[] = {
+    {"Command5", u""},                 // 9/11
+    {"Command6", u""},                 // 5/8
+    {"Command7", kComplementFigure},   // 10/7
+    {"Command8", u""},                 // 10/8
+    {"Command9", kComplementFigure},   // 10/11
+    {"Command10", u""},                // 10/10
+    {"Command11", kSubjectFigure},     // 11/12
+};
+constexpr HintSpec kHintsWithoutSet[] = {{"Image1", u""}};
 // clang-format on
 
-// The set buttons in the order the selected set is looked for (Command5 first), taken from the
-// sets themselves so that ranges and descriptions exist only once.
-std::span<const SetButton> setButtons() {
-    static const std::vector<SetButton> buttons = [] {
-        std::vector<SetButton> result;
+// The sets as the window runs them, with the texts of the transformation sets themselves, so
+// that ranges and descriptions exist only once.
+std::span<const ItemSet> itemSets() {
+    static const std::vector<ItemSet> sets = [] {
+        std::vector<ItemSet> result;
         for (const transform::Set& set : transform::sets())
-            result.push_back(set.button);
+            result.push_back(set.itemSet);
+        return result;
+    }();
+    return sets;
+}
+
+// Each set button with the hints of the exercise label, the instruction, the hint box and the
+// figure while its set is selected.
+std::span<const SetButtonSpec> setButtons() {
+    using Hints = std::array<HintSpec, 4>;
+    static const std::vector<Hints> hints = [] {
+        std::vector<Hints> result;
+        const auto sets = transform::sets();
+        for (std::size_t index = 0; index < sets.size() && index < std::size(kSetButtonRows);
+             ++index) {
+            const transform::Set& set = sets[index];
+            result.push_back({{{"Label1", set.labelDescription},
+                               {"Label2", set.labelDescription},
+                               {"Label8", set.hintDescription},
+                               {"Image1", kSetButtonRows[index].figureHint}}});
+        }
+        return result;
+    }();
+    static const std::vector<SetButtonSpec> buttons = [] {
+        std::vector<SetButtonSpec> result;
+        for (std::size_t index = 0; index < hints.size(); ++index)
+            result.push_back({kSetButtonRows[index].name, hints[index]});
         return result;
     }();
     return buttons;
 }
 
-const ItemSetWindowProfile& profile() {
+} // namespace
+
+const ItemSetWindowProfile& TransformWindow::profile() {
     static const ItemSetWindowProfile transformation{
         .objectName = "zol_prn2",
         .caption = u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11",
@@ -84,8 +136,10 @@ const ItemSetWindowProfile& profile() {
         .defaultFont = kWindowFont,
         .controls = kControls,
         .tabOrder = kTabOrder,
-        .sets = setButtons(),
+        .sets = itemSets(),
+        .setButtons = setButtons(),
         .hints = kHints,
+        .hintsWithoutSet = kHintsWithoutSet,
         .wrongAnswerTitle = u"Pronombres    ---   Unidades 5 - 10",
         .noticeTitle = u"Pronombres   ---   Unidades 5 - 10",
         .helpSpanish = texts::kYellowBoxHelpSpanish,
@@ -95,18 +149,19 @@ const ItemSetWindowProfile& profile() {
     return transformation;
 }
 
-} // namespace
-
 TransformWindow::TransformWindow(QWidget* parent)
     : ItemSetWindow(profile(), transform::checkItems(), parent) {
-    m_figure = surface()->findChild<PictureBox*>(QStringLiteral("Image1"));
+    Q_ASSERT(transform::sets().size() == std::size(kSetButtonRows));
+    m_figure = requiredControl<PictureBox>(surface(), "Image1");
     m_figure->setStretched(true);
     accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona gramatical"));
-    m_model = button("Command13");
-    m_solution = button("Command12");
-    connect(m_model, &QPushButton::clicked, this, [this] { guarded([this] { showModel(); }); });
-    connect(m_solution, &QPushButton::clicked, this,
-            [this] { guarded([this] { showSolution(); }); });
+    m_baseSentence = requiredControl<QLabel>(surface(), "Label9");
+    m_hint = requiredControl<QLabel>(surface(), "Label8");
+    m_instruction = requiredControl<QLabel>(surface(), "Label2");
+    m_model = requiredControl<QPushButton>(surface(), "Command13");
+    m_solution = requiredControl<QPushButton>(surface(), "Command12");
+    onClick(m_model, this, [this] { showModel(); });
+    onClick(m_solution, this, [this] { showSolution(); });
 }
 
 // The window's set buttons are the transformation sets' own, in the same order.
@@ -117,13 +172,10 @@ const transform::Set* TransformWindow::selectedTransformSet() const {
 
 void TransformWindow::showItemDetails(int index) {
     const transform::Item& item = transform::items()[static_cast<std::size_t>(index)];
-    // Sets without figures leave the box as it is; item 42 has none although its set does.
-    if (item.figure == transform::kEmptyFigure)
-        m_figure->clear();
-    else if (item.figure != transform::kKeepFigure)
-        m_figure->setPictureId(item.figure);
-    label("Label9")->setText(item.baseSentence.toString());
-    label("Label8")->setText(item.hint.toString());
+    // Sets without figures leave the box as it is; item 42 clears it although its set has them.
+    m_figure->apply(item.figure);
+    m_baseSentence->setText(item.baseSentence.toString());
+    m_hint->setText(item.hint.toString());
 }
 
 void TransformWindow::onReset() {
@@ -132,18 +184,18 @@ void TransformWindow::onReset() {
     m_figure->clear();
 }
 
-void TransformWindow::onSetSelected(const SetButton& set) {
+void TransformWindow::onSetSelected(const ItemSet& set) {
     Q_UNUSED(set) // its button is the disabled one now
     if (const transform::Set* chosen = selectedTransformSet())
-        label("Label2")->setText(chosen->instruction.toString());
+        m_instruction->setText(chosen->instruction.toString());
 }
 
-void TransformWindow::onRunStarting(const SetButton& set) {
+void TransformWindow::onRunStarting(const ItemSet& set) {
     Q_UNUSED(set)
     m_solution->show();
 }
 
-void TransformWindow::beforeFirstItem(const SetButton& set) {
+void TransformWindow::beforeFirstItem(const ItemSet& set) {
     Q_UNUSED(set)
     m_model->show();
     showModel();
@@ -167,31 +219,6 @@ void TransformWindow::showSolution() {
     feedback().message(this, MessageIcon::Warning, QStringLiteral("Solución"),
                        transform::acceptedForms(item));
     answerBox()->setFocus();
-}
-
-std::optional<QString> TransformWindow::hintFor(const QString& controlName) const {
-    const transform::Set* set = selectedTransformSet();
-    if (controlName == u"Label1" || controlName == u"Label2") {
-        if (!set)
-            return std::nullopt;
-        return set->labelDescription.toString();
-    }
-    if (controlName == u"Label8") {
-        if (!set)
-            return std::nullopt;
-        return set->hintDescription.toString();
-    }
-    if (controlName == u"Image1") {
-        // The figure stands for the pronoun asked for in 10/7 and 10/11, and for the person
-        // addressed by the imperative in 11/12; the other sets show none.
-        const QString code = set ? set->button.code.toString() : QString();
-        if (code == u"10/7." || code == u"10/11.")
-            return QStringLiteral("La persona gramatical(Complemento)");
-        if (code == u"11/12.")
-            return QStringLiteral("La persona gramatical(Sujeto)");
-        return QString();
-    }
-    return ItemSetWindow::hintFor(controlName);
 }
 
 } // namespace zol

@@ -20,21 +20,26 @@ class TransformWindow : public ItemSetWindow {
 public:
     explicit TransformWindow(QWidget* parent = nullptr);
 
+    // The window's layout, hints and set buttons.
+    static const ItemSetWindowProfile& profile();
+
 protected:
     void showItemDetails(int index) override;
     void onReset() override;
-    void onSetSelected(const SetButton& set) override;
-    void onRunStarting(const SetButton& set) override;
-    void beforeFirstItem(const SetButton& set) override;
+    void onSetSelected(const ItemSet& set) override;
+    void onRunStarting(const ItemSet& set) override;
+    void beforeFirstItem(const ItemSet& set) override;
     void onRunEnded() override;
-    std::optional<QString> hintFor(const QString& controlName) const override;
 
 private:
     const transform::Set* selectedTransformSet() const;
     void showModel();
     void showSolution();
 
-    PictureBox* m_figure = nullptr;
+    PictureBox* m_figure = nullptr;      // Image1
+    QLabel* m_baseSentence = nullptr;    // Label9
+    QLabel* m_hint = nullptr;            // Label8
+    QLabel* m_instruction = nullptr;     // Label2
     QPushButton* m_model = nullptr;
     QPushButton* m_solution = nullptr;
 };

@@ -17,6 +17,10 @@
 
 #include <algorithm>
 
+#ifdef ZOL_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace zol {
 
 int twipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
@@ -39,6 +43,15 @@ void installFontSubstitutes() {
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+}
+
+std::jthread readFontConfigurationAside() {
+#ifdef ZOL_HAVE_FONTCONFIG
+    // The toolkit's own call finds the configuration loaded and returns at once.
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
 }
 
 namespace {

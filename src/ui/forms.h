@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <span>
+#include <thread>
 
 class QLabel;
 
@@ -31,6 +32,11 @@ QFont makeFont(const FontSpec& font);
 
 // The fonts the windows name are mapped onto metric-compatible ones installed with the program.
 void installFontSubstitutes();
+
+// Reads the system's font configuration (fontconfig's XML files and font caches, several
+// milliseconds) on a thread of its own, to be joined before the first text is measured. An
+// empty thread where the toolkit does without fontconfig.
+std::jthread readFontConfigurationAside();
 
 enum class ControlKind {
     PushButton,

@@ -3,6 +3,8 @@
 
 #include "ui/feedback.h"
 
+#include <QObject>
+
 class QWidget;
 
 namespace zol {
@@ -19,6 +21,18 @@ template <typename Action> void guarded(Action&& action) {
         action();
     } catch (...) {
     }
+}
+
+// Connects a click of a button (or a clickable picture) to a window action, through guarded().
+// An access key clicks 100 ms late, even if the button has been disabled or hidden meanwhile
+// (the set chosen, the run started or ended, the model shown): such a click is not the
+// learner's and does nothing.
+template <typename Control, typename Action>
+QMetaObject::Connection onClick(Control* control, QObject* context, Action action) {
+    return QObject::connect(control, &Control::clicked, context, [control, action] {
+        if (control->isEnabled() && control->isVisible())
+            guarded(action);
+    });
 }
 
 // For each of the program's windows: while a message box is open, closing it through its frame

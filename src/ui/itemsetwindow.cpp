@@ -17,7 +17,24 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
+const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* name) {
+    static const FontSpec none{};
+    for (const ControlSpec& row : controls) {
+        if (QByteArrayView(row.name) == QByteArrayView(name))
+            return row.font;
+    }
+    return none;
+}
+
 } // namespace
+
+const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
+    for (std::size_t index = 0; index < sets.size() && index < setButtons.size(); ++index) {
+        if (sets[index] == set)
+            return setButtons[index].name;
+    }
+    return nullptr;
+}
 
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
@@ -50,17 +67,28 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
 
     m_setCode = requiredControl<QLabel>(m_surface, "Label1");
     m_instruction = requiredControl<QLabel>(m_surface, "Label2");
-    for (const SetButton& set : profile.sets) {
-        QPushButton* setButton = requiredControl<QPushButton>(m_surface, set.buttonName);
-        m_setButtons.push_back(setButton);
-        connect(setButton, &QPushButton::clicked, this,
-                [this, &set] { guarded([&] { selectSet(set); }); });
+    // The transformation window has no beginning and ending labels: the answer is the sentence.
+    m_beginning = m_surface->findChild<QLabel*>(QStringLiteral("Label6"));
+    m_ending = m_surface->findChild<QLabel*>(QStringLiteral("Label7"));
+    m_beginningFont = designFontOf(profile.controls, "Label6");
+    m_endingFont = designFontOf(profile.controls, "Label7");
+    for (QLabel* itemLabel : {m_beginning, m_ending, requiredControl<QLabel>(m_surface, "Label8"),
+                              requiredControl<QLabel>(m_surface, "Label9")}) {
+        if (itemLabel)
+            m_itemLabels.push_back(itemLabel);
     }
-    connect(m_start, &QPushButton::clicked, this, [this] { guarded([this] { startRun(); }); });
-    connect(m_next, &QPushButton::clicked, this, [this] { guarded([this] { checkAnswer(); }); });
-    connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
-    connect(requiredControl<QPushButton>(m_surface, "Command3"), &QPushButton::clicked, this,
-            [this] { guarded([this] { leave(); }); });
+    Q_ASSERT(profile.setButtons.size() == profile.sets.size());
+    for (std::size_t index = 0; index < profile.sets.size(); ++index) {
+        const ItemSet& set = profile.sets[index];
+        QPushButton* setButton =
+            requiredControl<QPushButton>(m_surface, profile.setButtons[index].name);
+        m_setButtons.push_back(setButton);
+        onClick(setButton, this, [this, &set] { selectSet(set); });
+    }
+    onClick(m_start, this, [this] { startRun(); });
+    onClick(m_next, this, [this] { checkAnswer(); });
+    onClick(m_help, this, [this] { showHelp(); });
+    onClick(requiredControl<QPushButton>(m_surface, "Command3"), this, [this] { leave(); });
     takeEnterFrom(m_answer);
 
     installOnTopOption();
@@ -70,12 +98,12 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
 ItemSetWindow::~ItemSetWindow() = default;
 
 int ItemSetWindow::selectedSetIndex() const {
-    const SetButton* selected = selectedSet();
+    const ItemSet* selected = selectedSet();
     return selected ? static_cast<int>(selected - m_profile.sets.data()) : -1;
 }
 
 void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
-    if (const SetButton* set = chosen.setButton ? setOfButton(fromUtf8(chosen.setButton)) : nullptr) {
+    if (const ItemSet* set = chosen.setButton ? setOfButton(fromUtf8(chosen.setButton)) : nullptr) {
         m_run.select(*set);
         showSelectedSet();
     }
@@ -91,28 +119,20 @@ void ItemSetWindow::showSelectedSet() {
         m_setButtons[index]->setEnabled(&m_profile.sets[index] != selectedSet());
 }
 
-const SetButton* ItemSetWindow::setOfButton(const QString& buttonName) const {
-    for (const SetButton& set : m_profile.sets) {
-        if (buttonName == fromUtf8(set.buttonName))
-            return &set;
+const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
+    for (std::size_t index = 0; index < m_setButtons.size(); ++index) {
+        if (m_setButtons[index]->objectName() == buttonName)
+            return &m_profile.sets[index];
     }
     return nullptr;
 }
 
-QLabel* ItemSetWindow::label(const char* name) const {
-    return m_surface->findChild<QLabel*>(fromUtf8(name));
+void ItemSetWindow::clearItemLabels() {
+    for (QLabel* itemLabel : m_itemLabels)
+        itemLabel->clear();
 }
 
-QPushButton* ItemSetWindow::button(const char* name) const {
-    return m_surface->findChild<QPushButton*>(fromUtf8(name));
-}
-
-void ItemSetWindow::clearLabel(const char* name) {
-    if (QLabel* target = label(name))
-        target->clear();
-}
-
-void ItemSetWindow::selectSet(const SetButton& set) {
+void ItemSetWindow::selectSet(const ItemSet& set) {
     resetExercise();
     m_run.select(set);
     showSelectedSet();
@@ -124,8 +144,7 @@ void ItemSetWindow::resetExercise() {
     m_start->setEnabled(true);
     for (QPushButton* setButton : m_setButtons)
         setButton->setEnabled(true);
-    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-        clearLabel(name);
+    clearItemLabels();
     m_answer->clear();
     m_history->clear();
     m_run.reset();
@@ -133,7 +152,7 @@ void ItemSetWindow::resetExercise() {
 }
 
 void ItemSetWindow::startRun() {
-    const SetButton* set = selectedSet();
+    const ItemSet* set = selectedSet();
     if (!set)
         return; // "&Comenzar" is enabled only with a set chosen; nothing to run otherwise
     m_next->show();
@@ -153,21 +172,18 @@ void ItemSetWindow::startRun() {
     m_start->setEnabled(false);
 }
 
+// The reply reads as one sentence across beginning, answer box and ending: a long beginning or
+// ending keeps to its line rather than wrapping out of sight.
+void ItemSetWindow::showGapText(QLabel* gapLabel, const FontSpec& designFont, const QString& text) {
+    if (!gapLabel)
+        return;
+    gapLabel->setText(text);
+    fitOnOneLine(gapLabel, designFont);
+}
+
 void ItemSetWindow::presentCurrent(bool clearAnswer) {
-    // The reply reads as one sentence across beginning, answer box and ending: a long
-    // beginning or ending keeps to its line rather than wrapping out of sight.
-    const auto showGapText = [this](const char* name, const QString& text) {
-        QLabel* gapLabel = label(name);
-        if (!gapLabel)
-            return;
-        gapLabel->setText(text);
-        for (const ControlSpec& row : m_profile.controls) {
-            if (QByteArray(row.name) == name)
-                fitOnOneLine(gapLabel, row.font);
-        }
-    };
-    showGapText("Label6", m_run.beginningLabel());
-    showGapText("Label7", m_run.endingLabel());
+    showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
+    showGapText(m_ending, m_endingFont, m_run.endingLabel());
     showItemDetails(m_run.currentIndex());
     if (clearAnswer)
         m_answer->clear();
@@ -216,8 +232,7 @@ void ItemSetWindow::endRun() {
     feedback().message(this, MessageIcon::Warning, m_profile.noticeTitle.toString(),
                        texts::kEndOfRun.toString());
     m_start->setEnabled(true);
-    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-        clearLabel(name);
+    clearItemLabels();
     m_answer->clear();
     onRunEnded();
     m_start->setFocus();
@@ -237,11 +252,19 @@ void ItemSetWindow::onEnter() {
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
     if (std::optional<QString> fixed = hintIn(m_profile.hints, controlName))
         return fixed;
-    if (const SetButton* set = setOfButton(controlName))
+    if (const ItemSet* set = setOfButton(controlName))
         return set->description.toString();
-    if (controlName == u"Label1") {
-        if (const SetButton* set = selectedSet())
-            return set->description.toString();
+    const int selected = selectedSetIndex();
+    const std::span<const HintSpec> bySet =
+        selected < 0 ? m_profile.hintsWithoutSet
+                     : m_profile.setButtons[static_cast<std::size_t>(selected)].hintsWhileSelected;
+    if (std::optional<QString> hint = hintIn(bySet, controlName))
+        return hint;
+    if (selected >= 0) {
+        for (const char* described : m_profile.describedBySet) {
+            if (controlName == fromUtf8(described))
+                return selectedSet()->description.toString();
+        }
     }
     return std::nullopt;
 }

@@ -20,9 +20,17 @@ namespace zol {
 
 class AnswerBox;
 
+// One set button of a window, index for index with the window's sets: its object name and the
+// status-line texts of other controls while its set is selected (a control it does not list
+// leaves the line as it is).
+struct SetButtonSpec {
+    const char* name;
+    std::span<const HintSpec> hintsWhileSelected = {};
+};
+
 // Everything in which the windows that run item sets differ from one another and that is
-// plain data. What needs code (pictures, a model box, hints that depend on the selected set)
-// is in the few virtual steps of ItemSetWindow.
+// plain data, the hints that depend on the selected set among them. What needs code (pictures,
+// a model box) is in the few virtual steps of ItemSetWindow.
 struct ItemSetWindowProfile {
     const char* objectName;
     QStringView caption;
@@ -30,13 +38,21 @@ struct ItemSetWindowProfile {
     FontSpec defaultFont;
     std::span<const ControlSpec> controls;
     std::span<const char* const> tabOrder;
-    std::span<const SetButton> sets; // in the order the selected set is looked for
-    std::span<const HintSpec> hints; // fixed status-line texts by control
+    std::span<const ItemSet> sets;
+    std::span<const SetButtonSpec> setButtons; // index for index with sets
+    std::span<const HintSpec> hints;           // fixed status-line texts by control
+    // Controls whose hint is the selected set's description (none while no set is chosen).
+    std::span<const char* const> describedBySet = {};
+    // The set-dependent hints while no set is chosen.
+    std::span<const HintSpec> hintsWithoutSet = {};
     QStringView wrongAnswerTitle;
     QStringView noticeTitle; // capital-letter warning and end of run
     QStringView helpSpanish;
     QStringView helpHungarian;
     HistoryRule historyRule;
+
+    // The object name of the set's button; nullptr for a set not in this profile.
+    const char* buttonNameOf(const ItemSet& set) const;
 };
 
 // An exercise window that runs the item sets of its table: set buttons, "&Comenzar",
@@ -52,35 +68,33 @@ public:
     const ExerciseRun& run() const { return m_run; }
     void prepareAsChosen(const ExerciseChosen& chosen) override;
     // The run's selected set; nullptr while no set is chosen.
-    const SetButton* selectedSet() const { return m_run.selectedSet(); }
+    const ItemSet* selectedSet() const { return m_run.selectedSet(); }
     // Its place in the window's order of sets; -1 while no set is chosen.
     int selectedSetIndex() const;
-    bool isSelected(const SetButton& set) const { return selectedSet() == &set; }
 
 protected:
     // Item details beyond the beginning and ending labels: Label8, Label9, pictures.
     virtual void showItemDetails(int index) = 0;
     virtual void onReset() {}
-    virtual void onSetSelected(const SetButton& set) { Q_UNUSED(set) }
-    virtual void onRunStarting(const SetButton& set) { Q_UNUSED(set) }
+    virtual void onSetSelected(const ItemSet& set) { Q_UNUSED(set) }
+    virtual void onRunStarting(const ItemSet& set) { Q_UNUSED(set) }
     // Before the first item of a run is drawn and shown.
-    virtual void beforeFirstItem(const SetButton& set) { Q_UNUSED(set) }
+    virtual void beforeFirstItem(const ItemSet& set) { Q_UNUSED(set) }
     virtual void onRunEnded() {}
-    // The status-line text for a control; nullopt leaves the status line as it is.
-    virtual std::optional<QString> hintFor(const QString& controlName) const;
 
     QWidget* surface() const { return m_surface; }
-    QLabel* label(const char* name) const;
-    QPushButton* button(const char* name) const;
     AnswerBox* answerBox() const { return m_answer; }
-    const SetButton* setOfButton(const QString& buttonName) const;
-    void clearLabel(const char* name);
 
     // Enter checks while "Si&guiente" is the default button: from the start of a run to its end.
     void onEnter() override;
 
 private:
-    void selectSet(const SetButton& set);
+    // The status-line text for a control; nullopt leaves the status line as it is.
+    std::optional<QString> hintFor(const QString& controlName) const;
+    const ItemSet* setOfButton(const QString& buttonName) const;
+    void showGapText(QLabel* gapLabel, const FontSpec& designFont, const QString& text);
+    void clearItemLabels();
+    void selectSet(const ItemSet& set);
     // The set buttons show the selected set: its button is the disabled one.
     void showSelectedSet();
     void resetExercise();
@@ -101,6 +115,11 @@ private:
     QPushButton* m_help = nullptr;
     QLabel* m_setCode = nullptr;     // Label1
     QLabel* m_instruction = nullptr; // Label2
+    QLabel* m_beginning = nullptr;   // Label6; nullptr in the transformation window
+    QLabel* m_ending = nullptr;      // Label7; likewise
+    FontSpec m_beginningFont;        // their design fonts, which a long text gives way from
+    FontSpec m_endingFont;
+    std::vector<QLabel*> m_itemLabels; // Label6 to Label9: emptied at a reset and a run's end
     std::vector<QPushButton*> m_setButtons; // in the window's order of sets
 };
 

@@ -23,6 +23,14 @@ void PictureBox::setPictureId(int id) {
     update();
 }
 
+void PictureBox::apply(const PictureStep& step) {
+    switch (step.kind) {
+    case PictureStep::Kind::Show: setPictureId(step.pictureId); break;
+    case PictureStep::Kind::Keep: break;
+    case PictureStep::Kind::Clear: clear(); break;
+    }
+}
+
 void PictureBox::setStretched(bool stretched) {
     m_stretched = stretched;
     update();

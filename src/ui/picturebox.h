@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/itemset.h"
+
 #include <QFrame>
 
 namespace zol {
@@ -18,6 +20,8 @@ public:
     bool isEmpty() const { return m_pictureId == kEmpty; }
     void setPictureId(int id);
     void clear() { setPictureId(kEmpty); }
+    // What an item does to the box when it is presented: show its picture, keep, or clear.
+    void apply(const PictureStep& step);
 
     // Stretch the picture to fill the box instead of keeping its proportions.
     void setStretched(bool stretched);

@@ -16,6 +16,9 @@
 #include "support/englishkeys.h"
 #include "support/windowdriver.h"
 #include "core/transformitems.h"
+#include "fillin/unit10window.h"
+#include "fillin/unit5window.h"
+#include "transform/transformwindow.h"
 
 #include <QKeySequence>
 #include <QTest>
@@ -56,7 +59,7 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
         const int figure = window.find<PictureBox>("Image1")->pictureId();
         for (const unit10::Item& item : unit10::items()) {
             if (window.text("Label6") == item.beginning.toString() + u' ' &&
-                window.text("Label7") == u' ' + item.ending.toString() && figure == item.figure)
+                window.text("Label7") == u' ' + item.ending.toString() && figure == item.figure.pictureId)
                 return rowIndex(unit10::items(), item);
         }
         break;
@@ -86,22 +89,18 @@ QString answerFor(ExerciseWindowKind kind, int index, int presented) {
 
 // The size of the set whose button the selection window disabled.
 int setSize(ExerciseWindowKind kind, const char* setButton) {
-    const auto sizeIn = [&](auto sets) {
-        for (const auto& set : sets) {
-            if (std::string_view(set.buttonName) == setButton)
+    const auto sizeIn = [&](const ItemSetWindowProfile& profile) {
+        for (const ItemSet& set : profile.sets) {
+            if (std::string_view(profile.buttonNameOf(set)) == setButton)
                 return set.count();
         }
         return 0;
     };
     if (kind == ExerciseWindowKind::Unit5)
-        return sizeIn(unit5::sets());
+        return sizeIn(Unit5Window::profile());
     if (kind == ExerciseWindowKind::Unit10)
-        return sizeIn(unit10::sets());
-    for (const transform::Set& set : transform::sets()) {
-        if (std::string_view(set.button.buttonName) == setButton)
-            return set.button.count();
-    }
-    return 0;
+        return sizeIn(Unit10Window::profile());
+    return sizeIn(TransformWindow::profile());
 }
 
 } // namespace

@@ -14,11 +14,11 @@ using zol::testing::SequenceRandom;
 
 namespace {
 
-using B = OptionButton;
+using B = Option;
 
-constexpr B kAllOptions[] = {B::Option3D1, B::Option3D2,  B::Option3D3, B::Option3D4, B::Option3D5,
-                             B::Option3D10, B::Option3D6, B::Option3D7, B::Option3D8, B::Option3D9,
-                             B::D1,         B::D2,        B::D3,        B::D4};
+constexpr B kAllOptions[] = {B::Statement, B::Question,  B::Answer, B::GeneralQuestion, B::PartialIQuestion,
+                             B::PartialIIQuestion, B::SubjectFirst, B::SubjectSecond, B::SubjectThird, B::SubjectFormal,
+                             B::IndirectFirst,         B::IndirectSecond,        B::IndirectThird,        B::IndirectFormal};
 
 // The options as one line: '.' disabled, 'o' offered, '*' selected; groups apart by spaces:
 // Actividad (3D1 3D2 3D3), Pregunta (3D4 3D5 3D10), Sujeto (3D6..3D9), Complemento (D1..D4).
@@ -93,28 +93,28 @@ void TestBuilderSession::optionRules_data() {
     QTest::addColumn<QString>("indirectMarker");
 
     QTest::addRow("as the window opens") << QList<int>() << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
-    QTest::addRow("question") << clicks({B::Option3D2}) << u"o*o *oo .*oo oo*o"_s << u"2 / 2 2"_s
+    QTest::addRow("question") << clicks({B::Question}) << u"o*o *oo .*oo oo*o"_s << u"2 / 2 2"_s
                               << u""_s;
-    QTest::addRow("answer") << clicks({B::Option3D3}) << u"oo* *oo *.o. oo*o"_s << u"1 / 1 1"_s
+    QTest::addRow("answer") << clicks({B::Answer}) << u"oo* *oo *.o. oo*o"_s << u"1 / 1 1"_s
                             << u""_s;
     QTest::addRow("question, 3/33, then answer")
-        << clicks({B::Option3D2, B::Option3D8, B::Option3D3}) << u"oo* *oo *.o. oo*o"_s
+        << clicks({B::Question, B::SubjectThird, B::Answer}) << u"oo* *oo *.o. oo*o"_s
         << u"1 / 1 1"_s << u""_s;
     QTest::addRow("answer, then statement keeps the subject")
-        << clicks({B::Option3D3, B::Option3D10, B::Option3D1}) << u"*oo ... *ooo oo*o"_s
+        << clicks({B::Answer, B::PartialIIQuestion, B::Statement}) << u"*oo ... *ooo oo*o"_s
         << u"1 / 1 1"_s << u""_s;
     QTest::addRow("question type Parcial II")
-        << clicks({B::Option3D2, B::Option3D10}) << u"o*o oo* .*oo oo*o"_s << u"2 / 2 2"_s << u""_s;
-    QTest::addRow("Ud. subject, D1") << clicks({B::Option3D9, B::D1}) << u"*oo ... ooo* *ooo"_s
+        << clicks({B::Question, B::PartialIIQuestion}) << u"o*o oo* .*oo oo*o"_s << u"2 / 2 2"_s << u""_s;
+    QTest::addRow("Ud. subject, D1") << clicks({B::SubjectFormal, B::IndirectFirst}) << u"*oo ... ooo* *ooo"_s
                                      << u"Ud./Uds."_s << u"1 / 1 1"_s;
-    QTest::addRow("D2, D4") << clicks({B::D2, B::D4}) << u"*oo ... oo*o ooo*"_s << u""_s
+    QTest::addRow("D2, D4") << clicks({B::IndirectSecond, B::IndirectFormal}) << u"*oo ... oo*o ooo*"_s << u""_s
                             << u"Ud./Uds."_s;
     QTest::addRow("D2, then D3 hides the marker")
-        << clicks({B::D2, B::D3}) << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
+        << clicks({B::IndirectSecond, B::IndirectThird}) << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
     QTest::addRow("1/11, then 3/33 hides the marker")
-        << clicks({B::Option3D6, B::Option3D8}) << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
+        << clicks({B::SubjectFirst, B::SubjectThird}) << u"*oo ... oo*o oo*o"_s << u""_s << u""_s;
     QTest::addRow("a disabled subject cannot be chosen")
-        << clicks({B::Option3D3, B::Option3D7, B::Option3D4}) << u"oo* *oo *.o. oo*o"_s
+        << clicks({B::Answer, B::SubjectSecond, B::GeneralQuestion}) << u"oo* *oo *.o. oo*o"_s
         << u"1 / 1 1"_s << u""_s;
 }
 
@@ -142,32 +142,32 @@ void TestBuilderSession::refusals_data() {
     QTest::addColumn<double>("interrogativeR"); // second number of the random source
     QTest::addColumn<bool>("refused");
 
-    QTest::addRow("statement 1/11 D1") << clicks({B::Option3D6, B::D1}) << 0.0 << true;
-    QTest::addRow("statement 1/11 D2") << clicks({B::Option3D6, B::D2}) << 0.0 << false;
-    QTest::addRow("statement 2/22 D4") << clicks({B::Option3D7, B::D4}) << 0.0 << true;
-    QTest::addRow("statement Ud. D2") << clicks({B::Option3D9, B::D2}) << 0.0 << true;
-    QTest::addRow("statement 3/33 D1") << clicks({B::D1}) << 0.0 << false;
-    QTest::addRow("question General 2/22 D2") << clicks({B::Option3D2, B::D2}) << 0.0 << true;
-    QTest::addRow("question General 2/22 D1") << clicks({B::Option3D2, B::D1}) << 0.0 << false;
+    QTest::addRow("statement 1/11 D1") << clicks({B::SubjectFirst, B::IndirectFirst}) << 0.0 << true;
+    QTest::addRow("statement 1/11 D2") << clicks({B::SubjectFirst, B::IndirectSecond}) << 0.0 << false;
+    QTest::addRow("statement 2/22 D4") << clicks({B::SubjectSecond, B::IndirectFormal}) << 0.0 << true;
+    QTest::addRow("statement Ud. D2") << clicks({B::SubjectFormal, B::IndirectSecond}) << 0.0 << true;
+    QTest::addRow("statement 3/33 D1") << clicks({B::IndirectFirst}) << 0.0 << false;
+    QTest::addRow("question General 2/22 D2") << clicks({B::Question, B::IndirectSecond}) << 0.0 << true;
+    QTest::addRow("question General 2/22 D1") << clicks({B::Question, B::IndirectFirst}) << 0.0 << false;
     QTest::addRow("question Parcial I 2/22 D2")
-        << clicks({B::Option3D2, B::Option3D5, B::D2}) << 0.0 << false;
+        << clicks({B::Question, B::PartialIQuestion, B::IndirectSecond}) << 0.0 << false;
     QTest::addRow("question Parcial II 2/22 D1 Qué")
-        << clicks({B::Option3D2, B::Option3D10, B::D1}) << 0.2 << false;
+        << clicks({B::Question, B::PartialIIQuestion, B::IndirectFirst}) << 0.2 << false;
     QTest::addRow("question Parcial II 2/22 D1 A quién")
-        << clicks({B::Option3D2, B::Option3D10, B::D1}) << 0.7 << false;
+        << clicks({B::Question, B::PartialIIQuestion, B::IndirectFirst}) << 0.7 << false;
     QTest::addRow("question Parcial II 2/22 D4 Qué")
-        << clicks({B::Option3D2, B::Option3D10, B::D4}) << 0.2 << true;
+        << clicks({B::Question, B::PartialIIQuestion, B::IndirectFormal}) << 0.2 << true;
     QTest::addRow("question Parcial II 3/33 D1 Quién")
-        << clicks({B::Option3D2, B::Option3D10, B::Option3D8, B::D1}) << 0.5 << false;
+        << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird, B::IndirectFirst}) << 0.5 << false;
     QTest::addRow("question Parcial II 3/33 D1 A quién")
-        << clicks({B::Option3D2, B::Option3D10, B::Option3D8, B::D1}) << 0.9 << true;
-    QTest::addRow("answer General 1/11 D1") << clicks({B::Option3D3, B::D1}) << 0.0 << true;
+        << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird, B::IndirectFirst}) << 0.9 << true;
+    QTest::addRow("answer General 1/11 D1") << clicks({B::Answer, B::IndirectFirst}) << 0.0 << true;
     QTest::addRow("answer Parcial I 1/11 D1")
-        << clicks({B::Option3D3, B::Option3D5, B::D1}) << 0.0 << true;
+        << clicks({B::Answer, B::PartialIQuestion, B::IndirectFirst}) << 0.0 << true;
     QTest::addRow("answer Parcial II 1/11 D1 Quién")
-        << clicks({B::Option3D3, B::Option3D10, B::D1}) << 0.5 << true;
+        << clicks({B::Answer, B::PartialIIQuestion, B::IndirectFirst}) << 0.5 << true;
     QTest::addRow("answer General 3/33 D1")
-        << clicks({B::Option3D3, B::Option3D8, B::D1}) << 0.0 << false;
+        << clicks({B::Answer, B::SubjectThird, B::IndirectFirst}) << 0.0 << false;
 }
 
 void TestBuilderSession::refusals() {
@@ -198,8 +198,8 @@ void TestBuilderSession::refusals() {
 
 void TestBuilderSession::runPresentsEachPictureOnce() {
     BuilderSession session; // the clock's random numbers
-    session.click(B::Option3D2);
-    session.click(B::Option3D5); // Parcial I: never refused
+    session.click(B::Question);
+    session.click(B::PartialIQuestion); // Parcial I: never refused
     const QString optionsBefore = optionLine(session.view());
     for (int round = 0; round < 2; ++round) {
         QVERIFY(session.start().notices.empty());
@@ -238,7 +238,7 @@ void TestBuilderSession::optionClickAbandonsTheRun() {
     session.setAnswerText(session.prepared().expectedMain);
     session.check();
     QCOMPARE(session.runCount(), 2);
-    session.click(B::D3); // even the option already selected
+    session.click(B::IndirectThird); // even the option already selected
     QVERIFY(isIdle(session));
     for (int i = 0; i < BuilderSession::kSentenceCount; ++i)
         QVERIFY(!session.isUsed(i));
@@ -268,8 +268,8 @@ void TestBuilderSession::checks_data() {
     QTest::addColumn<QString>("boxAfter");
 
     const QList<int> statement;
-    const QList<int> question = clicks({B::Option3D2, B::Option3D8}); // General, 3/33, D3
-    const QList<int> answer = clicks({B::Option3D3, B::Option3D8});
+    const QList<int> question = clicks({B::Question, B::SubjectThird}); // General, 3/33, D3
+    const QList<int> answer = clicks({B::Answer, B::SubjectThird});
     QTest::addRow("statement, empty") << statement << u""_s << u"silent"_s << u""_s;
     QTest::addRow("statement, spaces only") << statement << u"   "_s << u"silent"_s << u""_s;
     QTest::addRow("statement, main form")
@@ -347,8 +347,8 @@ void TestBuilderSession::capitalStepThenAcceptance() {
 void TestBuilderSession::solutionLines() {
     SequenceRandom random({0.01});
     BuilderSession session(&random);
-    session.click(B::Option3D3);
-    session.click(B::Option3D8);
+    session.click(B::Answer);
+    session.click(B::SubjectThird);
     session.start();
     QVERIFY(!session.view().solution1Shown);
     QCOMPARE(session.view().solution1, u"Sí, se las da."_s); // filled, still hidden
@@ -365,8 +365,8 @@ void TestBuilderSession::solutionLines() {
     QVERIFY(session.view().messageShown);
 
     // In the question activity the first line is a question; there is no second line.
-    session.click(B::Option3D2);
-    session.click(B::Option3D8);
+    session.click(B::Question);
+    session.click(B::SubjectThird);
     session.start();
     session.showSolution();
     QCOMPARE(session.view().solution1, u"¿Le da el jefe unas flores a la secretaria?"_s);
@@ -382,11 +382,11 @@ void TestBuilderSession::interrogativePrompt_data() {
     QTest::addColumn<int>("colour"); // 0xRRGGBB
     QTest::addColumn<QString>("expected");
 
-    const QList<int> second = clicks({B::Option3D2, B::Option3D10, B::D1});
+    const QList<int> second = clicks({B::Question, B::PartialIIQuestion, B::IndirectFirst});
     QTest::addRow("2/22 Qué") << second << 0.2 << u"¿Qué?"_s << 0xFFFF00 << u"¿Qué me das?"_s;
     QTest::addRow("2/22 A quién") << second << 0.7 << u"¿A quién?"_s << 0x804000
                                   << u"¿A quién le das las flores?"_s;
-    QTest::addRow("3/33 Quién") << clicks({B::Option3D2, B::Option3D10, B::Option3D8}) << 0.5
+    QTest::addRow("3/33 Quién") << clicks({B::Question, B::PartialIIQuestion, B::SubjectThird}) << 0.5
                                 << u"¿Quién?"_s << 0x00FF00
                                 << u"¿Quién le da las flores a la secretaria?"_s;
 }
@@ -413,8 +413,8 @@ void TestBuilderSession::interrogativePrompt() {
 
 void TestBuilderSession::modelOfTheAnswerActivity() {
     BuilderSession session;
-    session.click(B::Option3D3);
-    session.click(B::Option3D8);
+    session.click(B::Answer);
+    session.click(B::SubjectThird);
     const Outcome out = session.showModel();
     QVERIFY(out.notices.empty());
     const BuilderView& view = session.view();
@@ -435,8 +435,8 @@ void TestBuilderSession::modelOfTheAnswerActivity() {
     QCOMPARE(session.state(), BuilderSession::State::Model);
 
     // The model of a refused combination is refused as well.
-    session.click(B::Option3D6);
-    session.click(B::D1);
+    session.click(B::SubjectFirst);
+    session.click(B::IndirectFirst);
     QCOMPARE(noticeKinds(session.showModel()), QStringList{u"message"_s});
     QVERIFY(isIdle(session));
 }

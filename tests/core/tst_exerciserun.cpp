@@ -15,8 +15,8 @@ using Next = CheckOutcome::Next;
 
 namespace {
 
-const SetButton& unit5Set(const char* code) {
-    for (const SetButton& set : unit5::sets()) {
+const ItemSet& unit5Set(const char* code) {
+    for (const ItemSet& set : unit5::sets()) {
         if (set.code.toUtf8() == code)
             return set;
     }
@@ -24,7 +24,7 @@ const SetButton& unit5Set(const char* code) {
 }
 
 // Starts a run whose first draw lands on the given item of the set.
-ExerciseRun runAt(RandomSource& random, const SetButton& set) {
+ExerciseRun runAt(RandomSource& random, const ItemSet& set) {
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &random);
     run.start(set);
     return run;
@@ -55,13 +55,13 @@ private slots:
 
 void TestExerciseRun::fullRunPresentsEachItemOnce_data() {
     QTest::addColumn<QByteArray>("code");
-    for (const SetButton& set : unit5::sets())
+    for (const ItemSet& set : unit5::sets())
         QTest::addRow("%s", set.code.toUtf8().constData()) << set.code.toUtf8();
 }
 
 void TestExerciseRun::fullRunPresentsEachItemOnce() {
     QFETCH(QByteArray, code);
-    const SetButton& set = unit5Set(code.constData());
+    const ItemSet& set = unit5Set(code.constData());
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence);
     for (int round = 0; round < 2; ++round) { // "Comenzar" again repeats the set in full
         run.start(set);
@@ -86,7 +86,7 @@ void TestExerciseRun::fullRunPresentsEachItemOnce() {
 }
 
 void TestExerciseRun::everyItemCanComeFirst() {
-    for (const SetButton& set : unit5::sets()) {
+    for (const ItemSet& set : unit5::sets()) {
         for (int k = 0; k < set.count(); ++k) {
             testing::SequenceRandom random({(k + 0.5) / set.count()});
             const ExerciseRun run = runAt(random, set);
@@ -147,7 +147,7 @@ void TestExerciseRun::check() {
     QFETCH(bool, capitalWarning);
     QFETCH(QString, answerBox);
 
-    const SetButton& all = unit5Set("3+4+7.");
+    const ItemSet& all = unit5Set("3+4+7.");
     testing::SequenceRandom random({(item + 0.5) / all.count()});
     ExerciseRun run = runAt(random, all);
     QCOMPARE(run.currentIndex(), item);
@@ -173,14 +173,14 @@ void TestExerciseRun::historyPieces_data() {
 void TestExerciseRun::historyPieces() {
     QFETCH(int, item);
     QFETCH(QString, piece);
-    const SetButton& all = unit5Set("3+4+7.");
+    const ItemSet& all = unit5Set("3+4+7.");
     testing::SequenceRandom random({(item + 0.5) / all.count()});
     ExerciseRun run = runAt(random, all);
     QCOMPARE(run.check(answerOf(run), &all).historyPiece, piece);
 }
 
 void TestExerciseRun::setSwitchInMidRunComparesWithEmptyLabels() {
-    const SetButton& set3 = unit5Set("5/3.");
+    const ItemSet& set3 = unit5Set("5/3.");
     testing::SequenceRandom random({0.01}); // item 0: "Yo también" + "la veo" + "."
     ExerciseRun run = runAt(random, set3);
     run.reset();
@@ -200,7 +200,7 @@ void TestExerciseRun::setSwitchInMidRunComparesWithEmptyLabels() {
 }
 
 void TestExerciseRun::doneMarksOutsideARunEndTheRunInsteadOfHanging() {
-    const SetButton& set3 = unit5Set("5/3.");
+    const ItemSet& set3 = unit5Set("5/3.");
     testing::SequenceRandom random({0.01, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.99});
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &random);
     run.start(set3);
@@ -220,7 +220,7 @@ void TestExerciseRun::doneMarksOutsideARunEndTheRunInsteadOfHanging() {
 }
 
 void TestExerciseRun::brokenRandomSourceStillEnds() {
-    const SetButton& set3 = unit5Set("5/3.");
+    const ItemSet& set3 = unit5Set("5/3.");
     testing::SequenceRandom stuck({0.0}); // always the first item
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &stuck);
     run.start(set3);
@@ -235,7 +235,7 @@ void TestExerciseRun::brokenRandomSourceStillEnds() {
 }
 
 void TestExerciseRun::secondFormIsAccepted() {
-    const SetButton set{"Command5", u"x.", 0, 0, u""};
+    const ItemSet set{u"x.", 0, 0, u""};
     const std::vector<CheckItem> items{
         {{}, u"Llámalo."_s, {}, u"No lo llames."_s},
     };
@@ -286,7 +286,7 @@ void TestExerciseRun::openingMarkAloneAsBeginning() {
     QFETCH(bool, capitalWarning);
     QFETCH(int, verdict);
     QFETCH(QString, history);
-    const SetButton set{"Command5", u"x.", 0, 0, u""};
+    const ItemSet set{u"x.", 0, 0, u""};
     ExerciseRun run({{beginning, u"Lo quieres"_s, ending, {}}}, HistoryRule::CompletedSentence);
     run.start(set);
     QCOMPARE(run.beginningLabel(), beginning + u' ');

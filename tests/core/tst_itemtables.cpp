@@ -55,30 +55,27 @@ private slots:
 
 void TestItemTables::unit5Sets_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
 
-    QTest::addRow("3") << 0 << u"Command5"_s << u"5/3."_s << 0 << 11;
-    QTest::addRow("4/a") << 1 << u"Command6"_s << u"5/4/a."_s << 12 << 18;
-    QTest::addRow("4/b") << 2 << u"Command7"_s << u"5/4/b."_s << 19 << 27;
-    QTest::addRow("4/c") << 3 << u"Command8"_s << u"5/4/c."_s << 28 << 41;
-    QTest::addRow("7/a") << 4 << u"Command9"_s << u"5/7/a."_s << 42 << 52;
-    QTest::addRow("7/b") << 5 << u"Command10"_s << u"5/7/b."_s << 53 << 59;
-    QTest::addRow("3+4+7") << 6 << u"Command11"_s << u"3+4+7."_s << 0 << 59;
+    QTest::addRow("3") << 0 << u"5/3."_s << 0 << 11;
+    QTest::addRow("4/a") << 1 << u"5/4/a."_s << 12 << 18;
+    QTest::addRow("4/b") << 2 << u"5/4/b."_s << 19 << 27;
+    QTest::addRow("4/c") << 3 << u"5/4/c."_s << 28 << 41;
+    QTest::addRow("7/a") << 4 << u"5/7/a."_s << 42 << 52;
+    QTest::addRow("7/b") << 5 << u"5/7/b."_s << 53 << 59;
+    QTest::addRow("3+4+7") << 6 << u"3+4+7."_s << 0 << 59;
 }
 
 void TestItemTables::unit5Sets() {
     QFETCH(int, index);
-    QFETCH(QString, buttonName);
     QFETCH(QString, code);
     QFETCH(int, first);
     QFETCH(int, last);
 
     QCOMPARE(countOf(zol::unit5::sets()), 7);
-    const zol::SetButton& set = zol::unit5::sets()[static_cast<std::size_t>(index)];
-    QCOMPARE(QString::fromUtf8(set.buttonName), buttonName);
+    const zol::ItemSet& set = zol::unit5::sets()[static_cast<std::size_t>(index)];
     QCOMPARE(set.code.toString(), code);
     QCOMPARE(set.first, first);
     QCOMPARE(set.last, last);
@@ -99,7 +96,7 @@ void TestItemTables::unit5SetsTileTheTable() {
         next = sets[i].last + 1;
     }
     QCOMPARE(next, countOf(items));
-    const zol::SetButton& combined = sets.back();
+    const zol::ItemSet& combined = sets.back();
     QCOMPARE(combined.count(), countOf(items));
     QVERIFY(combined.contains(0) && combined.contains(59));
     QVERIFY(!combined.contains(60));
@@ -178,23 +175,21 @@ void TestItemTables::unit5CheckItems() {
 
 void TestItemTables::unit10Sets_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("description");
 
     QTest::addRow("10/5")
-        << 0 << u"Command5"_s << u"10/5."_s << 0 << 15
+        << 0 << u"10/5."_s << 0 << 15
         << u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s;
     QTest::addRow("10/6")
-        << 1 << u"Command6"_s << u"10/6."_s << 16 << 28
+        << 1 << u"10/6."_s << 16 << 28
         << u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s;
 }
 
 void TestItemTables::unit10Sets() {
     QFETCH(int, index);
-    QFETCH(QString, buttonName);
     QFETCH(QString, code);
     QFETCH(int, first);
     QFETCH(int, last);
@@ -202,8 +197,7 @@ void TestItemTables::unit10Sets() {
 
     QCOMPARE(countOf(zol::unit10::items()), 29);
     QCOMPARE(countOf(zol::unit10::sets()), 2);
-    const zol::SetButton& set = zol::unit10::sets()[static_cast<std::size_t>(index)];
-    QCOMPARE(QString::fromUtf8(set.buttonName), buttonName);
+    const zol::ItemSet& set = zol::unit10::sets()[static_cast<std::size_t>(index)];
     QCOMPARE(set.code.toString(), code);
     QCOMPARE(set.first, first);
     QCOMPARE(set.last, last);
@@ -223,18 +217,24 @@ void TestItemTables::unit10CapitalOnlyWhereTheAnswerStartsTheSentence() {
 }
 
 void TestItemTables::unit10Pictures() {
-    using zol::unit10::kNoPicture;
+    using zol::kClearPicture;
+    using zol::kKeepPicture;
     // Set 10/6 replaces the written preposition by a symbol where one exists; 10/5 has none.
     const QHash<int, int> symbols{{16, 54}, {18, 53}, {19, 55}, {20, 56},
                                   {23, 53}, {25, 57}, {28, 58}};
     const auto items = zol::unit10::items();
     for (int i = 0; i < countOf(items); ++i) {
         const auto& item = items[static_cast<std::size_t>(i)];
-        QCOMPARE(item.symbol, symbols.value(i, kNoPicture));
+        // 10/5 keeps the symbol box as it is; 10/6 shows a symbol or empties the box.
+        QCOMPARE(item.symbol, i < 16                ? kKeepPicture
+                              : symbols.contains(i) ? zol::PictureStep(symbols.value(i))
+                                                    : kClearPicture);
         if (i == 9)
-            QCOMPARE(item.figure, kNoPicture); // "Pedro ... para sí": the hint names the person
+            QCOMPARE(item.figure, kClearPicture); // "Pedro ... para sí": the hint names the person
         else
-            QVERIFY2(item.figure >= 31 && item.figure <= 46, qPrintable(QString::number(i)));
+            QVERIFY2(item.figure.kind == zol::PictureStep::Kind::Show &&
+                         item.figure.pictureId >= 31 && item.figure.pictureId <= 46,
+                     qPrintable(QString::number(i)));
     }
     QCOMPARE(items[0].figure, 33);
     QCOMPARE(items[16].figure, 41);
@@ -279,7 +279,7 @@ void TestItemTables::noStraySpaces() {
             QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
     for (const auto sets : {zol::unit5::sets(), zol::unit10::sets()}) {
-        for (const zol::SetButton& set : sets) {
+        for (const zol::ItemSet& set : sets) {
             QVERIFY2(cleanlySpaced(set.description), qPrintable(set.description.toString()));
             QVERIFY2(cleanlySpaced(set.code), qPrintable(set.code.toString()));
         }

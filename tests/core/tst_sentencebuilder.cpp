@@ -135,83 +135,83 @@ void TestSentenceBuilder::workedExamples_data() {
     QTest::addColumn<QStringList>("expected"); // main form first, as the learner types them
 
     QTest::addRow("1 statement 3/33 D3")
-        << 1 << A::Statement << Q::None << S::Third << D::D3 << W::None << false << QString()
+        << 1 << A::Statement << Q::None << S::Third << D::Third << W::None << false << QString()
         << QStringList{u"El jefe le da unas flores a la secretaria."_s,
                        u"El jefe da unas flores a la secretaria."_s};
     QTest::addRow("1 statement 1/11 D4")
-        << 1 << A::Statement << Q::None << S::First << D::D4 << W::None << false << QString()
+        << 1 << A::Statement << Q::None << S::First << D::Formal << W::None << false << QString()
         << QStringList{u"Le doy unas flores a usted."_s, u"Le doy unas flores."_s};
     QTest::addRow("1 statement 2/22 D1")
-        << 1 << A::Statement << Q::None << S::Second << D::D1 << W::None << false << QString()
+        << 1 << A::Statement << Q::None << S::Second << D::First << W::None << false << QString()
         << QStringList{u"Me das unas flores."_s};
     QTest::addRow("1 statement 2/22 D2 refused")
-        << 1 << A::Statement << Q::None << S::Second << D::D2 << W::None << true << QString()
+        << 1 << A::Statement << Q::None << S::Second << D::Second << W::None << true << QString()
         << QStringList{};
     QTest::addRow("1 statement 2/22 D4 refused")
-        << 1 << A::Statement << Q::None << S::Second << D::D4 << W::None << true << QString()
+        << 1 << A::Statement << Q::None << S::Second << D::Formal << W::None << true << QString()
         << QStringList{};
     QTest::addRow("1 statement 1/11 D1 refused")
-        << 1 << A::Statement << Q::None << S::First << D::D1 << W::None << true << QString()
+        << 1 << A::Statement << Q::None << S::First << D::First << W::None << true << QString()
         << QStringList{};
     QTest::addRow("1 question General 3/33 D3")
-        << 1 << A::Question << Q::General << S::Third << D::D3 << W::None << false << QString()
+        << 1 << A::Question << Q::General << S::Third << D::Third << W::None << false << QString()
         << QStringList{u"¿Le da el jefe unas flores a la secretaria?"_s,
                        u"¿Da el jefe unas flores a la secretaria?"_s,
                        u"¿Le da el jefe las flores a la secretaria?"_s};
     QTest::addRow("1 answer General 3/33 D3")
-        << 1 << A::Answer << Q::General << S::Third << D::D3 << W::None << false
+        << 1 << A::Answer << Q::General << S::Third << D::Third << W::None << false
         << u"¿Le da el jefe las flores a la secretaria?"_s
         << QStringList{u"Sí, se las da."_s, u"Sí, le da unas flores."_s,
                        u"Sí, le da unas flores a la secretaria."_s};
     QTest::addRow("1 answer General 3/33 D1")
-        << 1 << A::Answer << Q::General << S::Third << D::D1 << W::None << false
+        << 1 << A::Answer << Q::General << S::Third << D::First << W::None << false
         << u"¿Te da el jefe las flores?"_s
         << QStringList{u"Sí, me las da."_s, u"Sí, me da unas flores."_s};
     QTest::addRow("8 statement 3/33 D3")
-        << 8 << A::Statement << Q::None << S::Third << D::D3 << W::None << false << QString()
+        << 8 << A::Statement << Q::None << S::Third << D::Third << W::None << false << QString()
         << QStringList{u"Los camareros les sirven vino a los clientes."_s,
                        u"Los camareros sirven vino a los clientes."_s};
     QTest::addRow("8 statement Ud. D3")
-        << 8 << A::Statement << Q::None << S::Formal << D::D3 << W::None << false << QString()
+        << 8 << A::Statement << Q::None << S::Formal << D::Third << W::None << false << QString()
         << QStringList{u"Ustedes les sirven vino a los clientes."_s,
                        u"Ustedes sirven vino a los clientes."_s};
     QTest::addRow("8 question Parcial I 2/22")
-        << 8 << A::Question << Q::PartialI << S::Second << D::D3 << W::None << false << QString()
+        << 8 << A::Question << Q::PartialI << S::Second << D::Third << W::None << false << QString()
         << QStringList{u"¿Qué hacéis?"_s};
     QTest::addRow("8 question Parcial I 3/33")
-        << 8 << A::Question << Q::PartialI << S::Third << D::D1 << W::None << false << QString()
+        << 8 << A::Question << Q::PartialI << S::Third << D::First << W::None << false << QString()
         << QStringList{u"¿Qué hacen los camareros?"_s};
     QTest::addRow("8 answer Parcial II 3/33 D3 Quién")
-        << 8 << A::Answer << Q::PartialII << S::Third << D::D3 << W::Quien << false
+        << 8 << A::Answer << Q::PartialII << S::Third << D::Third << W::Quien << false
         << u"¿Quién les sirve el vino a los clientes?"_s
         << QStringList{u"Se lo sirven los camareros."_s};
     QTest::addRow("3 answer Parcial II 3/33 D2 A quién")
-        << 3 << A::Answer << Q::PartialII << S::Third << D::D2 << W::AQuien << false
+        << 3 << A::Answer << Q::PartialII << S::Third << D::Second << W::AQuien << false
         << u"¿A quién le manda Pablo las cartas?"_s << QStringList{u"Os las manda a vosotras."_s};
     QTest::addRow("4 answer Parcial II 1/11 D3 A quién")
-        << 4 << A::Answer << Q::PartialII << S::First << D::D3 << W::AQuien << false
+        << 4 << A::Answer << Q::PartialII << S::First << D::Third << W::AQuien << false
         << u"¿A quién le vendes el coche?"_s
         << QStringList{u"Se lo vendo al médico."_s, u"Lo vendo al médico."_s};
     QTest::addRow("5 answer Parcial II 1/11 D4 Quién")
-        << 5 << A::Answer << Q::PartialII << S::First << D::D4 << W::Quien << false
+        << 5 << A::Answer << Q::PartialII << S::First << D::Formal << W::Quien << false
         << u"¿Quién me trae el paquete?"_s << QStringList{u"Se lo traigo yo."_s};
     QTest::addRow("1 question Parcial II 2/22 D1 Qué")
-        << 1 << A::Question << Q::PartialII << S::Second << D::D1 << W::Que << false << QString()
+        << 1 << A::Question << Q::PartialII << S::Second << D::First << W::Que << false << QString()
         << QStringList{u"¿Qué me das?"_s};
     QTest::addRow("1 question Parcial II 2/22 D1 A quién")
-        << 1 << A::Question << Q::PartialII << S::Second << D::D1 << W::AQuien << false << QString()
+        << 1 << A::Question << Q::PartialII << S::Second << D::First << W::AQuien << false << QString()
         << QStringList{u"¿A quién le das las flores?"_s, u"¿A quién le das unas flores?"_s,
                        u"¿A quién das unas flores?"_s};
     // The answer activity refuses 1/11 with 1/11 whatever the question type and interrogative.
     QTest::addRow("1 answer General 1/11 D1 refused")
-        << 1 << A::Answer << Q::General << S::First << D::D1 << W::None << true << QString()
+        << 1 << A::Answer << Q::General << S::First << D::First << W::None << true << QString()
         << QStringList{};
     QTest::addRow("1 answer Parcial I 1/11 D1 refused")
-        << 1 << A::Answer << Q::PartialI << S::First << D::D1 << W::None << true << QString()
+        << 1 << A::Answer << Q::PartialI << S::First << D::First << W::None << true << QString()
         << QStringList{};
     for (const Interrogative w : {W::Que, W::Quien, W::AQuien}) {
         QTest::addRow("1 answer Parcial II 1/11 D1 refused, interrogative %d", static_cast<int>(w))
-            << 1 << A::Answer << Q::PartialII << S::First << D::D1 << w << true << QString()
+            << 1 << A::Answer << Q::PartialII << S::First << D::First << w << true << QString()
             << QStringList{};
     }
 }
@@ -264,14 +264,14 @@ struct RefusalRow {
 // activity, the "Quién" questions.
 // clang-format off
 constexpr RefusalRow kRefusals[] = {
-    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
-    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Second),           bit(D::D2, D::D4)},
-    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Formal),           bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::General),   kAnyInterrogative, bit(S::Second, S::Formal), bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::PartialII), bit(W::Que),       bit(S::Second, S::Formal), bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Second),           bit(D::D2, D::D4)},
-    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Third, S::Formal),  bit(D::D1, D::D2, D::D4)},
-    {A::Answer,    kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::D1)},
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::First)},
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Second),           bit(D::Second, D::Formal)},
+    {A::Statement, kAnyQuestionType,  kAnyInterrogative, bit(S::Formal),           bit(D::Second, D::Formal)},
+    {A::Question,  bit(Q::General),   kAnyInterrogative, bit(S::Second, S::Formal), bit(D::Second, D::Formal)},
+    {A::Question,  bit(Q::PartialII), bit(W::Que),       bit(S::Second, S::Formal), bit(D::Second, D::Formal)},
+    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Second),           bit(D::Second, D::Formal)},
+    {A::Question,  bit(Q::PartialII), bit(W::AQuien),    bit(S::Third, S::Formal),  bit(D::First, D::Second, D::Formal)},
+    {A::Answer,    kAnyQuestionType,  kAnyInterrogative, bit(S::First),            bit(D::First)},
 };
 // clang-format on
 
@@ -394,19 +394,19 @@ void TestSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
                 QVERIFY2(!form.contains(u"sirve "_s), qPrintable(form));
         }
     }
-    QCOMPARE(prepareSentence({kCamareros, A::Answer, Q::PartialII, S::First, D::D2, W::Quien})
+    QCOMPARE(prepareSentence({kCamareros, A::Answer, Q::PartialII, S::First, D::Second, W::Quien})
                  ->questionShown,
              u"¿Quién nos sirve el vino?"_s);
-    QCOMPARE(prepareSentence({kCamareros, A::Answer, Q::PartialII, S::First, D::D2, W::Quien})
+    QCOMPARE(prepareSentence({kCamareros, A::Answer, Q::PartialII, S::First, D::Second, W::Quien})
                  ->expectedMain,
              u"Os lo servimos nosotros."_s);
     // Outside Parcial II an interrogative left over from an earlier draw plays no part.
-    QCOMPARE(prepareSentence({kCamareros, A::Question, Q::General, S::Third, D::D3, W::Quien})
+    QCOMPARE(prepareSentence({kCamareros, A::Question, Q::General, S::Third, D::Third, W::Quien})
                  ->expectedMain,
              u"¿Les sirven los camareros vino a los clientes?"_s);
     // Singular subjects keep their verb.
     QCOMPARE(
-        prepareSentence({0, A::Question, Q::PartialII, S::Third, D::D3, W::Quien})->expectedMain,
+        prepareSentence({0, A::Question, Q::PartialII, S::Third, D::Third, W::Quien})->expectedMain,
         u"¿Quién le da las flores a la secretaria?"_s);
 }
 
@@ -425,17 +425,17 @@ void TestSentenceBuilder::derivedSubjects() {
     QFETCH(QString, first);
     const int index = sentence - 1;
 
-    const auto statement = BuildSentence(index, 19, A::Statement, D::D3, W::None);
+    const auto statement = BuildSentence(index, 19, A::Statement, D::Third, W::None);
     QVERIFY(statement && !statement->refused);
     QCOMPARE(statement->formalSubject, formal);
     QCOMPARE(statement->firstSubject, first);
     QVERIFY(statement->answerMain.startsWith(formal + u' '));
 
-    const auto answer = BuildSentence(index, 17, A::Answer, D::D4, W::Quien);
+    const auto answer = BuildSentence(index, 17, A::Answer, D::Formal, W::Quien);
     QVERIFY(answer && !answer->refused);
     QVERIFY2(answer->answerMain.endsWith(u' ' + first + u'.'), qPrintable(answer->answerMain));
 
-    const auto asked = BuildSentence(index, 13, A::Question, D::D1, W::None);
+    const auto asked = BuildSentence(index, 13, A::Question, D::First, W::None);
     QVERIFY(asked);
     QVERIFY2(asked->answerMain.endsWith(u' ' + formal + u'?'), qPrintable(asked->answerMain));
 }
@@ -500,10 +500,10 @@ void TestSentenceBuilder::inputsOutsideTheTables() {
     QCOMPARE(combination(A::Answer, Q::PartialII, S::First), (Combination{16, 17}));
     // Parcial II cannot be built before an interrogative is drawn, nor with one the subject
     // has no templates for.
-    QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Third, D::D3, W::None}));
-    QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Second, D::D3, W::Quien}));
-    QVERIFY(!BuildSentence(8, 1, A::Statement, D::D3, W::None));
-    QVERIFY(!BuildSentence(-1, 1, A::Statement, D::D3, W::None));
+    QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Third, D::Third, W::None}));
+    QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Second, D::Third, W::Quien}));
+    QVERIFY(!BuildSentence(8, 1, A::Statement, D::Third, W::None));
+    QVERIFY(!BuildSentence(-1, 1, A::Statement, D::Third, W::None));
     // A missing alternative never turns into a bare "¿" that an empty answer could match.
     QCOMPARE(learnerForm(QString(), true), QString());
     QCOMPARE(learnerForm(u"él lo da."_s, false), u"Él lo da."_s);

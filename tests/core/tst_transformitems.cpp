@@ -7,8 +7,8 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using zol::transform::kEmptyFigure;
-using zol::transform::kKeepFigure;
+using zol::kClearPicture;
+using zol::kKeepPicture;
 
 namespace {
 
@@ -57,7 +57,6 @@ private slots:
 
 void TestTransformItems::sets_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
@@ -65,22 +64,21 @@ void TestTransformItems::sets_data() {
 
     const QString transforme = u"Transforme la oración según el modelo:"_s;
     const QString conteste = u"Conteste según el modelo:"_s;
-    QTest::addRow("9/11") << 0 << u"Command5"_s << u"9/11."_s << 0 << 14
+    QTest::addRow("9/11") << 0 << u"9/11."_s << 0 << 14
                           << transforme;
-    QTest::addRow("5/8") << 1 << u"Command6"_s << u"5/8."_s << 15 << 25 << transforme;
-    QTest::addRow("10/7") << 2 << u"Command7"_s << u"10/7."_s << 26 << 34 << conteste;
-    QTest::addRow("10/8") << 3 << u"Command8"_s << u"10/8."_s << 35 << 39 << conteste;
-    QTest::addRow("10/11") << 4 << u"Command9"_s << u"10/11."_s << 40 << 47
+    QTest::addRow("5/8") << 1 << u"5/8."_s << 15 << 25 << transforme;
+    QTest::addRow("10/7") << 2 << u"10/7."_s << 26 << 34 << conteste;
+    QTest::addRow("10/8") << 3 << u"10/8."_s << 35 << 39 << conteste;
+    QTest::addRow("10/11") << 4 << u"10/11."_s << 40 << 47
                            << conteste;
-    QTest::addRow("10/10") << 5 << u"Command10"_s << u"10/10."_s << 48 << 56
+    QTest::addRow("10/10") << 5 << u"10/10."_s << 48 << 56
                            << conteste;
-    QTest::addRow("11/12") << 6 << u"Command11"_s << u"11/12."_s << 57 << 71
+    QTest::addRow("11/12") << 6 << u"11/12."_s << 57 << 71
                            << conteste;
 }
 
 void TestTransformItems::sets() {
     QFETCH(int, index);
-    QFETCH(QString, buttonName);
     QFETCH(QString, code);
     QFETCH(int, first);
     QFETCH(int, last);
@@ -88,10 +86,9 @@ void TestTransformItems::sets() {
 
     QCOMPARE(zol::transform::sets().size(), std::size_t{7});
     const zol::transform::Set& s = set(index);
-    QCOMPARE(QString::fromUtf8(s.button.buttonName), buttonName);
-    QCOMPARE(s.button.code.toString(), code);
-    QCOMPARE(s.button.first, first);
-    QCOMPARE(s.button.last, last);
+    QCOMPARE(s.itemSet.code.toString(), code);
+    QCOMPARE(s.itemSet.first, first);
+    QCOMPARE(s.itemSet.last, last);
     QCOMPARE(s.instruction.toString(), instruction);
 }
 
@@ -99,9 +96,9 @@ void TestTransformItems::setsTileTheTable() {
     QCOMPARE(itemCount(), 72);
     int next = 0;
     for (const zol::transform::Set& s : zol::transform::sets()) {
-        QCOMPARE(s.button.first, next);
-        QVERIFY(s.button.count() > 0);
-        next = s.button.last + 1;
+        QCOMPARE(s.itemSet.first, next);
+        QVERIFY(s.itemSet.count() > 0);
+        next = s.itemSet.last + 1;
     }
     QCOMPARE(next, itemCount());
 }
@@ -112,16 +109,16 @@ void TestTransformItems::statusLineTexts() {
         const zol::transform::Set& s = set(i);
         if (i != 5)
             QCOMPARE(s.labelDescription.toString(),
-                     s.button.description.toString());
+                     s.itemSet.description.toString());
     }
     QCOMPARE(
-        set(5).button.description.toString(),
+        set(5).itemSet.description.toString(),
         u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"_s);
     QCOMPARE(
         set(5).labelDescription.toString(),
         u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s);
     QCOMPARE(
-        set(0).button.description.toString(),
+        set(0).itemSet.description.toString(),
         u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s);
 
     const QStringList hintDescriptions{u"El verbo auxiliar (estar, ir, tener que, etc.)"_s,
@@ -166,13 +163,15 @@ void TestTransformItems::figures() {
     // Sets 10/7, 10/11 and 11/12 show the person asked for; the others set no figure.
     const QSet<int> withFigure = indexRange(26, 34) + indexRange(40, 47) + indexRange(57, 71);
     for (int i = 0; i < itemCount(); ++i) {
-        const int figure = item(i).figure;
+        const zol::PictureStep figure = item(i).figure;
         if (i == 42)
-            QCOMPARE(figure, kEmptyFigure);
+            QCOMPARE(figure, kClearPicture);
         else if (withFigure.contains(i))
-            QVERIFY2(figure >= 31 && figure <= 46, qPrintable(QString::number(i)));
+            QVERIFY2(figure.kind == zol::PictureStep::Kind::Show && figure.pictureId >= 31 &&
+                         figure.pictureId <= 46,
+                     qPrintable(QString::number(i)));
         else
-            QCOMPARE(figure, kKeepFigure);
+            QCOMPARE(figure, kKeepPicture);
     }
     QCOMPARE(item(26).figure, 33);
     QCOMPARE(item(40).figure, 37);
@@ -248,7 +247,7 @@ void TestTransformItems::noStraySpaces() {
             QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
     for (const auto& s : zol::transform::sets()) {
-        for (const QStringView text : {s.button.description, s.button.code, s.instruction,
+        for (const QStringView text : {s.itemSet.description, s.itemSet.code, s.instruction,
                                  s.labelDescription, s.hintDescription})
             QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }

@@ -167,7 +167,7 @@ void TestUnit10Window::setButtonResetsPicturesAndPrepositionBox() {
     QVERIFY(preposition->isVisible());
     QCOMPARE(driver.text("Label9"), (itemOnShow(*window).prepositionHint).toString());
     QCOMPARE(symbolShown(driver), PictureBox::kEmpty);
-    QCOMPARE(figureShown(driver), itemOnShow(*window).figure);
+    QCOMPARE(figureShown(driver), itemOnShow(*window).figure.pictureId);
 
     // Choosing 10/6 shows the box until its run starts.
     driver.click("Command6");
@@ -300,7 +300,7 @@ void TestUnit10Window::setSwitchInMidRunThenFullRun() {
     driver.click("Command1");
     QVERIFY(!driver.find<QLabel>("Label9")->isVisible());
     QVERIFY(window->run().currentIndex() >= 16);
-    const int figure = itemOnShow(*window).figure;
+    const int figure = itemOnShow(*window).figure.pictureId;
 
     driver.click("Command5");
     QCOMPARE(driver.text("Label1"), u"10/5."_s);

@@ -35,13 +35,13 @@ std::unique_ptr<TransformWindow> openFor(const char* setButton, const QString& e
 
 const transform::Set& setOf(int item) {
     for (const transform::Set& set : transform::sets()) {
-        if (set.button.contains(item))
+        if (set.itemSet.contains(item))
             return set;
     }
     qFatal("no set holds item %d", item);
 }
 
-int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure; }
+int figureOf(int item) { return transform::items()[static_cast<std::size_t>(item)].figure.pictureId; }
 int figureShown(const WindowDriver& driver) {
     return driver.find<PictureBox>("Image1")->pictureId();
 }
@@ -134,7 +134,7 @@ void TestTransformWindow::checks() {
     QFETCH(QString, typed);
     QFETCH(bool, capitalWarning);
     QFETCH(QString, history);
-    auto window = open<TransformWindow>({setOf(item).button.buttonName, QString(), QString()}, {item});
+    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
     WindowDriver driver(window.get());
     driver.click("Command1");
     QCOMPARE(window->run().currentIndex(), item);
@@ -194,7 +194,7 @@ void TestTransformWindow::modelBox_data() {
 void TestTransformWindow::modelBox() {
     QFETCH(int, item);
     QFETCH(QString, model);
-    auto window = open<TransformWindow>({setOf(item).button.buttonName, QString(), QString()}, {item});
+    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
     WindowDriver driver(window.get());
 
     // While the model box is open, the item is not yet shown.
@@ -240,7 +240,7 @@ void TestTransformWindow::solutionBox_data() {
 void TestTransformWindow::solutionBox() {
     QFETCH(int, item);
     QFETCH(QString, solution);
-    auto window = open<TransformWindow>({setOf(item).button.buttonName, QString(), QString()}, {item});
+    auto window = open<TransformWindow>({TransformWindow::profile().buttonNameOf(setOf(item).itemSet), QString(), QString()}, {item});
     WindowDriver driver(window.get());
     driver.click("Command1");
     feedback().clear();
@@ -283,7 +283,7 @@ void TestTransformWindow::figurelessItemKeepsTheFigure() {
     window.showItemDetails(43);
     QCOMPARE(figureShown(driver), figureOf(43));
     window.showItemDetails(0);
-    QCOMPARE(figureOf(0), transform::kKeepFigure);
+    QCOMPARE(transform::items()[0].figure, kKeepPicture);
     QCOMPARE(figureShown(driver), figureOf(43));
     QCOMPARE(driver.text("Label9"), u"Estudiamos el español."_s);
     QCOMPARE(driver.text("Label8"), u"estar"_s);
@@ -321,7 +321,7 @@ void TestTransformWindow::setButtonResetsInMidRun() {
     driver.click("Command1");
     QCOMPARE(feedback().messages().front().text,
              u"     Los periodistas buscan al director.\r\n\r\nAl director lo buscan los periodistas."_s);
-    QVERIFY(transform::sets()[1].button.contains(window->run().currentIndex()));
+    QVERIFY(transform::sets()[1].itemSet.contains(window->run().currentIndex()));
 }
 
 void TestTransformWindow::enterOnAnEmptyBoxDoesNothing() {
@@ -470,7 +470,7 @@ void TestTransformWindow::actionsWaitForTheOpenBox() {
     QCOMPARE(leaves, 0);
     QVERIFY(window->isVisible());
 
-    const SetButton& set = setOf(20).button; // 5/8
+    const ItemSet& set = setOf(20).itemSet; // 5/8
     QCOMPARE(window->selectedSet()->code, set.code);
     QCOMPARE(driver.text("Label1"), u"5/8:"_s);
     QVERIFY(!driver.button("Command1")->isEnabled());
