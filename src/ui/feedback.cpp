@@ -30,8 +30,9 @@ protected:
         box->setTextFormat(Qt::PlainText);
         // The icon is a picture like any other: a screen reader says what it shows.
         if (auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-            iconLabel->setAccessibleName(icon == MessageIcon::Warning ? QStringLiteral("Advertencia")
-                                                                      : QString::fromUtf8("Información"));
+            iconLabel->setAccessibleName(icon == MessageIcon::Warning
+                                             ? QStringLiteral("Advertencia")
+                                             : QString::fromUtf8("Información"));
         box->exec();
         delete box.data();
         // The keyboard goes back to the window the box spoke for, even where no window

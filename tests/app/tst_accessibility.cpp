@@ -32,8 +32,7 @@ namespace {
 bool isPicture(const QObject* object) {
     if (const auto* box = qobject_cast<const PictureBox*>(object))
         return !box->isEmpty() || !box->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    return
-           (object && QByteArray(object->metaObject()->className()).endsWith("PicturePart"));
+    return (object && QByteArray(object->metaObject()->className()).endsWith("PicturePart"));
 }
 
 // Roles of what only holds or frames other things and has nothing of its own to say; a
