@@ -194,6 +194,7 @@ QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
         control = frame;
     } else if (name.starts_with("Line")) {
         control = new QWidget(parent);
+        accessibility::setRole(control, QAccessible::Separator); // a drawn line, nothing to read
     } else if (name.starts_with("Text")) {
         control = new QLineEdit(parent); // a work field the learner never sees
     } else {

@@ -37,15 +37,10 @@ QStringList accessKeyOf(const QString& caption) {
 // whatever the toolkit makes of a checkable button that is not exclusive.
 class OptionInterface final : public QAccessibleWidget {
 public:
+    // The button itself announces a change of its checked state; a second announcement here
+    // would make a screen reader say every change twice.
     explicit OptionInterface(Option3D* option)
-        : QAccessibleWidget(option, QAccessible::RadioButton) {
-        QObject::connect(option, &QAbstractButton::toggled, option, [option] {
-            QAccessible::State changed;
-            changed.checked = true;
-            QAccessibleStateChangeEvent event(option, changed);
-            QAccessible::updateAccessibility(&event);
-        });
-    }
+        : QAccessibleWidget(option, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
@@ -128,13 +123,20 @@ private:
 };
 
 // A picture box: an image named by what it shows. The box sets that name whenever its
-// picture changes (and the toolkit announces the change); an empty box says so.
+// picture changes (and the toolkit announces the change); an empty box says so. An empty box
+// that holds other controls, as the sentence builder's frame round its scene, is only their
+// container: an image inside an image that never shows anything would be noise.
 class PictureInterface final : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit PictureInterface(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
 
+    QAccessible::Role role() const override {
+        return isFrameOnly() ? QAccessible::Pane : QAccessible::Graphic;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
+            if (isFrameOnly())
+                return box()->accessibleName();
             const QString name = box()->accessibleName();
             return name.isEmpty() ? emptyPictureName(box()->property(kPurposeProperty).toString())
                                   : name;
@@ -143,7 +145,7 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ImageInterface)
+        if (t == QAccessible::ImageInterface && !isFrameOnly())
             return static_cast<QAccessibleImageInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
@@ -169,6 +171,10 @@ public:
 
 private:
     PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+    bool isFrameOnly() const {
+        return box()->isEmpty() &&
+               box()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    }
 };
 
 } // namespace

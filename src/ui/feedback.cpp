@@ -2,6 +2,7 @@
 #include "ui/feedback.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -28,8 +29,17 @@ protected:
         QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, text, QMessageBox::Ok, parent);
         box->setObjectName(QStringLiteral("messageBox"));
         box->setTextFormat(Qt::PlainText);
+        // The icon is a picture like any other: a screen reader says what it shows.
+        if (auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            iconLabel->setAccessibleName(icon == MessageIcon::Warning
+                                             ? QStringLiteral("Advertencia")
+                                             : QString::fromUtf8("Información"));
         box->exec();
         delete box.data();
+        // The keyboard goes back to the window the box spoke for, even where no window
+        // manager hands it back.
+        if (parent && parent->window()->isVisible())
+            parent->window()->activateWindow();
     }
 };
 

@@ -28,9 +28,11 @@ using testing::WindowDriver;
 
 namespace {
 
+// A picture box that shows nothing and holds other controls only frames them.
 bool isPicture(const QObject* object) {
-    return qobject_cast<const PictureBox*>(object) ||
-           (object && QByteArray(object->metaObject()->className()).endsWith("PicturePart"));
+    if (const auto* box = qobject_cast<const PictureBox*>(object))
+        return !box->isEmpty() || !box->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return (object && QByteArray(object->metaObject()->className()).endsWith("PicturePart"));
 }
 
 // Roles of what only holds or frames other things and has nothing of its own to say; a
@@ -245,6 +247,11 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
     QVERIFY(interfaceOf(builder, "Option3D6")->state().checked); // the answer activity's subject
     QVERIFY(interfaceOf(builder, "Option3D7")->state().disabled);
     QCOMPARE(interfaceOf(builder, "Text2")->text(QAccessible::Name), u"Su solución"_s);
+    // The scene is an image in a frame that only holds it; the frame's lines are lines.
+    QCOMPARE(interfaceOf(builder, "Picture1")->role(), QAccessible::Pane);
+    QVERIFY(!interfaceOf(builder, "Picture1")->imageInterface());
+    QCOMPARE(interfaceOf(builder, "Image1")->role(), QAccessible::Graphic);
+    QCOMPARE(interfaceOf(builder, "Line1")->role(), QAccessible::Separator);
 }
 
 void TestAccessibility::picturesAreNamedByWhatTheyShow() {
