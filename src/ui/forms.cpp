@@ -242,6 +242,9 @@ private:
 void showCentred(QWidget* window) {
     centreOnScreen(window);
     window->show();
+    // The window that opens is the one the learner works in next: it takes the keyboard, also
+    // where no window manager hands the focus to new windows.
+    window->activateWindow();
     centreOnScreen(window);
     new FrameCentring(window);
 }
