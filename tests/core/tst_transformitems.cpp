@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/transformitems.h"
+#include "support/transformmodels.h"
 
 #include <QSet>
 #include <QTest>
@@ -207,26 +208,9 @@ void TestTransformItems::checkItems() {
 void TestTransformItems::modelText_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
-
-    QTest::addRow("9/11") << 0
-                          << u"estar          Estudiamos el español.\r\n\r\n"
-                             "Estamos estudiándolo. / Lo estamos estudiando."_s;
-    QTest::addRow("5/8") << 1
-                         << u"     Los periodistas buscan al director.\r\n\r\n"
-                            "Al director lo buscan los periodistas."_s;
-    QTest::addRow("10/7") << 2 << u"(2)     ¿A quién buscas?\r\n\r\nTe busco a ti."_s;
-    QTest::addRow("10/8") << 3
-                          << u"yo / él     ¿Te escribe tu hermana?\r\n\r\n"
-                             "A mí sí me escribe, pero a él no."_s;
-    QTest::addRow("10/11") << 4
-                           << u"(usted)     ¿A quién quieren ustedes entregar la carta?\r\n\r\n"
-                              "Se la queremos entregar a usted. / Queremos entregársela a usted."_s;
-    QTest::addRow("10/10") << 5
-                           << u"¿Preparas el té para tu marido?\r\n\r\n"
-                              "¿Para él? No. Lo preparo para mí misma."_s;
-    QTest::addRow("11/12") << 6
-                           << u"(2) Estoy enfermo. ¿Llamo al médico?\r\n\r\n"
-                              "Llámalo. / No lo llames."_s;
+    int index = 0;
+    for (const zol::testing::TransformModel& model : zol::testing::transformModels())
+        QTest::addRow("%s", model.set) << index++ << model.text;
 }
 
 void TestTransformItems::modelText() {

@@ -2,11 +2,10 @@
 #include "core/unit10items.h"
 #include "fillin/unit10window.h"
 #include "support/englishkeys.h"
-#include "support/interleaving.h"
+#include "support/messagetexts.h"
 #include "support/windowtest.h"
 #include "ui/picturebox.h"
 
-#include <QAction>
 #include <QFontMetricsF>
 #include <QTest>
 
@@ -19,13 +18,13 @@ using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
 using testing::englishKeys;
+using testing::kEndText;
+using testing::kFillInNoticeTitle;
+using testing::kFillInWrongTitle;
+using testing::kWrongText;
 
 namespace {
 
-const QString kWrongTitle = u"Pronombres    ---   Unidad 5"_s;
-const QString kNoticeTitle = u"Pronombres   ---   Unidad 5"_s;
-const QString kEndText =
-    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 const QString kDescription5 = u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con "
                               "preposiciones (para mí, delante de ti, etc.)"_s;
 const QString kDescription6 = u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con "
@@ -70,10 +69,6 @@ private slots:
     void hints();
     void setSwitchInMidRunThenFullRun();
     void runButtonHints();
-    void actionsWaitForTheOpenBox_data();
-    void actionsWaitForTheOpenBox();
-    void enterChecksWhateverHadTheFocus_data();
-    void enterChecksWhateverHadTheFocus();
 };
 
 // What the shared opening test leaves to this window: both picture boxes empty in a box frame,
@@ -184,11 +179,12 @@ void TestUnit10Window::capitalStepOnItemFour_data() {
     QTest::addColumn<bool>("accepted");
     QTest::addRow("as listed") << u"A la derecha de usted"_s << QStringList() << QString() << true;
     QTest::addRow("small initial")
-        << u"a la derecha de usted"_s << QStringList{kNoticeTitle} << QString() << true;
+        << u"a la derecha de usted"_s << QStringList{kFillInNoticeTitle} << QString() << true;
     QTest::addRow("small initial, spaces around")
-        << u"  a la  derecha de usted "_s << QStringList{kNoticeTitle} << QString() << true;
-    QTest::addRow("typed full stop") << u"A la derecha de usted."_s << QStringList{kWrongTitle}
-                                     << u"A la derecha de usted."_s << false;
+        << u"  a la  derecha de usted "_s << QStringList{kFillInNoticeTitle} << QString() << true;
+    QTest::addRow("typed full stop")
+        << u"A la derecha de usted."_s << QStringList{kFillInWrongTitle}
+        << u"A la derecha de usted."_s << false;
     QTest::addRow("blank") << u"   "_s << QStringList() << QString() << false;
 }
 
@@ -217,12 +213,12 @@ void TestUnit10Window::capitalStepOnItemFour() {
         events << u"beep"_s << u"message"_s;
     QCOMPARE(feedback().events(), events);
     QCOMPARE(seenTitles, titles);
-    if (titles == QStringList{kNoticeTitle}) {
+    if (titles == QStringList{kFillInNoticeTitle}) {
         QCOMPARE(feedback().lastText(), u"¡Atención a las mayúsculas!"_s);
         QCOMPARE(shownDuringWarning, u"A la derecha de usted"_s);
     }
-    if (titles == QStringList{kWrongTitle})
-        QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    if (titles == QStringList{kFillInWrongTitle})
+        QCOMPARE(feedback().lastText(), kWrongText);
     QCOMPARE(window->run().isDone(4), accepted);
     QCOMPARE(driver.history(), accepted ? u" A la derecha de usted hay una puerta. "_s : QString());
     if (!accepted) {
@@ -331,55 +327,6 @@ void TestUnit10Window::runButtonHints() {
     driver.hover("Command2");
     QCOMPARE(driver.text("Label3"),
              u"Para comprobar su solución y pasar a la oración siguente pulse aquí."_s);
-}
-
-void TestUnit10Window::actionsWaitForTheOpenBox_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("titles");
-    QTest::addRow("leave by access key, then Enter on an empty answer")
-        << QStringList{u"click:Command1"_s, u"alt+s"_s, u"enter"_s} << QStringList{kWrongTitle};
-    QTest::addRow("check by access key, then help")
-        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}
-        << QStringList{u"Ayuda"_s};
-}
-
-void TestUnit10Window::actionsWaitForTheOpenBox() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, titles);
-    drawNumbers({0.01}); // item 0: a beginning, so an empty answer is wrong
-    auto window = openFor("Command5");
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    int leaves = 0;
-    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
-    testing::runEventsWhileOpen(feedback());
-    testing::playAtOnce(window.get(), steps);
-    QCOMPARE(testing::messageTitles(feedback()), titles);
-    QCOMPARE(leaves, 0);
-    QVERIFY(window->isVisible());
-}
-
-void TestUnit10Window::enterChecksWhateverHadTheFocus_data() {
-    QTest::addColumn<int>("tabs");
-    QTest::addRow("Siguiente clicked") << 0;
-    QTest::addRow("Tab round the window") << 10;
-}
-
-void TestUnit10Window::enterChecksWhateverHadTheFocus() {
-    QFETCH(int, tabs);
-    auto window = openFor("Command6");
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    WindowDriver driver(window.get());
-    driver.click("Command1");
-    driver.type(u"x"_s);
-    if (tabs == 0)
-        driver.click("Command2");
-    for (int tab = 0; tab < tabs; ++tab)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
-    feedback().clear();
-    driver.enter();
-    QVERIFY(!feedback().messages().empty()); // a capital warning first where the gap starts
-    QCOMPARE(feedback().messages().back().title, kWrongTitle);
 }
 
 QTEST_MAIN(TestUnit10Window)

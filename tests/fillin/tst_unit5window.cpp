@@ -2,10 +2,10 @@
 #include "core/unit5items.h"
 #include "fillin/unit5window.h"
 #include "support/interleaving.h"
+#include "support/messagetexts.h"
 #include "support/windowtest.h"
 #include "ui/keepontop.h"
 
-#include <QAction>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -19,13 +19,12 @@ using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
+using testing::kEndText;
+using testing::kFillInNoticeTitle;
+using testing::kFillInWrongTitle;
+using testing::kWrongText;
 
 namespace {
-
-const QString kWrongTitle = u"Pronombres    ---   Unidad 5"_s;
-const QString kNoticeTitle = u"Pronombres   ---   Unidad 5"_s;
-const QString kEndText =
-    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 
 std::unique_ptr<Unit5Window> openFor(const char* setButton, const QString& exerciseLabel,
                                      const QString& instruction) {
@@ -53,10 +52,6 @@ private slots:
     void setSwitchInMidRun();
     void hints();
     void realMessageBoxIsModalAndCloses();
-    void actionsWaitForTheOpenBox_data();
-    void actionsWaitForTheOpenBox();
-    void enterChecksWhateverHadTheFocus_data();
-    void enterChecksWhateverHadTheFocus();
     void enterOnAFocusedButtonPressesIt();
     void realBoxHoldsOffADelayedLeave();
 };
@@ -69,9 +64,9 @@ void TestUnit5Window::wrongAnswerKeepsTheItem() {
     driver.type(u"La veo"_s);
     driver.enter();
     QCOMPARE(feedback().events(), QStringList({u"beep"_s, u"message"_s}));
-    QCOMPARE(feedback().messages()[0].title, kWrongTitle);
+    QCOMPARE(feedback().messages()[0].title, kFillInWrongTitle);
     QCOMPARE(feedback().messages()[0].icon, MessageIcon::Warning);
-    QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(feedback().lastText(), kWrongText);
     QCOMPARE(driver.answer(), u"La veo"_s);
     QCOMPARE(driver.find<AnswerBox>("Text2")->cursorPosition(), 6);
     QCOMPARE(window->run().currentIndex(), 0);
@@ -107,7 +102,7 @@ void TestUnit5Window::caretGoesToTheEndAfterAWrongAnswer() {
         driver.click("Command2");
     else
         driver.enter();
-    QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(feedback().lastText(), kWrongText);
     QCOMPARE(driver.answer(), kept);
     QCOMPARE(box->cursorPosition(), int(kept.size()));
     if (!byClick)
@@ -144,7 +139,7 @@ void TestUnit5Window::capitalStepWarnsThenAccepts() {
         [&](const RecordingFeedback::Message&) { shownDuringWarning = driver.answer(); });
     driver.type(u"lo esperamos"_s);
     driver.enter();
-    QCOMPARE(feedback().messages().front().title, kNoticeTitle);
+    QCOMPARE(feedback().messages().front().title, kFillInNoticeTitle);
     QCOMPARE(feedback().messages().front().text, u"¡Atención a las mayúsculas!"_s);
     QCOMPARE(feedback().events().mid(0, 2), QStringList({u"beep"_s, u"message"_s}));
     QCOMPARE(shownDuringWarning, u"Lo esperamos"_s);
@@ -191,7 +186,7 @@ void TestUnit5Window::hugePasteIsCheckedAtOnce() {
     auto* box = driver.find<AnswerBox>("Text2");
     box->insert(QString(32000, u' '));
     driver.enter();
-    QCOMPARE(feedback().lastText(), u"No es correcto. Vuelva a probarlo."_s);
+    QCOMPARE(feedback().lastText(), kWrongText);
     QCOMPARE(driver.answer(), u" "_s);
 }
 
@@ -264,81 +259,6 @@ void TestUnit5Window::realMessageBoxIsModalAndCloses() {
     QCOMPARE(seenTitle, u"Ayuda"_s);
 }
 
-void TestUnit5Window::actionsWaitForTheOpenBox_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("titles");
-    QTest::addRow("check, then leave, by access keys")
-        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"alt+s"_s}
-        << QStringList{kWrongTitle};
-    QTest::addRow("check by access key, then help")
-        << QStringList{u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}
-        << QStringList{u"Ayuda"_s};
-    QTest::addRow("leave by access key, then help")
-        << QStringList{u"alt+s"_s, u"click:Command4"_s} << QStringList{u"Ayuda"_s};
-}
-
-// A click that arrives while a box is open (an access key clicks 100 ms late) is dropped: one
-// box at a time, and the window stays.
-void TestUnit5Window::actionsWaitForTheOpenBox() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, titles);
-    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    int leaves = 0;
-    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
-    testing::runEventsWhileOpen(feedback());
-    testing::playAtOnce(window.get(), steps);
-    QCOMPARE(testing::messageTitles(feedback()), titles);
-    QCOMPARE(leaves, 0);
-    QVERIFY(window->isVisible());
-}
-
-void TestUnit5Window::enterChecksWhateverHadTheFocus_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<bool>("throughCheckButton");
-    QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s} << true;
-    QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s) << true;
-    QTest::addRow("help") << QStringList{u"click:Command4"_s} << false;
-    QTest::addRow("keep-on-top") << QStringList{u"menu:mnuOntop"_s} << false;
-}
-
-// Enter checks from the start of a run to its end, wherever the focus has been meanwhile.
-void TestUnit5Window::enterChecksWhateverHadTheFocus() {
-    QFETCH(QStringList, steps);
-    QFETCH(bool, throughCheckButton);
-    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    WindowDriver driver(window.get());
-    driver.click("Command1");
-    driver.type(u"x"_s);
-    bool passedTheCheckButton = false;
-    for (const QString& step : steps) {
-        if (step == u"tab")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        else
-            testing::playAtOnce(window.get(), {step});
-        passedTheCheckButton |= QApplication::focusWidget() == driver.find("Command2");
-    }
-    QCOMPARE(passedTheCheckButton, throughCheckButton);
-    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), driver.find("Text2"));
-    feedback().clear();
-    driver.enter();
-    QCOMPARE(feedback().events(), QStringList({u"beep"_s, u"message"_s}));
-    QCOMPARE(feedback().messages().front().title, kWrongTitle);
-
-    // After the end of the run Enter checks nothing again.
-    driver.click("Command5"); // a fresh run of the same set
-    driver.click("Command1");
-    for (int answered = 0; answered < unit5::sets()[0].count(); ++answered)
-        driver.answerWith(itemOnShow(*window).answer.toString());
-    QCOMPARE(feedback().lastText(), kEndText);
-    feedback().clear();
-    driver.type(u"la veo"_s);
-    driver.enter();
-    QVERIFY(feedback().events().isEmpty());
-}
-
 void TestUnit5Window::enterOnAFocusedButtonPressesIt() {
     auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -350,7 +270,7 @@ void TestUnit5Window::enterOnAFocusedButtonPressesIt() {
     driver.type(u"x"_s);
     driver.button("Command2")->setFocus();
     QTest::keyClick(driver.button("Command2"), Qt::Key_Return);
-    QCOMPARE(testing::messageTitles(feedback()), QStringList({u"Ayuda"_s, kWrongTitle}));
+    QCOMPARE(testing::messageTitles(feedback()), QStringList({u"Ayuda"_s, kFillInWrongTitle}));
 }
 
 // The real box: "&Salir" by its access key, then "&Ayuda" at once. The delayed leave arrives

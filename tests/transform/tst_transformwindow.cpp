@@ -2,29 +2,24 @@
 #include "core/transformitems.h"
 #include "support/englishkeys.h"
 #include "support/interleaving.h"
+#include "support/messagetexts.h"
+#include "support/transformmodels.h"
 #include "support/windowtest.h"
 #include "transform/transformwindow.h"
 #include "ui/picturebox.h"
 
-#include <QAction>
 #include <QTest>
 
 #include <memory>
-#include <set>
 
 using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
 using testing::englishKeys;
+using testing::kWrongText;
 
 namespace {
-
-const QString kWrongTitle = u"Pronombres    ---   Unidades 5 - 10"_s;
-const QString kNoticeTitle = u"Pronombres   ---   Unidades 5 - 10"_s;
-const QString kWrongText = u"No es correcto. Vuelva a probarlo."_s;
-const QString kEndText =
-    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 
 // The window as the selection window leaves it: the chosen set's button disabled,
 // "&Comenzar" enabled, the exercise label and instruction written. nullptr: no set chosen.
@@ -73,11 +68,7 @@ private slots:
     void hintsOfTheSelectedSet_data();
     void hintsOfTheSelectedSet();
     void fixedHints();
-    void actionsWaitForTheOpenBox_data();
-    void actionsWaitForTheOpenBox();
     void capitalWarningConcernsTheItemOnShow();
-    void enterChecksWhateverHadTheFocus_data();
-    void enterChecksWhateverHadTheFocus();
 };
 
 // What the shared opening test leaves to this window: its two extra buttons and the empty
@@ -156,13 +147,13 @@ void TestTransformWindow::checks() {
     QStringList expectedEvents;
     if (capitalWarning) {
         expectedEvents << u"beep"_s << u"message"_s;
-        QCOMPARE(feedback().messages().front().title, kNoticeTitle);
+        QCOMPARE(feedback().messages().front().title, testing::kTransformNoticeTitle);
         QCOMPARE(feedback().messages().front().icon, MessageIcon::Warning);
         QCOMPARE(shownDuringWarning, history.mid(1));
     }
     if (history.isEmpty()) {
         expectedEvents << u"beep"_s << u"message"_s;
-        QCOMPARE(feedback().messages().back().title, kWrongTitle);
+        QCOMPARE(feedback().messages().back().title, testing::kTransformWrongTitle);
         QCOMPARE(feedback().lastText(), kWrongText);
         QCOMPARE(window->run().currentIndex(), item);
         QVERIFY(!window->run().isDone(item));
@@ -180,25 +171,8 @@ void TestTransformWindow::checks() {
 void TestTransformWindow::modelBox_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("model");
-    QTest::addRow("9/11") << 3
-                          << u"estar          Estudiamos el español.\r\n\r\n"
-                             "Estamos estudiándolo. / Lo estamos estudiando."_s;
-    QTest::addRow("5/8") << 20
-                         << u"     Los periodistas buscan al director.\r\n\r\n"
-                            "Al director lo buscan los periodistas."_s;
-    QTest::addRow("10/7") << 30 << u"(2)     ¿A quién buscas?\r\n\r\nTe busco a ti."_s;
-    QTest::addRow("10/8") << 35
-                          << u"yo / él     ¿Te escribe tu hermana?\r\n\r\n"
-                             "A mí sí me escribe, pero a él no."_s;
-    QTest::addRow("10/11") << 44
-                           << u"(usted)     ¿A quién quieren ustedes entregar la carta?\r\n\r\n"
-                              "Se la queremos entregar a usted. / Queremos entregársela a usted."_s;
-    QTest::addRow("10/10") << 49
-                           << u"¿Preparas el té para tu marido?\r\n\r\n"
-                              "¿Para él? No. Lo preparo para mí misma."_s;
-    QTest::addRow("11/12") << 70
-                           << u"(2) Estoy enfermo. ¿Llamo al médico?\r\n\r\n"
-                              "Llámalo. / No lo llames."_s;
+    for (const testing::TransformModel& model : testing::transformModels())
+        QTest::addRow("%s", model.set) << model.item << model.text;
 }
 
 void TestTransformWindow::modelBox() {
@@ -467,49 +441,6 @@ void TestTransformWindow::fixedHints() {
     QCOMPARE(driver.text("Label3"), QString());
 }
 
-void TestTransformWindow::actionsWaitForTheOpenBox_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("titles");
-    QTest::addRow("start, then leave, by access keys")
-        << QStringList{u"alt+c"_s, u"alt+s"_s} << QStringList{u"Modelo"_s};
-    QTest::addRow("start, then another set, by access keys")
-        << QStringList{u"alt+c"_s, u"alt+2"_s} << QStringList{u"Modelo"_s};
-    QTest::addRow("model by access key, then solution")
-        << QStringList{u"click:Command1"_s, u"alt+m"_s, u"click:Command12"_s}
-        << QStringList{u"Modelo"_s, u"Solución"_s};
-}
-
-// Whatever arrives while a box is open is dropped: the run goes on with the set it started
-// with, and the window stays.
-void TestTransformWindow::actionsWaitForTheOpenBox() {
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, titles);
-    auto window = openFor("Command6", u"5/8:"_s, u"Transforme la oración según el modelo:"_s);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    WindowDriver driver(window.get());
-    int leaves = 0;
-    connect(window.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
-    testing::runEventsWhileOpen(feedback());
-    testing::playAtOnce(window.get(), steps);
-    QCOMPARE(testing::messageTitles(feedback()), titles);
-    QCOMPARE(leaves, 0);
-    QVERIFY(window->isVisible());
-
-    const ItemSet& set = setOf(20).itemSet; // 5/8
-    QCOMPARE(window->selectedSet()->code, set.code);
-    QCOMPARE(driver.text("Label1"), u"5/8:"_s);
-    QVERIFY(!driver.button("Command1")->isEnabled());
-    QVERIFY(driver.button("Command12")->isVisible());
-    const int index = window->run().currentIndex();
-    QVERIFY(set.contains(index));
-    QCOMPARE(driver.text("Label9"), transform::items()[std::size_t(index)].baseSentence.toString());
-    // The run goes on: a right answer brings another item of the set.
-    driver.answerWith(englishKeys(transform::items()[std::size_t(index)].firstForm.toString()));
-    QCOMPARE(window->run().presentedCount(), 2);
-    QVERIFY(set.contains(window->run().currentIndex()));
-    QVERIFY(window->run().currentIndex() != index);
-}
-
 // A small initial, "So&lución" by its access key, Enter: over the capital warning the item is
 // still the one answered, and the solution click arriving meanwhile is dropped.
 void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
@@ -523,7 +454,7 @@ void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
     int indexDuringWarning = -1;
     QString baseDuringWarning;
     feedback().setOnMessage([&](const RecordingFeedback::Message& message) {
-        if (message.title == kNoticeTitle) {
+        if (message.title == testing::kTransformNoticeTitle) {
             indexDuringWarning = window->run().currentIndex();
             baseDuringWarning = driver.text("Label9");
         }
@@ -532,40 +463,10 @@ void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
     QString typed = englishKeys(transform::items()[20].firstForm.toString());
     typed[0] = typed[0].toLower();
     testing::playAtOnce(window.get(), {u"type:"_s + typed, u"alt+l"_s, u"enter"_s});
-    QCOMPARE(testing::messageTitles(feedback()), QStringList{kNoticeTitle});
+    QCOMPARE(testing::messageTitles(feedback()), QStringList{testing::kTransformNoticeTitle});
     QCOMPARE(indexDuringWarning, 20);
     QCOMPARE(baseDuringWarning, transform::items()[20].baseSentence.toString());
     QCOMPARE(window->run().currentIndex(), 21);
-}
-
-void TestTransformWindow::enterChecksWhateverHadTheFocus_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addRow("Siguiente clicked") << QStringList{u"click:Command2"_s};
-    QTest::addRow("Tab round the window") << QStringList(20, u"tab"_s);
-    QTest::addRow("Siguiente, then model")
-        << QStringList{u"click:Command2"_s, u"click:Command13"_s};
-    QTest::addRow("Siguiente, then solution")
-        << QStringList{u"click:Command2"_s, u"click:Command12"_s};
-}
-
-void TestTransformWindow::enterChecksWhateverHadTheFocus() {
-    QFETCH(QStringList, steps);
-    auto window = openFor("Command6", u"5/8:"_s, u"x"_s);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    WindowDriver driver(window.get());
-    driver.click("Command1");
-    driver.type(u"x"_s);
-    for (const QString& step : steps) {
-        if (step == u"tab")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        else
-            testing::playAtOnce(window.get(), {step});
-    }
-    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
-    feedback().clear();
-    driver.enter();
-    QCOMPARE(feedback().messages().back().title, kWrongTitle);
-    QCOMPARE(feedback().lastText(), kWrongText);
 }
 
 QTEST_MAIN(TestTransformWindow)

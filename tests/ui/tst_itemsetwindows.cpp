@@ -3,9 +3,14 @@
 // window, the Unit 10 fill-in window and the transformation window. Each window's own test
 // keeps what only that window does.
 #include "core/randomsource.h"
+#include "core/transformitems.h"
+#include "core/unit10items.h"
+#include "core/unit5items.h"
 #include "fillin/unit10window.h"
 #include "fillin/unit5window.h"
 #include "support/englishkeys.h"
+#include "support/interleaving.h"
+#include "support/messagetexts.h"
 #include "support/windowtest.h"
 #include "transform/transformwindow.h"
 #include "ui/keepontop.h"
@@ -22,14 +27,15 @@ using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
+using testing::kEndText;
+using testing::kFillInNoticeTitle;
+using testing::kFillInWrongTitle;
+using testing::kTransformNoticeTitle;
+using testing::kTransformWrongTitle;
+using testing::kWrongText;
 
 namespace {
 
-// The Unit 10 window keeps the Unit 5 titles: they are the program's own.
-const QString kFillInNotice = u"Pronombres   ---   Unidad 5"_s;
-const QString kTransformNotice = u"Pronombres   ---   Unidades 5 - 10"_s;
-const QString kEndText =
-    u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 const QStringList kFillInEvents = {u"beep"_s, u"message"_s};
 const QStringList kTransformEvents = {u"message"_s, u"beep"_s, u"message"_s}; // the model first
 
@@ -89,6 +95,24 @@ QString itemOnShow(const QByteArray& window, const WindowDriver& driver) {
            sep + pictureShown(driver, "Image1") + sep + pictureShown(driver, "Image2");
 }
 
+// The right answer to an item, as a learner with an English keyboard types it.
+QString rightAnswer(const QByteArray& window, int index) {
+    const auto at = static_cast<std::size_t>(index);
+    if (window == "zol_prn1")
+        return testing::englishKeys(unit5::items()[at].answer.toString());
+    if (window == "zol_prn4")
+        return testing::englishKeys(unit10::items()[at].answer.toString());
+    return testing::englishKeys(transform::items()[at].firstForm.toString());
+}
+
+// The base sentence an item shows in Label9 (the Unit 10 window shows none).
+QString baseSentence(const QByteArray& window, int index) {
+    const auto at = static_cast<std::size_t>(index);
+    if (window == "zol_prn1")
+        return unit5::items()[at].baseSentence.toString();
+    return transform::items()[at].baseSentence.toString();
+}
+
 } // namespace
 
 class TestItemSetWindows : public testing::WindowTest {
@@ -104,6 +128,10 @@ private slots:
     void keepOnTopToggles();
     void leavingThroughSalirOrTheFrame_data();
     void leavingThroughSalirOrTheFrame();
+    void actionsWaitForTheOpenBox_data();
+    void actionsWaitForTheOpenBox();
+    void enterChecksWhateverHadTheFocus_data();
+    void enterChecksWhateverHadTheFocus();
 
 private:
     // The window of that object name as the selection window leaves it.
@@ -239,7 +267,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u"Sí, le vendo el coche. "_s,
             u"Sí, la vendemos al médico. "_s,
         }
-        << u" | _ | "_s << kFillInEvents << QStringList{kFillInNotice};
+        << u" | _ | "_s << kFillInEvents << QStringList{kFillInNoticeTitle};
     QTest::addRow("zol_prn4 10/5") << QByteArray("zol_prn4") << QByteArray("Command5") << u"10/5."_s << u"Complete con  la preposición y el pronombre:"_s << 0
         << QStringList{
             u"para ti"_s,
@@ -295,7 +323,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u"Ellos siempre desean tener a sus hijos cerca de sí. "_s,
             u"Recibo muchos regalos de ti. "_s,
         }
-        << u"_ |  |  | 33 | -"_s << kFillInEvents << QStringList{kFillInNotice};
+        << u"_ |  |  | 33 | -"_s << kFillInEvents << QStringList{kFillInNoticeTitle};
     QTest::addRow("zol_prn4 10/6") << QByteArray("zol_prn4") << QByteArray("Command6") << u"10/6."_s << u"Complete con  la preposición y el pronombre:"_s << 16
         << QStringList{
             u"detrás de vosotros"_s,
@@ -342,7 +370,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u"Voy a dirigirme a él. "_s,
             u"Vives lejos de mí. "_s,
         }
-        << u"_ |  | [] | 31 | 58"_s << kFillInEvents << QStringList{kFillInNotice};
+        << u"_ |  | [] | 31 | 58"_s << kFillInEvents << QStringList{kFillInNoticeTitle};
     QTest::addRow("zol_prn2 9/11") << QByteArray("zol_prn2") << QByteArray("Command5") << u"9/11."_s << u"Transforme la oración según el modelo:"_s << 0
         << QStringList{
             u"Estamos estudiándolo."_s,
@@ -395,7 +423,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u" Te lo quiero presentar."_s,
             u" Vamos a traérselos."_s,
         }
-        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNotice};
+        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNoticeTitle};
     QTest::addRow("zol_prn2 5/8") << QByteArray("zol_prn2") << QByteArray("Command6") << u"5/8."_s << u"Transforme la oración según el modelo:"_s << 15
         << QStringList{
             u"Al director lo buscan los periodistas."_s,
@@ -436,7 +464,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u" Las maletas las sube el botones."_s,
             u" A los niños les regalo una pelota."_s,
         }
-        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNotice};
+        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNoticeTitle};
     QTest::addRow("zol_prn2 10/7") << QByteArray("zol_prn2") << QByteArray("Command7") << u"10/7."_s << u"Conteste según el modelo:"_s << 26
         << QStringList{
             u"Te busco a ti."_s,
@@ -471,7 +499,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u" Lo baña a él."_s,
             u" Me invitan a mí."_s,
         }
-        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNotice};
+        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNoticeTitle};
     QTest::addRow("zol_prn2 10/8") << QByteArray("zol_prn2") << QByteArray("Command8") << u"10/8."_s << u"Conteste según el modelo:"_s << 35
         << QStringList{
             u"A mí sí me escribe, pero a él no."_s,
@@ -494,7 +522,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u" A mí sí me escribe, pero a ellas no."_s,
             u" A ti sí te invito, pero a él no."_s,
         }
-        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNotice};
+        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNoticeTitle};
     QTest::addRow("zol_prn2 10/11") << QByteArray("zol_prn2") << QByteArray("Command9") << u"10/11."_s << u"Conteste según el modelo:"_s << 40
         << QStringList{
             u"Se la queremos entregar a usted."_s,
@@ -526,7 +554,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u" La quiero ver contigo."_s,
             u" Estoy explicándosela a ustedes."_s,
         }
-        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNotice};
+        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNoticeTitle};
     QTest::addRow("zol_prn2 10/10") << QByteArray("zol_prn2") << QByteArray("Command10") << u"10/10."_s << u"Conteste según el modelo:"_s << 48
         << QStringList{
             u"¿Para él? No. Lo preparo para mí misma."_s,
@@ -561,7 +589,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u" ¿De ustedes? No. Nos reímos de nosotras mismas."_s,
             u" ¿Contigo? No. Está enfadada consigo misma."_s,
         }
-        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNotice};
+        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNoticeTitle};
     QTest::addRow("zol_prn2 11/12") << QByteArray("zol_prn2") << QByteArray("Command11") << u"11/12."_s << u"Conteste según el modelo:"_s << 57
         << QStringList{
             u"No lo llames."_s,
@@ -614,7 +642,7 @@ void TestItemSetWindows::setRunsToItsEndTwice_data() {
             u" Friégala."_s,
             u" No se la dejen."_s,
         }
-        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNotice};
+        << u" |  | -"_s << kTransformEvents << QStringList{u"Modelo"_s, kTransformNoticeTitle};
 }
 
 void TestItemSetWindows::setRunsToItsEndTwice() {
@@ -750,6 +778,196 @@ void TestItemSetWindows::leavingThroughSalirOrTheFrame() {
     WindowDriver(second.get()).click("Command3");
     QCOMPARE(leaves, 2);
     QVERIFY(!second->isVisible());
+}
+
+// Steps as playAtOnce reads them; "items" scripts the draws (empty: they follow the clock).
+void TestItemSetWindows::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("setButton");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("exerciseLabel");
+    QTest::addColumn<QList<int>>("items");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("runGoesOn"); // a run started and goes on with the chosen set
+    const auto prn1 = [](const char* name, const QStringList& steps, const QStringList& titles,
+                         bool runGoesOn) {
+        QTest::addRow("zol_prn1, %s", name)
+            << QByteArray("zol_prn1") << QByteArray("Command5") << u"5/3."_s << u"5/3:"_s
+            << QList<int>() << steps << titles << runGoesOn;
+    };
+    // Item 0 has a beginning, so an empty answer is wrong; item 1 follows it.
+    const auto prn4 = [](const char* name, const QStringList& steps, const QStringList& titles) {
+        QTest::addRow("zol_prn4, %s", name)
+            << QByteArray("zol_prn4") << QByteArray("Command5") << u"10/5."_s << u"10/5."_s
+            << QList<int>{0, 1} << steps << titles << false;
+    };
+    const auto prn2 = [](const char* name, const QStringList& steps, const QStringList& titles) {
+        QTest::addRow("zol_prn2, %s", name)
+            << QByteArray("zol_prn2") << QByteArray("Command6") << u"5/8."_s << u"5/8:"_s
+            << QList<int>() << steps << titles << true;
+    };
+    prn1("check, then leave, by access keys",
+         {u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"alt+s"_s}, {kFillInWrongTitle}, true);
+    prn1("check by access key, then help",
+         {u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}, {u"Ayuda"_s}, true);
+    prn1("leave by access key, then help", {u"alt+s"_s, u"click:Command4"_s}, {u"Ayuda"_s}, false);
+    prn4("leave by access key, then Enter on an empty answer",
+         {u"click:Command1"_s, u"alt+s"_s, u"enter"_s}, {kFillInWrongTitle});
+    prn4("check by access key, then help",
+         {u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}, {u"Ayuda"_s});
+    // The model box opens as the run starts.
+    prn2("start, then leave, by access keys", {u"alt+c"_s, u"alt+s"_s}, {u"Modelo"_s});
+    prn2("start, then another set, by access keys", {u"alt+c"_s, u"alt+2"_s}, {u"Modelo"_s});
+    prn2("model by access key, then solution",
+         {u"click:Command1"_s, u"alt+m"_s, u"click:Command12"_s}, {u"Modelo"_s, u"Solución"_s});
+}
+
+// A click that arrives while a box is open (an access key clicks 100 ms late) is dropped: one
+// box at a time, the window stays, and a run goes on with the set it started with.
+void TestItemSetWindows::actionsWaitForTheOpenBox() {
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, setButton);
+    QFETCH(QString, code);
+    QFETCH(QString, exerciseLabel);
+    QFETCH(QList<int>, items);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    QFETCH(bool, runGoesOn);
+    auto opened = openWindow(window, {setButton.constData(), exerciseLabel, u"x"_s},
+                             std::vector<int>(items.begin(), items.end()));
+    QVERIFY(QTest::qWaitForWindowActive(opened.get()));
+    const WindowDriver driver(opened.get());
+    int leaves = 0;
+    connect(opened.get(), &ItemSetWindow::leaveRequested, this, [&] { ++leaves; });
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(opened.get(), steps);
+    QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(leaves, 0);
+    QVERIFY(opened->isVisible());
+    if (!runGoesOn)
+        return;
+
+    feedback().setOnMessage({});
+    QCOMPARE(opened->selectedSet()->code, code);
+    QCOMPARE(driver.text("Label1"), exerciseLabel);
+    QVERIFY(!driver.button("Command1")->isEnabled());
+    for (const QString& name : runButtons(window))
+        QVERIFY2(driver.button(name.toLatin1().constData())->isVisible(), qPrintable(name));
+    const int index = opened->run().currentIndex();
+    QVERIFY(opened->selectedSet()->contains(index));
+    QCOMPARE(driver.text("Label9"), baseSentence(window, index));
+    // A right answer brings another item of the set.
+    driver.answerWith(rightAnswer(window, index));
+    QCOMPARE(opened->run().presentedCount(), 2);
+    QVERIFY(opened->selectedSet()->contains(opened->run().currentIndex()));
+    QVERIFY(opened->run().currentIndex() != index);
+}
+
+// Each row: what moves the focus between typing "x" and the click back into the answer box
+// ("tab" is Tab on whatever has the focus, anything else a step of playAtOnce), whether that
+// passes "Si&guiente", and the titles Enter brings then. "items" scripts the draws.
+void TestItemSetWindows::enterChecksWhateverHadTheFocus_data() {
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("setButton");
+    QTest::addColumn<QList<int>>("items");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("throughCheckButton");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList next = {u"click:Command2"_s};
+    const QStringList help = {u"click:Command4"_s};
+    const QStringList onTop = {u"menu:mnuOntop"_s};
+
+    // 5/3: every item has a beginning, so "x" is only wrong.
+    const auto prn1 = [](const char* name, const QStringList& steps, bool throughCheckButton) {
+        QTest::addRow("zol_prn1, %s", name)
+            << QByteArray("zol_prn1") << QByteArray("Command5") << QList<int>() << steps
+            << throughCheckButton << QStringList{kFillInWrongTitle};
+    };
+    prn1("Siguiente clicked", next, true);
+    prn1("Tab round the window", QStringList(20, u"tab"_s), true);
+    prn1("help", help, false);
+    prn1("keep-on-top", onTop, false);
+
+    // 10/6 in order from item 16, or from item 20, whose gap starts the sentence: a small "x"
+    // there brings the capital warning first.
+    QList<int> from16;
+    for (int item = 16; item <= 28; ++item)
+        from16.append(item);
+    const QList<int> from20 = from16.mid(4) + from16.mid(0, 4);
+    const auto prn4 = [](const char* name, const QList<int>& items, const QStringList& steps,
+                         bool throughCheckButton, const QStringList& titles) {
+        QTest::addRow("zol_prn4, %s", name) << QByteArray("zol_prn4") << QByteArray("Command6")
+                                            << items << steps << throughCheckButton << titles;
+    };
+    prn4("Siguiente clicked", from16, next, true, {kFillInWrongTitle});
+    prn4("Tab round the window, gap first", from20, QStringList(10, u"tab"_s), true,
+         {kFillInNoticeTitle, kFillInWrongTitle});
+    prn4("help", from16, help, false, {kFillInWrongTitle});
+    prn4("keep-on-top", from16, onTop, false, {kFillInWrongTitle});
+
+    // A small initial where a transformation starts brings the capital warning first, once:
+    // the warning writes the capital into the answer box.
+    const QStringList warned = {kTransformNoticeTitle, kTransformWrongTitle};
+    const QStringList wrong = {kTransformWrongTitle};
+    const auto prn2 = [](const char* name, const QStringList& steps, bool throughCheckButton,
+                         const QStringList& titles) {
+        QTest::addRow("zol_prn2, %s", name)
+            << QByteArray("zol_prn2") << QByteArray("Command6") << QList<int>() << steps
+            << throughCheckButton << titles;
+    };
+    prn2("Siguiente clicked", next, true, wrong);
+    prn2("Tab round the window", QStringList(20, u"tab"_s), true, warned);
+    prn2("Siguiente, then model", next + QStringList{u"click:Command13"_s}, true, wrong);
+    prn2("Siguiente, then solution", next + QStringList{u"click:Command12"_s}, true, wrong);
+    prn2("help", help, false, warned);
+    prn2("keep-on-top", onTop, false, warned);
+}
+
+// Enter checks from the start of a run to its end, wherever the focus has been meanwhile;
+// after the end it checks nothing again.
+void TestItemSetWindows::enterChecksWhateverHadTheFocus() {
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, setButton);
+    QFETCH(QList<int>, items);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, throughCheckButton);
+    QFETCH(QStringList, titles);
+    auto opened = openWindow(window, {setButton.constData(), u"x"_s, u"x"_s},
+                             std::vector<int>(items.begin(), items.end()));
+    QVERIFY(QTest::qWaitForWindowActive(opened.get()));
+    const WindowDriver driver(opened.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    bool passedTheCheckButton = false;
+    for (const QString& step : steps) {
+        if (step == u"tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            testing::playAtOnce(opened.get(), {step});
+        passedTheCheckButton |= QApplication::focusWidget() == driver.find("Command2");
+    }
+    QCOMPARE(passedTheCheckButton, throughCheckButton);
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), driver.find("Text2"));
+    feedback().clear();
+    driver.enter();
+    QStringList events;
+    for (qsizetype k = 0; k < titles.size(); ++k)
+        events << u"beep"_s << u"message"_s;
+    QCOMPARE(feedback().events(), events);
+    QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(feedback().lastText(), kWrongText);
+
+    // The run goes on to its end; the item on show is not yet answered.
+    const int count = opened->selectedSet()->count();
+    for (int answered = 0; answered < count; ++answered)
+        driver.answerWith(rightAnswer(window, opened->run().currentIndex()));
+    QCOMPARE(feedback().lastText(), kEndText);
+    feedback().clear();
+    driver.type(u"la veo"_s);
+    driver.enter();
+    QVERIFY(feedback().events().isEmpty());
 }
 
 QTEST_MAIN(TestItemSetWindows)
