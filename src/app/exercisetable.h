@@ -27,7 +27,6 @@ struct ExerciseChoice {
     QStringView exerciseLabel = {}; // Label1; null: Label1 and Label2 are left alone
     QStringView instruction = {};   // Label2
     const char* disable = nullptr;  // the set button that tells the window its exercise
-    const char* enable = nullptr;   // the button that starts the work
     QStringView hint = {};          // hint line text while the pointer is over the button
 };
 

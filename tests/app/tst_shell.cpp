@@ -145,7 +145,7 @@ void TestShell::selectionButtons() {
         QCOMPARE(target->isEnabled(), enabled);
     };
     checkButton(choice->disable, false);
-    checkButton(choice->enable, true);
+    checkButton("Command1", true); // "&Comenzar"; in the sentence builder "Solució&n"
     const auto checkLabel = [&](const char* labelName, const QString& expected) {
         auto* target = window->findChild<QLabel*>(QString::fromUtf8(labelName));
         if (!target && !complete)

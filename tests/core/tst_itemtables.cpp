@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/unit10items.h"
 #include "core/unit5items.h"
+#include "support/tablechecks.h"
 
 #include <QSet>
 #include <QTest>
@@ -9,20 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
+using zol::testing::cleanlySpaced;
+using zol::testing::indexRange;
+
 namespace {
-
-// A text the learner sees or must type: a stray space would make a correct answer fail or
-// show as a gap in the sentence.
-bool cleanlySpaced(QStringView s) {
-    return !s.startsWith(u' ') && !s.endsWith(u' ') && !s.contains(u"  "_s);
-}
-
-QSet<int> indexRange(int first, int last) {
-    QSet<int> result;
-    for (int i = first; i <= last; ++i)
-        result.insert(i);
-    return result;
-}
 
 int countOf(auto span) {
     return static_cast<int>(span.size());

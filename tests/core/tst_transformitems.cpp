@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/transformitems.h"
+#include "support/tablechecks.h"
 #include "support/transformmodels.h"
 
 #include <QSet>
@@ -11,18 +12,10 @@ using namespace Qt::StringLiterals;
 using zol::kClearPicture;
 using zol::kKeepPicture;
 
+using zol::testing::cleanlySpaced;
+using zol::testing::indexRange;
+
 namespace {
-
-bool cleanlySpaced(QStringView s) {
-    return !s.startsWith(u' ') && !s.endsWith(u' ') && !s.contains(u"  "_s);
-}
-
-QSet<int> indexRange(int first, int last) {
-    QSet<int> result;
-    for (int i = first; i <= last; ++i)
-        result.insert(i);
-    return result;
-}
 
 const zol::transform::Item& item(int index) {
     return zol::transform::items()[static_cast<std::size_t>(index)];
