@@ -41,19 +41,18 @@ int main(int argc, char* argv[]) {
     zol::installSharedPaletteStyle();
 
     // The system's font configuration (fontconfig's files, several milliseconds) is read on a
-    // helper thread while the About window is built and shown, so that the first texts
-    // measured in its pause find it read. Started before the toolkit, it would slow the
-    // toolkit's own start down instead.
+    // helper thread while the About window is built and shown; started before the toolkit, it
+    // would slow the toolkit's own start down instead.
     std::jthread fontConfiguration = zol::readFontConfigurationAside();
-    QTimer::singleShot(0, [&fontConfiguration] { // before the selection window is prepared
-        if (fontConfiguration.joinable())
-            fontConfiguration.join();
-    });
     zol::Shell shell;
     shell.start();
-    // The program's icon, drawn in seven sizes, is set while the About window waits out its
-    // pause rather than before the About window can appear.
-    QTimer::singleShot(
-        0, [] { QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon)); });
+    // The About window is on its way; its pause, not the moment after it, pays for the
+    // program's icon, drawn in seven sizes, and for building the selection window.
+    QTimer::singleShot(0, &shell, [&shell, &fontConfiguration] {
+        if (fontConfiguration.joinable())
+            fontConfiguration.join();
+        QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
+        shell.prepareSelection();
+    });
     return QApplication::exec();
 }

@@ -11,7 +11,6 @@
 #include "ui/exercisewindow.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 namespace zol {
 
@@ -41,6 +40,7 @@ Shell::~Shell() {
     for (QPointer<QWidget>& window : m_closing)
         delete window.data();
     delete m_selection.data();
+    delete m_preparedSelection.data();
     delete m_about.data();
     for (QPointer<ExerciseWindow>& window : m_exercises)
         delete window.data();
@@ -74,9 +74,11 @@ ExerciseWindow* Shell::exerciseWindow(ExerciseWindowKind kind) const {
 
 void Shell::start() {
     openAbout();
-    // While the About window waits out its pause, the selection window is built once unseen:
-    // its fonts, pictures and style are loaded then rather than after the pause.
-    QTimer::singleShot(0, this, [] { delete new SelectionWindow; });
+}
+
+void Shell::prepareSelection() {
+    if (!m_ending && !m_selection && !m_preparedSelection)
+        m_preparedSelection = new SelectionWindow;
 }
 
 AboutWindow* Shell::openAbout() {
@@ -120,7 +122,8 @@ void Shell::showSelection() {
         m_selection->activateWindow();
         return;
     }
-    m_selection = new SelectionWindow;
+    m_selection = m_preparedSelection ? m_preparedSelection.data() : new SelectionWindow;
+    m_preparedSelection = nullptr;
     connect(m_selection, &SelectionWindow::exerciseChosen, this, &Shell::chooseExercise);
     connect(m_selection, &SelectionWindow::aboutRequested, this, &Shell::showAbout);
     connect(m_selection, &SelectionWindow::endRequested, this, &Shell::endProgram);
@@ -172,8 +175,8 @@ void Shell::endProgram() {
         m_background->close();
     // No window may run its own closing steps now: an exercise window would bring the
     // selection window back.
-    QWidget* const others[] = {m_selection,    m_about,        m_exercises[0],
-                               m_exercises[1], m_exercises[2], m_exercises[3]};
+    QWidget* const others[] = {m_selection,    m_preparedSelection, m_about,       m_exercises[0],
+                               m_exercises[1], m_exercises[2],      m_exercises[3]};
     for (QWidget* window : others) {
         if (!window)
             continue;

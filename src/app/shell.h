@@ -29,6 +29,9 @@ public:
 
     // The program's start: the About window in start-up mode.
     void start();
+    // Builds the first selection window unseen, so that the About window's pause, not the
+    // moment after it, pays for its fonts, pictures and style; showing it then only shows it.
+    void prepareSelection();
     // The background window (once), then the selection window, centred and on top.
     void showSelection();
     // The menu item "&Acerca de ...": one About window, in front, in About mode.
@@ -59,6 +62,7 @@ private:
 
     QPointer<BackgroundWindow> m_background;
     QPointer<SelectionWindow> m_selection;
+    QPointer<SelectionWindow> m_preparedSelection; // built, never shown yet
     QPointer<AboutWindow> m_about;
     std::array<QPointer<ExerciseWindow>, kExerciseWindowKinds> m_exercises;
     bool m_startupDone = false;

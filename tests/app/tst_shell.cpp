@@ -64,9 +64,20 @@ private slots:
 void TestShell::startUpShowsAboutThenSelection() {
     ShellUnderTest t;
     t.shell.start();
+    t.shell.prepareSelection(); // as the program does during the pause
     // Start-up mode: the About window alone, busy, without "&Vale".
     QCOMPARE(openWindows(u"sobre"_s).size(), 1);
     QVERIFY(openWindows(u"alap"_s).isEmpty());
+    const auto builtSelectionWindows = [] {
+        QList<QWidget*> found;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"alap")
+                found.append(window);
+        }
+        return found;
+    };
+    const QList<QWidget*> prepared = builtSelectionWindows();
+    QCOMPARE(prepared.size(), 1); // built, not shown
     QVERIFY(openWindows(u"hatter"_s).isEmpty());
     AboutWindow* about = t.shell.about();
     QVERIFY(about->findChild<QWidget*>(u"Command1"_s)->isHidden());
@@ -78,7 +89,8 @@ void TestShell::startUpShowsAboutThenSelection() {
     QCOMPARE(about->findChild<QTimer*>(u"Timer2"_s)->interval(), 700);
 
     QVERIFY(QTest::qWaitFor([&] { return !t.shell.about(); }, 2000));
-    QCOMPARE(openWindows(u"alap"_s).size(), 1);
+    QCOMPARE(openWindows(u"alap"_s), prepared); // the prepared window is the one shown
+    QCOMPARE(builtSelectionWindows(), prepared);
     QCOMPARE(openWindows(u"hatter"_s).size(), 1);
     QVERIFY(openWindows(u"sobre"_s).isEmpty());
     QVERIFY(t.shell.startupDone());
