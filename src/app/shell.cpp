@@ -11,6 +11,7 @@
 #include "ui/exercisewindow.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace zol {
 
@@ -74,6 +75,7 @@ ExerciseWindow* Shell::exerciseWindow(ExerciseWindowKind kind) const {
 
 void Shell::start() {
     openAbout();
+    QTimer::singleShot(0, this, &Shell::prepareSelection);
 }
 
 void Shell::prepareSelection() {
