@@ -108,6 +108,10 @@ void Shell::aboutClosing() {
     // to the selection window rather than stay running with no window at all.
     if (!m_ending && !m_background)
         showSelection();
+    // Back from "&Acerca de ...": the selection window takes the keyboard again, also where no
+    // window manager hands it back.
+    else if (!m_ending && m_selection && m_selection->isVisible())
+        m_selection->activateWindow();
 }
 
 void Shell::showSelection() {
