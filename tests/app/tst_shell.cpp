@@ -243,6 +243,7 @@ void TestShell::aboutFromTheMenu() {
     QTest::mouseClick(vale, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }, 2000));
     QCOMPARE(openWindows(u"alap"_s).size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(alap)); // the keyboard is back in the selection window
 
     // Opened again: a new window, again in About mode.
     acerca->trigger();
