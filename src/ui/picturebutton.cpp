@@ -24,7 +24,6 @@ void PictureButton::setPictureId(int id) {
     if (id == m_pictureId)
         return;
     m_pictureId = id;
-    setAccessibleDescription(pictures::exists(id) ? pictures::accessibleName(id) : QString());
     update();
 }
 
