@@ -122,8 +122,10 @@ void ItemSetWindow::showSelectedSet() {
 }
 
 const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
-    for (std::size_t index = 0; index < m_setButtons.size(); ++index) {
-        if (m_setButtons[index]->objectName() == buttonName)
+    // By the profile's names, not the buttons: the status hints ask before the buttons are found.
+    for (std::size_t index = 0;
+         index < m_profile.sets.size() && index < m_profile.setButtons.size(); ++index) {
+        if (buttonName == fromUtf8(m_profile.setButtons[index].name))
             return &m_profile.sets[index];
     }
     return nullptr;
