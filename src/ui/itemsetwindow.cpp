@@ -216,7 +216,7 @@ void ItemSetWindow::checkAnswer() {
     }
 
     // The item stays the one on show until the warning is closed; only then comes the next.
-    const CheckOutcome::Next next = m_run.accept(selectedSet());
+    const CheckOutcome::Next next = m_run.accept();
     m_history->moveCursor(QTextCursor::End);
     m_history->insertPlainText(outcome.historyPiece);
     m_history->moveCursor(QTextCursor::End);
