@@ -193,10 +193,6 @@ void TransformWindow::onSetSelected(const ItemSet& set) {
 void TransformWindow::onRunStarting(const ItemSet& set) {
     Q_UNUSED(set)
     m_solution->show();
-}
-
-void TransformWindow::beforeFirstItem(const ItemSet& set) {
-    Q_UNUSED(set)
     m_model->show();
     showModel();
 }

@@ -164,13 +164,9 @@ void ItemSetWindow::startRun() {
     m_next->setEnabled(true);
     m_next->setDefault(true);
     m_history->clear();
+    // The first item is drawn only after any box the window shows first; no set button acts
+    // while a box is open.
     onRunStarting(*set);
-    beforeFirstItem(*set);
-    // The first item is drawn only now, after any box the window showed first, from the set
-    // that is selected when it is shown.
-    set = selectedSet();
-    if (!set)
-        return;
     m_run.start(*set);
     presentCurrent(false);
     m_start->setEnabled(false);

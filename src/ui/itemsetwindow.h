@@ -77,9 +77,8 @@ protected:
     virtual void showItemDetails(int index) = 0;
     virtual void onReset() {}
     virtual void onSetSelected(const ItemSet& set) { Q_UNUSED(set) }
-    virtual void onRunStarting(const ItemSet& set) { Q_UNUSED(set) }
     // Before the first item of a run is drawn and shown.
-    virtual void beforeFirstItem(const ItemSet& set) { Q_UNUSED(set) }
+    virtual void onRunStarting(const ItemSet& set) { Q_UNUSED(set) }
     virtual void onRunEnded() {}
 
     QWidget* surface() const { return m_surface; }
