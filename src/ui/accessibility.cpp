@@ -9,7 +9,6 @@
 #include "ui/picturebutton.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMetaObject>
 #include <QVariant>
@@ -218,10 +217,8 @@ public:
     QWindow* window() const override { return part()->button()->window()->windowHandle(); }
     QRect rect() const override {
         const PictureButton* button = part()->button();
-        // The picture stands above the caption line.
-        QRect above = button->rect().adjusted(3, 3, -3, -3);
-        above.setBottom(above.bottom() - QFontMetrics(button->font()).height());
-        return QRect(button->mapToGlobal(above.topLeft()), above.size());
+        const QRect area = button->pictureArea();
+        return QRect(button->mapToGlobal(area.topLeft()), area.size());
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
