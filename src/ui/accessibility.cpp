@@ -60,9 +60,8 @@ public:
         return {QAccessibleActionInterface::toggleAction(),
                 QAccessibleActionInterface::setFocusAction()};
     }
+    // A disabled option does nothing: click() ignores it, and so does the focus action.
     void doAction(const QString& action) override {
-        if (!option()->isEnabled())
-            return;
         if (action == QAccessibleActionInterface::toggleAction() ||
             action == QAccessibleActionInterface::pressAction())
             option()->click(); // a click selects, as the learner's click does
@@ -162,7 +161,8 @@ public:
                 QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
-        if (action == QAccessibleActionInterface::pressAction() && box()->isEnabled())
+        // The window takes the click through onClick(), which drops it on a disabled box.
+        if (action == QAccessibleActionInterface::pressAction())
             emit box()->clicked();
         else
             QAccessibleWidget::doAction(action);
@@ -274,8 +274,8 @@ public:
                 QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
-        if (action == QAccessibleActionInterface::pressAction() && button()->isEnabled())
-            button()->click();
+        if (action == QAccessibleActionInterface::pressAction())
+            button()->click(); // nothing on a disabled button
         else
             QAccessibleWidget::doAction(action);
     }
