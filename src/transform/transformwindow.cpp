@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
+#include "core/texts.h"
 #include "core/transformitems.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/itemsetwindow.h"
 
+#include "core/texts.h"
+
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
 
 #include <QLabel>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>

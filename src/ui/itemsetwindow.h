@@ -3,7 +3,6 @@
 
 #include "core/exerciserun.h"
 #include "core/itemset.h"
-#include "core/texts.h"
 #include "ui/exercisewindow.h"
 #include "ui/forms.h"
 #include "ui/statushints.h"
