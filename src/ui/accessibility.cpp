@@ -26,6 +26,12 @@ QString nameOrCaption(const QWidget* widget, const QString& caption) {
     return name.isEmpty() ? withoutAccessKey(caption) : name;
 }
 
+// The name of a picture box while it shows nothing, so that the box is still announced and
+// two empty boxes of a window are told apart by what they are for (its purpose, if given).
+QString emptyPictureName(const QString& purpose) {
+    return purpose.isEmpty() ? QStringLiteral("Sin imagen") : purpose + u" (sin imagen)";
+}
+
 // The access key of a caption as Alt plus its letter, for the screen reader to tell.
 QStringList accessKeyOf(const QString& caption) {
     const QKeySequence key = QKeySequence::mnemonic(caption);
@@ -319,10 +325,6 @@ void install() {
         return;
     installed = true;
     QAccessible::installFactory(&factory);
-}
-
-QString emptyPictureName(const QString& purpose) {
-    return purpose.isEmpty() ? QStringLiteral("Sin imagen") : purpose + u" (sin imagen)";
 }
 
 void setPicturePurpose(QWidget* box, const QString& purpose) {
