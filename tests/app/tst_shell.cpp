@@ -64,7 +64,7 @@ private slots:
 void TestShell::startUpShowsAboutThenSelection() {
     ShellUnderTest t;
     t.shell.start();
-    t.shell.prepareSelection(); // as the program does during the pause
+    t.shell.prepareSelection(); // what start() queues for the pause, done now
     // Start-up mode: the About window alone, busy, without "&Vale".
     QCOMPARE(openWindows(u"sobre"_s).size(), 1);
     QVERIFY(openWindows(u"alap"_s).isEmpty());
