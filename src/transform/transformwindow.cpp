@@ -102,29 +102,28 @@ std::span<const ItemSet> itemSets() {
 }
 
 // Each set button with the hints of the exercise label, the instruction, the hint box and the
-// figure while its set is selected.
+// figure while its set is selected; one row per transformation set, in the same order.
 std::span<const SetButtonSpec> setButtons() {
-    using Hints = std::array<HintSpec, 4>;
-    static const std::vector<Hints> hints = [] {
-        std::vector<Hints> result;
+    struct Table {
+        std::vector<std::array<HintSpec, 4>> hints;
+        std::vector<SetButtonSpec> buttons;
+    };
+    static const Table table = [] {
         const auto sets = transform::sets();
-        for (std::size_t index = 0; index < sets.size() && index < std::size(kSetButtonRows);
-             ++index) {
+        Q_ASSERT(sets.size() == std::size(kSetButtonRows));
+        Table result;
+        result.hints.reserve(sets.size()); // the buttons keep spans into these rows
+        for (std::size_t index = 0; index < sets.size(); ++index) {
             const transform::Set& set = sets[index];
-            result.push_back({{{"Label1", set.labelDescription},
-                               {"Label2", set.labelDescription},
-                               {"Label8", set.hintDescription},
-                               {"Image1", kSetButtonRows[index].figureHint}}});
+            result.hints.push_back({{{"Label1", set.labelDescription},
+                                     {"Label2", set.labelDescription},
+                                     {"Label8", set.hintDescription},
+                                     {"Image1", kSetButtonRows[index].figureHint}}});
+            result.buttons.push_back({kSetButtonRows[index].name, result.hints.back()});
         }
         return result;
     }();
-    static const std::vector<SetButtonSpec> buttons = [] {
-        std::vector<SetButtonSpec> result;
-        for (std::size_t index = 0; index < hints.size(); ++index)
-            result.push_back({kSetButtonRows[index].name, hints[index]});
-        return result;
-    }();
-    return buttons;
+    return table.buttons;
 }
 
 } // namespace
@@ -152,13 +151,11 @@ const ItemSetWindowProfile& TransformWindow::profile() {
 
 TransformWindow::TransformWindow(QWidget* parent)
     : ItemSetWindow(profile(), transform::checkItems(), parent) {
-    Q_ASSERT(transform::sets().size() == std::size(kSetButtonRows));
     m_figure = requiredControl<PictureBox>(surface(), "Image1");
     m_figure->setStretched(true);
     accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona gramatical"));
     m_baseSentence = requiredControl<QLabel>(surface(), "Label9");
     m_hint = requiredControl<QLabel>(surface(), "Label8");
-    m_instruction = requiredControl<QLabel>(surface(), "Label2");
     m_model = requiredControl<QPushButton>(surface(), "Command13");
     m_solution = requiredControl<QPushButton>(surface(), "Command12");
     onClick(m_model, this, [this] { showModel(); });
@@ -188,7 +185,7 @@ void TransformWindow::onReset() {
 void TransformWindow::onSetSelected(const ItemSet& set) {
     Q_UNUSED(set) // its button is the disabled one now
     if (const transform::Set* chosen = selectedTransformSet())
-        m_instruction->setText(chosen->instruction.toString());
+        instructionLabel()->setText(chosen->instruction.toString());
 }
 
 void TransformWindow::onRunStarting(const ItemSet& set) {

@@ -38,7 +38,6 @@ private:
     PictureBox* m_figure = nullptr;   // Image1
     QLabel* m_baseSentence = nullptr; // Label9
     QLabel* m_hint = nullptr;         // Label8
-    QLabel* m_instruction = nullptr;  // Label2
     QPushButton* m_model = nullptr;
     QPushButton* m_solution = nullptr;
 };

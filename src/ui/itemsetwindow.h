@@ -82,6 +82,7 @@ protected:
 
     QWidget* surface() const { return m_surface; }
     AnswerBox* answerBox() const { return m_answer; }
+    QLabel* instructionLabel() const { return m_instruction; } // Label2
 
     // Enter checks while "Si&guiente" is the default button: from the start of a run to its end.
     void onEnter() override;
