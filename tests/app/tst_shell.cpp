@@ -7,6 +7,7 @@
 #include "app/shelltexts.h"
 #include "builder/builderwindow.h"
 #include "shellsupport.h"
+#include "support/interleaving.h"
 #include "support/windowtest.h"
 #include "ui/exercisewindow.h"
 #include "ui/keepontop.h"
@@ -53,6 +54,7 @@ private slots:
     void closingTheStartUpWindowEarlyStillReachesSelection();
     void selectionButtons_data();
     void selectionButtons();
+    void twoAccessKeysInOneTurnOpenOneExercise();
     void leavingAnExerciseBringsBackAFreshSelection();
     void closingAnExerciseThroughItsFrameLeavesToo();
     void aboutFromTheMenu();
@@ -172,6 +174,20 @@ void TestShell::selectionButtons() {
         checkLabel("Label1", label1Before);
         checkLabel("Label2", label2Before);
     }
+}
+
+// "5/&3" and "&5/8" in one turn: both clicks arrive, but the selection window is let go with
+// the first, so only zol_prn1 opens.
+void TestShell::twoAccessKeysInOneTurnOpenOneExercise() {
+    ShellUnderTest t;
+    t.shell.showSelection();
+    QPointer<SelectionWindow> alap = t.shell.selection();
+    QVERIFY(QTest::qWaitForWindowActive(alap));
+    testing::playAtOnce(alap, {u"alt+3"_s, u"alt+5"_s});
+    QVERIFY(QTest::qWaitFor([&] { return alap.isNull(); }, 2000));
+    QCOMPARE(openWindows(u"zol_prn1"_s).size(), 1);
+    QVERIFY(!t.shell.exerciseWindow(ExerciseWindowKind::Transform));
+    QVERIFY(openWindows(u"alap"_s).isEmpty());
 }
 
 void TestShell::leavingAnExerciseBringsBackAFreshSelection() {
