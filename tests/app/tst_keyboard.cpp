@@ -134,13 +134,13 @@ void TestKeyboard::selectionButtonsTakeReturnEnterAndSpace() {
 }
 
 void TestKeyboard::closingTheProgramFromTheKeyboard() {
-    // Alt+C is shared with "5/4/&c": it only moves the focus between the two; Return presses.
+    // Alt+C is shared with "5/4/&c": it only moves the focus, first to "5/4/&c" (earlier in
+    // the focus cycle), then to "&Cerrar"; Return presses the one that has it.
     QWidget* window = selection();
     accessKey(window, 'c');
+    QCOMPARE(window->focusWidget()->objectName(), u"AniButton10"_s);
     accessKey(window, 'c');
-    QVERIFY(window->focusWidget()->objectName() == u"Command1"_s ||
-            window->focusWidget()->objectName() == u"AniButton10"_s);
-    QVERIFY(tabTo(window, WindowDriver(window).find("Command1")));
+    QCOMPARE(window->focusWidget()->objectName(), u"Command1"_s);
     press(window, Qt::Key_Return);
     QCOMPARE(m_quitCodes, QList<int>{0});
 }
