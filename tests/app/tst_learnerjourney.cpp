@@ -39,10 +39,6 @@ const QString kEndOfRun =
 const QString kBuilderEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 template <typename Row> int rowIndex(std::span<const Row> rows, const Row& row) {
     return static_cast<int>(&row - rows.data());
 }
@@ -218,11 +214,8 @@ void TestLearnerJourney::everyExerciseFromStartToEnd() {
     QFETCH(bool, keyboard);
     m_keyboard = keyboard;
     RecordingFeedback feedback;
-    Shell shell;
-    QList<int> quitCodes;
-    shell.setQuitHandler([&](int code) { quitCodes.append(code); });
-    shell.start();
-    QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }));
+    testing::ShellUnderTest shell;
+    QVERIFY(shell.startToSelection());
     QVERIFY(openWindows(u"sobre"_s).isEmpty());
     QCOMPARE(openWindows(u"hatter"_s).size(), 1);
 
@@ -234,21 +227,20 @@ void TestLearnerJourney::everyExerciseFromStartToEnd() {
         press(selection.front(), choice.button);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).isEmpty(); }));
-        const QList<QWidget*> opened = openWindows(utf8(exerciseWindowName(choice.window)));
-        QCOMPARE(opened.size(), 1);
+        QWidget* opened = testing::openedBy(choice);
+        QVERIFY2(opened, choice.button);
 
         if (choice.window == ExerciseWindowKind::Builder)
-            workSentenceBuilder(opened.front(), feedback);
+            workSentenceBuilder(opened, feedback);
         else
-            workItemSet(opened.front(), choice, feedback);
+            workItemSet(opened, choice, feedback);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }), choice.button);
     }
 
     press(openWindows(u"alap"_s).front(), "Command1"); // "&Cerrar" shares its key with "5/4/&c"
-    QCOMPARE(quitCodes, QList<int>{0});
+    QCOMPARE(shell.quitCodes, QList<int>{0});
 }
 
 QTEST_MAIN(TestLearnerJourney)

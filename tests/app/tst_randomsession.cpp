@@ -321,7 +321,7 @@ private:
     int m_boxDepth = 0;
     bool m_boxActionPending = false;
     std::map<QWidget*, WindowTrack> m_tracks;
-    QList<int> m_quitCodes;
+    const QList<int>* m_quitCodes = nullptr; // the running shell's endings
 };
 
 void TestRandomSession::randomActionsKeepTheProgramSound_data() {
@@ -374,7 +374,6 @@ void TestRandomSession::session(quint64 seed) {
     m_actionCount = 0;
     m_failure.clear();
     m_tracks.clear();
-    m_quitCodes.clear();
     m_trace = !envString("ZOL_RANDOM_TRACE").isEmpty();
     m_traceClock.start();
     bool soak = false;
@@ -395,10 +394,10 @@ void TestRandomSession::session(quint64 seed) {
     connect(&boxAnswerer, &QTimer::timeout, this, [this] { answerRealBoxes(); });
     boxAnswerer.start();
 
-    auto shell = std::make_unique<Shell>();
-    shell->setQuitHandler([this](int code) { m_quitCodes.append(code); });
-    shell->start();
-    QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }));
+    auto shell = std::make_unique<testing::ShellUnderTest>();
+    m_quitCodes = &shell->quitCodes;
+    const auto forgetShell = qScopeGuard([this] { m_quitCodes = nullptr; });
+    QVERIFY(shell->startToSelection());
 
     // Every exercise at least once, in a seeded order; then more visits while a window has
     // actions left.
@@ -512,7 +511,7 @@ void TestRandomSession::session(quint64 seed) {
         selection->close();
     }
     QTest::qWait(150); // any access key's click still under way
-    QCOMPARE(m_quitCodes, QList<int>{0});
+    QCOMPARE(*m_quitCodes, QList<int>{0});
     for (const char* name : kWindowNames)
         QVERIFY2(openWindows(QString::fromUtf8(name)).isEmpty(), name);
     QVERIFY(openWindows(u"hatter"_s).isEmpty());
@@ -894,7 +893,7 @@ bool TestRandomSession::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TestRandomSession::check() {
-    if (!m_quitCodes.isEmpty())
+    if (m_quitCodes && !m_quitCodes->isEmpty())
         fail(u"the program ended unasked"_s);
     QWidget* window = mainWindow();
     if (!window) {

@@ -23,21 +23,13 @@
 using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::openWindows;
+using testing::ShellUnderTest;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
 
 Q_DECLARE_METATYPE(const zol::ExerciseChoice*)
 
 namespace {
-
-// A shell whose ending is recorded instead of leaving the test.
-struct ShellUnderTest {
-    Shell shell;
-    QList<int> quitCodes;
-    ShellUnderTest() {
-        shell.setQuitHandler([this](int code) { quitCodes.append(code); });
-    }
-};
 
 bool allGone(const Shell& shell) {
     return !shell.background() && !shell.selection() && !shell.about() &&
