@@ -16,6 +16,7 @@
 #include "shellsupport.h"
 #include "support/englishkeys.h"
 #include "support/recordingfeedback.h"
+#include "support/rightanswer.h"
 #include "support/windowdriver.h"
 #include "transform/transformwindow.h"
 #include "ui/picturebox.h"
@@ -73,18 +74,6 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
     case ExerciseWindowKind::Builder: break;
     }
     return -1;
-}
-
-QString answerFor(ExerciseWindowKind kind, int index, int presented) {
-    const auto at = static_cast<std::size_t>(index);
-    if (kind == ExerciseWindowKind::Unit5)
-        return unit5::items()[at].answer.toString();
-    if (kind == ExerciseWindowKind::Unit10)
-        return unit10::items()[at].answer.toString();
-    const transform::Item& item = transform::items()[at];
-    // Every other answer in its second form, where the item has one.
-    return (presented % 2 && !item.secondForm.isEmpty()) ? item.secondForm.toString()
-                                                         : item.firstForm.toString();
 }
 
 // The size of the set whose button the selection window disabled.
@@ -173,7 +162,9 @@ void TestLearnerJourney::workItemSet(QWidget* window, const ExerciseChoice& choi
         QVERIFY2(index >= 0, qPrintable(driver.text("Label9")));
         QVERIFY2(presented.insert(index).second, "an item came twice in one run");
         QVERIFY(int(presented.size()) <= expected);
-        typeAnswer(driver, englishKeys(answerFor(choice.window, index, int(presented.size()))));
+        // Every other transformation answer in its second form, where the item has one.
+        typeAnswer(driver, englishKeys(testing::rightAnswer(exerciseWindowName(choice.window),
+                                                            index, presented.size() % 2 != 0)));
         if (QTest::currentTestFailed())
             return;
     }

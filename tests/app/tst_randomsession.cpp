@@ -19,6 +19,7 @@
 #include "shellsupport.h"
 #include "support/englishkeys.h"
 #include "support/recordingfeedback.h"
+#include "support/rightanswer.h"
 #include "support/windowdriver.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
@@ -194,21 +195,6 @@ bool nothingOnShow(QWidget* window) {
             return false;
     }
     return true;
-}
-
-QString answerOf(ExerciseWindowKind kind, int index, bool second) {
-    const auto at = static_cast<std::size_t>(index);
-    switch (kind) {
-    case ExerciseWindowKind::Unit5: return unit5::items()[at].answer.toString();
-    case ExerciseWindowKind::Unit10: return unit10::items()[at].answer.toString();
-    case ExerciseWindowKind::Transform: {
-        const transform::Item& item = transform::items()[at];
-        return second && !item.secondForm.isEmpty() ? item.secondForm.toString()
-                                                    : item.firstForm.toString();
-    }
-    case ExerciseWindowKind::Builder: break;
-    }
-    return {};
 }
 
 QChar accessKeyOf(const QString& caption) {
@@ -643,7 +629,7 @@ void TestRandomSession::typeRightAnswer(QWidget* window, ExerciseWindowKind kind
         const std::vector<int> shown = itemsOnShow(window, kind);
         if (shown.empty())
             return;
-        answer = answerOf(kind, shown.front(), chance(50));
+        answer = testing::rightAnswer(exerciseWindowName(kind), shown.front(), chance(50));
     }
     if (answer.isEmpty())
         return;

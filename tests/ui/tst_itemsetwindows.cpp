@@ -11,6 +11,7 @@
 #include "support/englishkeys.h"
 #include "support/interleaving.h"
 #include "support/messagetexts.h"
+#include "support/rightanswer.h"
 #include "support/windowtest.h"
 #include "transform/transformwindow.h"
 #include "ui/keepontop.h"
@@ -97,12 +98,7 @@ QString itemOnShow(const QByteArray& window, const WindowDriver& driver) {
 
 // The right answer to an item, as a learner with an English keyboard types it.
 QString rightAnswer(const QByteArray& window, int index) {
-    const auto at = static_cast<std::size_t>(index);
-    if (window == "zol_prn1")
-        return testing::englishKeys(unit5::items()[at].answer.toString());
-    if (window == "zol_prn4")
-        return testing::englishKeys(unit10::items()[at].answer.toString());
-    return testing::englishKeys(transform::items()[at].firstForm.toString());
+    return testing::englishKeys(testing::rightAnswer(window, index));
 }
 
 // The base sentence an item shows in Label9 (the Unit 10 window shows none).
