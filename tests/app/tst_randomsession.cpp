@@ -16,11 +16,14 @@
 #include "core/transformitems.h"
 #include "core/unit10items.h"
 #include "core/unit5items.h"
+#include "fillin/unit10window.h"
+#include "fillin/unit5window.h"
 #include "shellsupport.h"
 #include "support/englishkeys.h"
 #include "support/recordingfeedback.h"
 #include "support/rightanswer.h"
 #include "support/windowdriver.h"
+#include "transform/transformwindow.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/picturebox.h"
@@ -86,23 +89,6 @@ QString envString(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// Each character as a real key: the keys of an English keyboard as such, any other character
-// (one code point, two UTF-16 units for an emoji) as a key event carrying its text.
-void typeText(QWidget* target, const QString& text) {
-    const QList<uint> points = text.toUcs4();
-    for (const uint point : points) {
-        if (point >= 32 && point < 127) {
-            QTest::keyClick(target, static_cast<char>(point));
-            continue;
-        }
-        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&point), 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
-        QApplication::sendEvent(target, &release);
-    }
-}
-
 std::optional<ExerciseWindowKind> kindOf(const QWidget* window) {
     for (int k = 0; k < kExerciseWindowKinds; ++k) {
         const auto kind = static_cast<ExerciseWindowKind>(k);
@@ -112,29 +98,25 @@ std::optional<ExerciseWindowKind> kindOf(const QWidget* window) {
     return std::nullopt;
 }
 
-// A set of an item-set window with its set button. The windows look for the selected set from
-// Command5 on, one button per set in the order of the set table.
+// A set of an item-set window with its set button, as the window's profile pairs them.
 struct SetOnShow {
     QByteArray button;
     ItemSet set;
 };
 
 std::vector<SetOnShow> setsOf(ExerciseWindowKind kind) {
-    std::vector<ItemSet> sets;
+    const ItemSetWindowProfile* profile = nullptr;
     switch (kind) {
-    case ExerciseWindowKind::Unit5: sets.assign(unit5::sets().begin(), unit5::sets().end()); break;
-    case ExerciseWindowKind::Unit10:
-        sets.assign(unit10::sets().begin(), unit10::sets().end());
-        break;
-    case ExerciseWindowKind::Transform:
-        for (const transform::Set& set : transform::sets())
-            sets.push_back(set.itemSet);
-        break;
+    case ExerciseWindowKind::Unit5: profile = &Unit5Window::profile(); break;
+    case ExerciseWindowKind::Unit10: profile = &Unit10Window::profile(); break;
+    case ExerciseWindowKind::Transform: profile = &TransformWindow::profile(); break;
     case ExerciseWindowKind::Builder: break;
     }
     std::vector<SetOnShow> buttons;
-    for (std::size_t i = 0; i < sets.size(); ++i)
-        buttons.push_back({"Command" + QByteArray::number(int(i) + 5), sets[i]});
+    if (!profile)
+        return buttons;
+    for (std::size_t i = 0; i < profile->sets.size(); ++i)
+        buttons.push_back({profile->setButtons[i].name, profile->sets[i]});
     return buttons;
 }
 
@@ -197,9 +179,12 @@ bool nothingOnShow(QWidget* window) {
     return true;
 }
 
+// The letter of a caption's access key as Qt reads it; null without one.
 QChar accessKeyOf(const QString& caption) {
-    const qsizetype at = caption.indexOf(u'&');
-    return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (key.isEmpty())
+        return {};
+    return QChar(static_cast<char16_t>(key[0].key())).toLower();
 }
 
 // The access keys of the selection buttons ("&Cerrar" shares its c with "5/4/&c"); not the a of
@@ -615,7 +600,7 @@ void TestRandomSession::typeInto(QWidget* window, const QString& text, bool into
     if (!target)
         target = window;
     log(window->objectName() + u": type \""_s + text + u"\" into "_s + target->objectName());
-    typeText(target, text);
+    testing::typeKeys(target, text);
 }
 
 void TestRandomSession::typeRightAnswer(QWidget* window, ExerciseWindowKind kind) {
