@@ -15,6 +15,7 @@
 #include "fillin/unit5window.h"
 #include "shellsupport.h"
 #include "support/englishkeys.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
 #include "support/rightanswer.h"
 #include "support/windowdriver.h"
@@ -129,7 +130,7 @@ void TestLearnerJourney::press(QWidget* window, const char* button, char accessK
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, accessKey,
                         Qt::AltModifier);
         // An access key clicks a moment later, as the button goes down and up.
-        QTest::qWait(150);
+        QTest::qWait(testing::kDelayedClickMs);
         return;
     }
     for (int i = 0; i < 40 && window->focusWidget() != target; ++i)
