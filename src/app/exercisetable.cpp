@@ -42,7 +42,8 @@ constexpr ExerciseChoice kChoices[] = {
      .exerciseLabel = u"5/8:", .instruction = kTransform, .disable = "Command6",
      .hint = u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"},
     // The sentence builder has no exercise label to write; its set button is the caption-less
-    // Command3 (the window itself enables "Solució&n", which starts the work).
+    // Command3 (its Command1, enabled by the window itself as in every exercise window, is
+    // "Solució&n").
     {.button = "AniButton12", .caption = "5/&9 +", .left = 4440, .top = 1680, .height = 1095, .tab = 9, .picture = kFirst + 8, .window = W::Builder,
      .disable = "Command3",
      .hint = u"Unidad 5, ejercicio 9: Pronombres personales átonos, combinación de dos pronombres (me lo, te las; se la, etc.)"},

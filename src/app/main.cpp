@@ -19,12 +19,15 @@ int main(int argc, char* argv[]) {
     namespace startup = zol::startup;
     // Without a display the toolkit would abort with a message about platform plugins; say
     // in one line what is missing and how to run the program anyway.
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
-    const std::string program = startup::programCommand(argc > 0 ? argv[0] : "", folder);
+    // The command it names looks along PATH: worked out only when the program cannot start.
+    const auto headless = [&] {
+        std::error_code error;
+        const std::string folder = std::filesystem::current_path(error).string();
+        return startup::headlessCommand(startup::currentTools(),
+                                        startup::programCommand(argc > 0 ? argv[0] : "", folder));
+    };
     const startup::Plan plan =
-        startup::plan(startup::currentEnvironment(), startup::xDisplayAnswers,
-                      startup::headlessCommand(startup::currentTools(), program));
+        startup::plan(startup::currentEnvironment(), startup::xDisplayAnswers, headless);
     if (!plan.start) {
         std::fprintf(stderr, "%s\n", plan.message.c_str());
         return 1;
@@ -44,15 +47,14 @@ int main(int argc, char* argv[]) {
     // helper thread while the About window is built and shown; started before the toolkit, it
     // would slow the toolkit's own start down instead.
     std::jthread fontConfiguration = zol::readFontConfigurationAside();
-    zol::Shell shell;
-    shell.start();
-    // The About window is on its way; its pause, not the moment after it, pays for the
-    // program's icon, drawn in seven sizes, and for building the selection window.
-    QTimer::singleShot(0, &shell, [&shell, &fontConfiguration] {
+    // At the first turn of the event loop, ahead of the shell's own start-up steps: the
+    // About window's pause pays for the program's icon, drawn in seven sizes.
+    QTimer::singleShot(0, [&fontConfiguration] {
         if (fontConfiguration.joinable())
             fontConfiguration.join();
         QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
-        shell.prepareSelection();
     });
+    zol::Shell shell;
+    shell.start();
     return QApplication::exec();
 }

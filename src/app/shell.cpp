@@ -11,6 +11,7 @@
 #include "ui/exercisewindow.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace zol {
 
@@ -74,6 +75,7 @@ ExerciseWindow* Shell::exerciseWindow(ExerciseWindowKind kind) const {
 
 void Shell::start() {
     openAbout();
+    QTimer::singleShot(0, this, &Shell::prepareSelection);
 }
 
 void Shell::prepareSelection() {
@@ -106,6 +108,10 @@ void Shell::aboutClosing() {
     // to the selection window rather than stay running with no window at all.
     if (!m_ending && !m_background)
         showSelection();
+    // Back from "&Acerca de ...": the selection window takes the keyboard again, also where no
+    // window manager hands it back.
+    else if (!m_ending && m_selection && m_selection->isVisible())
+        m_selection->activateWindow();
 }
 
 void Shell::showSelection() {

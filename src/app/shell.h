@@ -27,7 +27,8 @@ public:
     // Windows still open go without their closing steps.
     ~Shell() override;
 
-    // The program's start: the About window in start-up mode.
+    // The program's start: the About window in start-up mode; during its pause the first
+    // selection window is prepared.
     void start();
     // Builds the first selection window unseen, so that the About window's pause, not the
     // moment after it, pays for its fonts, pictures and style; showing it then only shows it.

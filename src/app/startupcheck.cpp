@@ -206,12 +206,12 @@ std::string headlessCommand(const Tools& tools, std::string_view program) {
 
 Plan plan(const Environment& environment,
           const std::function<bool(std::string_view display)>& xDisplayAnswers,
-          std::string_view headless) {
+          const std::function<std::string()>& headless) {
     const std::string& display = environment.display;
     const bool wayland = !environment.waylandDisplay.empty();
     const auto xAnswers = [&] { return xDisplayAnswers(display); };
     const auto refuse = [&](std::string_view why) {
-        return Plan{false, {}, noDisplay(why, headless)};
+        return Plan{false, {}, noDisplay(why, headless())};
     };
     const std::string notSet = "DISPLAY is not set";
     const std::string silent = "nothing answers at DISPLAY=" + display;

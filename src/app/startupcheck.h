@@ -61,9 +61,10 @@ struct Plan {
     std::string message;  // the line for standard error when not starting
 };
 
-// xDisplayAnswers is asked only about a DISPLAY that the toolkit would open.
+// xDisplayAnswers is asked only about a DISPLAY that the toolkit would open; headless, the
+// command for the message, only when the program does not start.
 Plan plan(const Environment& environment,
           const std::function<bool(std::string_view display)>& xDisplayAnswers,
-          std::string_view headless);
+          const std::function<std::string()>& headless);
 
 } // namespace zol::startup

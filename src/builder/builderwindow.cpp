@@ -291,9 +291,9 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
 BuilderWindow::~BuilderWindow() = default;
 
 void BuilderWindow::prepareAsChosen(const ExerciseChosen& chosen) {
-    Q_UNUSED(chosen)
-    m_setButton->setEnabled(false);
-    m_solution->setEnabled(true);
+    if (chosen.setButton)
+        requiredControl<QPushButton>(m_surface, chosen.setButton)->setEnabled(false);
+    m_solution->setEnabled(true); // the builder's Command1, as every exercise window's
 }
 
 void BuilderWindow::apply(const builder::Outcome& outcome) {

@@ -27,8 +27,8 @@ public:
     ~BuilderWindow() override;
 
     const builder::BuilderSession& session() const { return m_session; }
-    // The builder's set button is the caption-less Command3, and "Solució&n" (Command1) is the
-    // button the selection window enables; it has no exercise label to write.
+    // The set button the selection window names (the caption-less Command3) is disabled and
+    // Command1, here "Solució&n", enabled; the builder has no exercise label to write.
     void prepareAsChosen(const ExerciseChosen& chosen) override;
 
 protected:

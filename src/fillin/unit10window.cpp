@@ -43,13 +43,17 @@ constexpr const char* kTabOrder[] = {
     "Command1", "Text2", "Text5", "Command2", "Command3", "Command4", "Command6", "Command5",
 };
 
+// What the two picture boxes are for: their hints, and their names while they are empty.
+constexpr QStringView kFigurePurpose = u"La persona del complemento";
+constexpr QStringView kSymbolPurpose = u"El símbolo de la preposición";
+
 // The hints that never depend on the selected set.
 constexpr HintSpec kHints[] = {
     {"Command1", texts::kStartHint},
     {"Command2", texts::kCheckHint},
     {"Command3", texts::kLeaveHint},
     {"Command4", u"Información sobre el uso del ejercicio"},
-    {"Image1", u"La persona del complemento"},
+    {"Image1", kFigurePurpose},
     {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
 };
 
@@ -62,7 +66,7 @@ constexpr HintSpec kWrittenSetHints[] = {
 };
 constexpr HintSpec kSymbolSetHints[] = {
     {"Label9", u""},
-    {"Image2", u"El símbolo de la preposición"},
+    {"Image2", kSymbolPurpose},
 };
 constexpr HintSpec kHintsWithoutSet[] = {
     {"Label9", u""},
@@ -112,8 +116,8 @@ Unit10Window::Unit10Window(QWidget* parent)
     m_symbol = requiredControl<PictureBox>(surface(), "Image2");
     m_preposition = requiredControl<QLabel>(surface(), "Label9");
     m_personHint = requiredControl<QLabel>(surface(), "Label8");
-    accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona del complemento"));
-    accessibility::setPicturePurpose(m_symbol, QString::fromUtf8("El símbolo de la preposición"));
+    accessibility::setPicturePurpose(m_figure, kFigurePurpose.toString());
+    accessibility::setPicturePurpose(m_symbol, kSymbolPurpose.toString());
 }
 
 void Unit10Window::showItemDetails(int index) {

@@ -56,7 +56,7 @@ private slots:
 void TestShell::startUpShowsAboutThenSelection() {
     ShellUnderTest t;
     t.shell.start();
-    t.shell.prepareSelection(); // as the program does during the pause
+    t.shell.prepareSelection(); // what start() queues for the pause, done now
     // Start-up mode: the About window alone, busy, without "&Vale".
     QCOMPARE(openWindows(u"sobre"_s).size(), 1);
     QVERIFY(openWindows(u"alap"_s).isEmpty());
@@ -283,6 +283,7 @@ void TestShell::aboutFromTheMenu() {
     QTest::mouseClick(vale, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }, 2000));
     QCOMPARE(openWindows(u"alap"_s).size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(alap)); // the keyboard is back in the selection window
 
     // Opened again: a new window, again in About mode.
     acerca->trigger();

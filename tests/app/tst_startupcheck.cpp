@@ -181,7 +181,7 @@ void TestStartupCheck::choosesHowToStart() {
         return xAnswers;
     };
     const Plan result = plan({display.toStdString(), wayland.toStdString(), platform.toStdString()},
-                             probe, "HEADLESS");
+                             probe, [] { return std::string("HEADLESS"); });
     QCOMPARE(result.start, start);
     QCOMPARE(QString::fromStdString(result.platform), platformSet);
     QCOMPARE(QString::fromStdString(result.message), message);
