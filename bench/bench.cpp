@@ -117,9 +117,10 @@ int main(int argc, char* argv[]) {
     std::printf("%-32s %10.0f us\n", "run all 60 Unit 5 items", bestMicroseconds(20, [&] {
                     zol::ExerciseRun run(zol::unit5::checkItems(),
                                          zol::HistoryRule::CompletedSentence);
+                    run.select(all);
                     run.start(all);
                     for (int i = 0; i < all.count(); ++i)
-                        (void)run.check(run.currentItem().firstForm, &all);
+                        (void)run.check(run.currentItem().firstForm);
                 }));
 
     std::printf("%-32s %10ld kB (at start %ld kB)\n", "peak resident memory",

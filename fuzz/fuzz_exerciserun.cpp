@@ -110,9 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Table& table = tables()[data.ConsumeIntegralInRange<std::size_t>(0, tables().size() - 1)];
     fuzzing::FuzzedRandom random(data.ConsumeIntegral<std::uint64_t>());
     ExerciseRun run(table.items, table.rule, &random);
-    // The selection window opens the window with one set chosen.
+    // The selection window mostly opens the window with one set chosen; nullptr stands for
+    // none chosen, in which a check draws nothing and "Comenzar" runs nothing.
     const ItemSet* selected =
-        &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
+        data.ConsumeIntegralInRange<int>(0, 7) == 0
+            ? nullptr
+            : &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
+    if (selected)
+        run.select(*selected);
     Model model;
 
     for (int action = 0; action < 400 && data.remaining_bytes() > 0; ++action) {
@@ -122,11 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         case 0: // a set button
             selected =
                 &table.sets[data.ConsumeIntegralInRange<std::size_t>(0, table.sets.size() - 1)];
+            run.select(*selected);
             run.reset();
             model = {};
             ZOL_REQUIRE(!run.isRunning() && run.currentIndex() == previousIndex, QString());
             break;
         case 1: { // "Comenzar"
+            if (!selected)
+                break;
             const bool wasRunning = run.isRunning();
             run.start(*selected);
             model.history.clear();
@@ -153,10 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 answer = fuzzedText(data, 200);
             const bool stored = kind == 0 || (kind == 1 && !item.secondForm.isEmpty());
             const std::size_t historyBefore = static_cast<std::size_t>(model.history.size());
-            // The window always passes its selected set; nullptr stands for none chosen.
-            const ItemSet* passed =
-                data.ConsumeIntegralInRange<int>(0, 7) == 0 ? nullptr : selected;
-            const CheckOutcome outcome = run.check(answer, passed);
+            const CheckOutcome outcome = run.check(answer);
 
             ZOL_REQUIRE(!outcome.answerText.contains(u"  "), outcome.answerText);
             if (wasRunning && stored)
@@ -166,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (outcome.verdict == Verdict::Silent)
                 ZOL_REQUIRE(capitalStep && trimSpaces(answer).isEmpty(), answer);
             if (outcome.verdict == Verdict::Right) {
-                afterRight(table, run, outcome, passed, wasRunning, model);
+                afterRight(table, run, outcome, selected, wasRunning, model);
             } else {
                 // Wrong or silent: the item stays, the history does not grow.
                 ZOL_REQUIRE(outcome.historyPiece.isEmpty(), outcome.historyPiece);
@@ -180,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             break;
         }
         }
-        ZOL_REQUIRE(run.presentedCount() <= selected->count() || !run.isRunning(), QString());
+        ZOL_REQUIRE(!run.isRunning() || run.presentedCount() <= selected->count(), QString());
     }
     return 0;
 }

@@ -153,8 +153,7 @@ void SelectionWindow::showAccentHelp() {
 }
 
 void SelectionWindow::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if (isEnterKey(event) && !event->isAutoRepeat()) {
         // The window's buttons do not take Enter themselves (none is a default button): the
         // key comes here from the focused one.
         if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());

@@ -5,7 +5,9 @@
 #include "core/vocabulary.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <span>
 
 namespace zol::builder {
 
@@ -85,7 +87,7 @@ void BuilderSession::selectOption(Option button, Outcome& out) {
 }
 
 void BuilderSession::runClickAction(Option button, Outcome& out) {
-    const auto offer = [this](std::initializer_list<B> buttons, bool enabled) {
+    const auto offer = [this](std::span<const B> buttons, bool enabled) {
         for (B b : buttons) {
             option(b).enabled = enabled;
             if (!enabled)
@@ -95,28 +97,28 @@ void BuilderSession::runClickAction(Option button, Outcome& out) {
     switch (button) {
     case B::Statement:
         // A statement has no question type; every subject makes a statement.
-        offer({B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion}, false);
+        offer(kQuestionTypeGroup, false);
         m_questionType = QuestionType::None;
-        offer({B::SubjectFirst, B::SubjectSecond, B::SubjectThird, B::SubjectFormal}, true);
+        offer(kSubjectGroup, true);
         resetBuilder();
         return;
     case B::Question:
         // The learner asks: never of himself, so 1/11 goes and tú is addressed first.
         resetBuilder();
-        offer({B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion}, true);
+        offer(kQuestionTypeGroup, true);
         selectOption(B::GeneralQuestion, out);
-        offer({B::SubjectFirst}, false);
-        offer({B::SubjectSecond, B::SubjectThird, B::SubjectFormal}, true);
+        offer(std::array{B::SubjectFirst}, false);
+        offer(std::array{B::SubjectSecond, B::SubjectThird, B::SubjectFormal}, true);
         selectOption(B::SubjectSecond, out);
         return;
     case B::Answer:
         // The learner answers a question put to him: as yo/nosotros or about the picture.
-        offer({B::GeneralQuestion, B::PartialIQuestion, B::PartialIIQuestion}, true);
+        offer(kQuestionTypeGroup, true);
         selectOption(B::GeneralQuestion, out);
-        offer({B::SubjectSecond, B::SubjectFormal}, false);
-        offer({B::SubjectFirst}, true);
+        offer(std::array{B::SubjectSecond, B::SubjectFormal}, false);
+        offer(std::array{B::SubjectFirst}, true);
         selectOption(B::SubjectFirst, out);
-        offer({B::SubjectThird}, true);
+        offer(std::array{B::SubjectThird}, true);
         resetBuilder();
         return;
     case B::GeneralQuestion:

@@ -32,7 +32,9 @@ enum class Option {
     IndirectThird,     //                        3/33
     IndirectFormal,    //                        Ud./Uds.
 };
-inline constexpr int kOptionCount = 14;
+// The options are numbered from 0 in order, so the last one's number gives the count (a new
+// last option moves it here).
+inline constexpr int kOptionCount = static_cast<int>(Option::IndirectFormal) + 1;
 
 struct OptionView {
     bool enabled = true;

@@ -2,7 +2,6 @@
 #include "core/choices.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zol::builder {
 

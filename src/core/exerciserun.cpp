@@ -96,20 +96,20 @@ CheckOutcome ExerciseRun::assess(const QString& answerBoxText) const {
     return outcome;
 }
 
-CheckOutcome::Next ExerciseRun::accept(const ItemSet* selectedSet) {
+CheckOutcome::Next ExerciseRun::accept() {
     m_done[static_cast<std::size_t>(m_current)] = true;
-    if (m_presented < 1 || !selectedSet)
+    if (m_presented < 1 || !m_selected)
         return CheckOutcome::Next::Stay;
-    if (drawNext(*selectedSet))
+    if (drawNext(*m_selected))
         return CheckOutcome::Next::PresentItem;
     endRun();
     return CheckOutcome::Next::EndRun;
 }
 
-CheckOutcome ExerciseRun::check(const QString& answerBoxText, const ItemSet* selectedSet) {
+CheckOutcome ExerciseRun::check(const QString& answerBoxText) {
     CheckOutcome outcome = assess(answerBoxText);
     if (outcome.verdict == CheckOutcome::Verdict::Right)
-        outcome.next = accept(selectedSet);
+        outcome.next = accept();
     return outcome;
 }
 

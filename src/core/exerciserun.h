@@ -77,11 +77,11 @@ public:
     // the item it concerns is still the one on show:
     // what the answer box text earns, without changing anything (next is Stay) ...
     CheckOutcome assess(const QString& answerBoxText) const;
-    // ... and, for a right answer, its done mark and the next item of selectedSet (the set
-    // whose button is disabled; nullptr: none).
-    CheckOutcome::Next accept(const ItemSet* selectedSet);
+    // ... and, for a right answer, its done mark and the next item of the selected set (none
+    // while no set is chosen).
+    CheckOutcome::Next accept();
     // Both steps at once.
-    CheckOutcome check(const QString& answerBoxText, const ItemSet* selectedSet);
+    CheckOutcome check(const QString& answerBoxText);
 
 private:
     void present(int index);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit10window.h"
 
+#include "core/texts.h"
 #include "core/unit10items.h"
 #include "ui/accessibility.h"
 #include "ui/picturebox.h"

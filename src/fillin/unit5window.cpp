@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fillin/unit5window.h"
 
+#include "core/texts.h"
 #include "core/unit5items.h"
 #include "ui/windowstyle.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "transform/transformwindow.h"
 
+#include "core/texts.h"
 #include "core/transformitems.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
@@ -193,10 +194,6 @@ void TransformWindow::onSetSelected(const ItemSet& set) {
 void TransformWindow::onRunStarting(const ItemSet& set) {
     Q_UNUSED(set)
     m_solution->show();
-}
-
-void TransformWindow::beforeFirstItem(const ItemSet& set) {
-    Q_UNUSED(set)
     m_model->show();
     showModel();
 }

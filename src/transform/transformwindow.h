@@ -28,7 +28,6 @@ protected:
     void onReset() override;
     void onSetSelected(const ItemSet& set) override;
     void onRunStarting(const ItemSet& set) override;
-    void beforeFirstItem(const ItemSet& set) override;
     void onRunEnded() override;
 
 private:

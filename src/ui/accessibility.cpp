@@ -9,7 +9,6 @@
 #include "ui/picturebutton.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMetaObject>
 #include <QVariant>
@@ -25,6 +24,12 @@ constexpr const char* kPurposeProperty = "zolPicturePurpose";
 QString nameOrCaption(const QWidget* widget, const QString& caption) {
     const QString name = widget->accessibleName();
     return name.isEmpty() ? withoutAccessKey(caption) : name;
+}
+
+// The name of a picture box while it shows nothing, so that the box is still announced and
+// two empty boxes of a window are told apart by what they are for (its purpose, if given).
+QString emptyPictureName(const QString& purpose) {
+    return purpose.isEmpty() ? QStringLiteral("Sin imagen") : purpose + u" (sin imagen)";
 }
 
 // The access key of a caption as Alt plus its letter, for the screen reader to tell.
@@ -61,9 +66,8 @@ public:
         return {QAccessibleActionInterface::toggleAction(),
                 QAccessibleActionInterface::setFocusAction()};
     }
+    // A disabled option does nothing: click() ignores it, and so does the focus action.
     void doAction(const QString& action) override {
-        if (!option()->isEnabled())
-            return;
         if (action == QAccessibleActionInterface::toggleAction() ||
             action == QAccessibleActionInterface::pressAction())
             option()->click(); // a click selects, as the learner's click does
@@ -163,7 +167,8 @@ public:
                 QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
-        if (action == QAccessibleActionInterface::pressAction() && box()->isEnabled())
+        // The window takes the click through onClick(), which drops it on a disabled box.
+        if (action == QAccessibleActionInterface::pressAction())
             emit box()->clicked();
         else
             QAccessibleWidget::doAction(action);
@@ -218,10 +223,8 @@ public:
     QWindow* window() const override { return part()->button()->window()->windowHandle(); }
     QRect rect() const override {
         const PictureButton* button = part()->button();
-        // The picture stands above the caption line.
-        QRect above = button->rect().adjusted(3, 3, -3, -3);
-        above.setBottom(above.bottom() - QFontMetrics(button->font()).height());
-        return QRect(button->mapToGlobal(above.topLeft()), above.size());
+        const QRect area = button->pictureArea();
+        return QRect(button->mapToGlobal(area.topLeft()), area.size());
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -277,8 +280,8 @@ public:
                 QAccessibleActionInterface::setFocusAction()};
     }
     void doAction(const QString& action) override {
-        if (action == QAccessibleActionInterface::pressAction() && button()->isEnabled())
-            button()->click();
+        if (action == QAccessibleActionInterface::pressAction())
+            button()->click(); // nothing on a disabled button
         else
             QAccessibleWidget::doAction(action);
     }
@@ -322,10 +325,6 @@ void install() {
         return;
     installed = true;
     QAccessible::installFactory(&factory);
-}
-
-QString emptyPictureName(const QString& purpose) {
-    return purpose.isEmpty() ? QStringLiteral("Sin imagen") : purpose + u" (sin imagen)";
 }
 
 void setPicturePurpose(QWidget* box, const QString& purpose) {

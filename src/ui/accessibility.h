@@ -15,9 +15,6 @@ namespace zol::accessibility {
 // Once per program, after the application object exists.
 void install();
 
-// The name of a picture box while it shows nothing, so that the box is still announced and
-// two empty boxes of a window are told apart by what they are for (its purpose, if given).
-QString emptyPictureName(const QString& purpose = QString());
 // What a picture box shows when it shows something ("La persona del complemento").
 void setPicturePurpose(QWidget* box, const QString& purpose);
 

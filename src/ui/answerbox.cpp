@@ -2,6 +2,7 @@
 #include "ui/answerbox.h"
 
 #include "core/textrules.h"
+#include "ui/forms.h"
 
 #include <QKeyEvent>
 
@@ -17,7 +18,7 @@ AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = isEnterKey(event);
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
                                                            [](QChar c) { return c.isPrint(); });

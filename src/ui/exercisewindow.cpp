@@ -43,8 +43,7 @@ void ExerciseWindow::takeEnterFrom(AnswerBox* answerBox) {
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter) {
+    if (isEnterKey(event)) {
         if (!event->isAutoRepeat()) // held down, Enter still checks once
             guarded([this] { onEnter(); });
         event->accept();
@@ -63,8 +62,7 @@ void ExerciseWindow::pressButtonsOnEnter(QWidget* surface) {
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->isAutoRepeat())
+        if (isEnterKey(key) && key->isAutoRepeat())
             return true; // the button was pressed when the key went down
     }
     return QMainWindow::eventFilter(watched, event);

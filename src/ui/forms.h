@@ -13,6 +13,7 @@
 #include <span>
 #include <thread>
 
+class QKeyEvent;
 class QLabel;
 
 namespace zol {
@@ -104,5 +105,8 @@ void showCentred(QWidget* window);
 
 // Focus order, in the listed sequence of object names found under window.
 void applyTabOrder(QWidget* window, std::span<const char* const> names);
+
+// Enter on either key: the main keyboard's Return or the keypad's Enter.
+bool isEnterKey(const QKeyEvent* event);
 
 } // namespace zol

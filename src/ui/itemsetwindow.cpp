@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/itemsetwindow.h"
 
+#include "core/texts.h"
+
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
 
 #include <QLabel>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -122,8 +123,10 @@ void ItemSetWindow::showSelectedSet() {
 }
 
 const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
-    for (std::size_t index = 0; index < m_setButtons.size(); ++index) {
-        if (m_setButtons[index]->objectName() == buttonName)
+    // By the profile's names, not the buttons: the status hints ask before the buttons are found.
+    for (std::size_t index = 0;
+         index < m_profile.sets.size() && index < m_profile.setButtons.size(); ++index) {
+        if (buttonName == fromUtf8(m_profile.setButtons[index].name))
             return &m_profile.sets[index];
     }
     return nullptr;
@@ -162,13 +165,9 @@ void ItemSetWindow::startRun() {
     m_next->setEnabled(true);
     m_next->setDefault(true);
     m_history->clear();
+    // The first item is drawn only after any box the window shows first; no set button acts
+    // while a box is open.
     onRunStarting(*set);
-    beforeFirstItem(*set);
-    // The first item is drawn only now, after any box the window showed first, from the set
-    // that is selected when it is shown.
-    set = selectedSet();
-    if (!set)
-        return;
     m_run.start(*set);
     presentCurrent(false);
     m_start->setEnabled(false);
@@ -214,7 +213,7 @@ void ItemSetWindow::checkAnswer() {
     }
 
     // The item stays the one on show until the warning is closed; only then comes the next.
-    const CheckOutcome::Next next = m_run.accept(selectedSet());
+    const CheckOutcome::Next next = m_run.accept();
     m_history->moveCursor(QTextCursor::End);
     m_history->insertPlainText(outcome.historyPiece);
     m_history->moveCursor(QTextCursor::End);

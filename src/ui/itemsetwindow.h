@@ -3,7 +3,6 @@
 
 #include "core/exerciserun.h"
 #include "core/itemset.h"
-#include "core/texts.h"
 #include "ui/exercisewindow.h"
 #include "ui/forms.h"
 #include "ui/statushints.h"
@@ -77,9 +76,8 @@ protected:
     virtual void showItemDetails(int index) = 0;
     virtual void onReset() {}
     virtual void onSetSelected(const ItemSet& set) { Q_UNUSED(set) }
-    virtual void onRunStarting(const ItemSet& set) { Q_UNUSED(set) }
     // Before the first item of a run is drawn and shown.
-    virtual void beforeFirstItem(const ItemSet& set) { Q_UNUSED(set) }
+    virtual void onRunStarting(const ItemSet& set) { Q_UNUSED(set) }
     virtual void onRunEnded() {}
 
     QWidget* surface() const { return m_surface; }

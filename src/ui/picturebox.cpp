@@ -2,6 +2,7 @@
 #include "ui/picturebox.h"
 
 #include "resources/pictures.h"
+#include "ui/forms.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,9 +71,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
     if (focusPolicy() != Qt::NoFocus && !event->isAutoRepeat() &&
-        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        (event->key() == Qt::Key_Space || isEnterKey(event))) {
         event->accept();
         emit clicked();
         return;

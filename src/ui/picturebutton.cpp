@@ -24,7 +24,6 @@ void PictureButton::setPictureId(int id) {
     if (id == m_pictureId)
         return;
     m_pictureId = id;
-    setAccessibleDescription(pictures::exists(id) ? pictures::accessibleName(id) : QString());
     update();
 }
 
@@ -33,6 +32,12 @@ QSize PictureButton::sizeHint() const {
     const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
     return {std::max(picture.width(), caption.width()) + 2 * kInset,
             picture.height() + caption.height() + 2 * kInset};
+}
+
+QRect PictureButton::pictureArea() const {
+    const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    return {inner.topLeft(),
+            QSize(inner.width(), std::max(1, inner.height() - fontMetrics().height()))};
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -54,11 +59,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (pictures::exists(m_pictureId)) {
         const QSize design = pictures::designSize(m_pictureId);
         QSizeF size = design;
-        const QSizeF room(inner.width(), std::max(1, captionRect.top() - inner.top()));
+        const QRect area = pictureArea();
+        const QSizeF room = area.size();
         if (size.width() > room.width() || size.height() > room.height())
             size.scale(room, Qt::KeepAspectRatio);
         QRectF target(QPointF(0, 0), size);
-        target.moveCenter(QPointF(inner.center().x() + 0.5, inner.top() + room.height() / 2.0));
+        target.moveCenter(QPointF(area.center().x() + 0.5, area.top() + room.height() / 2.0));
         target.translate(shift);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setOpacity(isEnabled() ? 1.0 : 0.4);

@@ -17,6 +17,9 @@ public:
     void setPictureId(int id);
 
     QSize sizeHint() const override;
+    // The room above the caption line, inside the bevel: the picture is scaled into it and
+    // centred, and a screen reader is given it as the picture's place.
+    QRect pictureArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -33,13 +33,11 @@ public:
     }
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
-        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            QStyleOptionSlider copy(*slider);
-            copy.palette = sharedPalette(slider->palette);
-            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // A complex option comes back as itself or as a copy of its own kind (a slider's).
+        withSharedPalette(option, [&](const QStyleOption* shared) {
+            QProxyStyle::drawComplexControl(
+                control, static_cast<const QStyleOptionComplex*>(shared), painter, widget);
+        });
     }
 
 private:

@@ -43,10 +43,8 @@ void StatusHints::show(const QString& text) {
 }
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
-    // A set button enabled or disabled changes the selected set, and with it some hints; the
-    // window's own hints are complete only once it is shown.
-    if (event->type() == QEvent::EnabledChange ||
-        (event->type() == QEvent::Show && watched == m_surface)) {
+    // A set button enabled or disabled changes the selected set, and with it some hints.
+    if (event->type() == QEvent::EnabledChange) {
         describeControls();
         return false;
     }

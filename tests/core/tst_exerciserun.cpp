@@ -26,6 +26,7 @@ const ItemSet& unit5Set(const char* code) {
 // Starts a run whose first draw lands on the given item of the set.
 ExerciseRun runAt(RandomSource& random, const ItemSet& set) {
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &random);
+    run.select(set);
     run.start(set);
     return run;
 }
@@ -65,13 +66,14 @@ void TestExerciseRun::fullRunPresentsEachItemOnce() {
     QFETCH(QByteArray, code);
     const ItemSet& set = unit5Set(code.constData());
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence);
+    run.select(set);
     for (int round = 0; round < 2; ++round) { // "Comenzar" again repeats the set in full
         run.start(set);
         std::set<int> presented{run.currentIndex()};
         CheckOutcome outcome;
         for (int answered = 1; answered <= set.count(); ++answered) {
             QVERIFY(set.contains(run.currentIndex()));
-            outcome = run.check(answerOf(run), &set);
+            outcome = run.check(answerOf(run));
             QCOMPARE(outcome.verdict, Verdict::Right);
             if (answered < set.count()) {
                 QCOMPARE(outcome.next, Next::PresentItem);
@@ -153,7 +155,7 @@ void TestExerciseRun::check() {
     ExerciseRun run = runAt(random, all);
     QCOMPARE(run.currentIndex(), item);
 
-    const CheckOutcome outcome = run.check(typed, &all);
+    const CheckOutcome outcome = run.check(typed);
     QCOMPARE(outcome.verdict, verdict);
     QCOMPARE(outcome.capitalWarning, capitalWarning);
     QCOMPARE(outcome.answerText, answerBox);
@@ -177,24 +179,25 @@ void TestExerciseRun::historyPieces() {
     const ItemSet& all = unit5Set("3+4+7.");
     testing::SequenceRandom random({(item + 0.5) / all.count()});
     ExerciseRun run = runAt(random, all);
-    QCOMPARE(run.check(answerOf(run), &all).historyPiece, piece);
+    QCOMPARE(run.check(answerOf(run)).historyPiece, piece);
 }
 
 void TestExerciseRun::setSwitchInMidRunComparesWithEmptyLabels() {
     const ItemSet& set3 = unit5Set("5/3.");
     testing::SequenceRandom random({0.01}); // item 0: "Yo también" + "la veo" + "."
     ExerciseRun run = runAt(random, set3);
+    run.select(unit5Set("5/4/c.")); // a set button: another set, and the run reset
     run.reset();
     QVERIFY(run.beginningLabel().isEmpty());
     QCOMPARE(run.currentIndex(), 0);
 
     // The labels are empty now, so the bare answer no longer makes the sentence.
-    const CheckOutcome wrong = run.check(u"la veo"_s, &unit5Set("5/4/c."));
+    const CheckOutcome wrong = run.check(u"la veo"_s);
     QCOMPARE(wrong.verdict, Verdict::Wrong);
     QCOMPARE(wrong.capitalWarning, true);
 
     // The whole sentence does, and then nothing is drawn: no run is under way.
-    const CheckOutcome right = run.check(u"Yo tambiénla veo."_s, &unit5Set("5/4/c."));
+    const CheckOutcome right = run.check(u"Yo tambiénla veo."_s);
     QCOMPARE(right.verdict, Verdict::Right);
     QCOMPARE(right.next, Next::Stay);
     QCOMPARE(run.presentedCount(), 0);
@@ -204,16 +207,17 @@ void TestExerciseRun::doneMarksOutsideARunEndTheRunInsteadOfHanging() {
     const ItemSet& set3 = unit5Set("5/3.");
     testing::SequenceRandom random({0.01, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.99});
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &random);
+    run.select(set3);
     run.start(set3);
     run.reset();
-    run.check(u"Yo tambiénla veo."_s, &set3); // item 0 done outside a run
+    run.check(u"Yo tambiénla veo."_s); // item 0 done outside a run
     QVERIFY(run.isDone(0));
 
     run.start(set3); // first draw ignores done marks
     int answered = 0;
     CheckOutcome outcome;
     do {
-        outcome = run.check(answerOf(run), &set3);
+        outcome = run.check(answerOf(run));
         QCOMPARE(outcome.verdict, Verdict::Right);
         QVERIFY(++answered <= set3.count());
     } while (outcome.next == Next::PresentItem);
@@ -224,12 +228,13 @@ void TestExerciseRun::brokenRandomSourceStillEnds() {
     const ItemSet& set3 = unit5Set("5/3.");
     testing::SequenceRandom stuck({0.0}); // always the first item
     ExerciseRun run(unit5::checkItems(), HistoryRule::CompletedSentence, &stuck);
+    run.select(set3);
     run.start(set3);
     std::set<int> presented{run.currentIndex()};
-    CheckOutcome outcome = run.check(answerOf(run), &set3);
+    CheckOutcome outcome = run.check(answerOf(run));
     while (outcome.next == Next::PresentItem) {
         QVERIFY(presented.insert(run.currentIndex()).second);
-        outcome = run.check(answerOf(run), &set3);
+        outcome = run.check(answerOf(run));
     }
     QCOMPARE(outcome.next, Next::EndRun);
     QCOMPARE(int(presented.size()), set3.count());
@@ -242,15 +247,17 @@ void TestExerciseRun::secondFormIsAccepted() {
     };
     for (const QString& typed : {u"llámalo."_s, u"No lo llames."_s}) {
         ExerciseRun run(items, HistoryRule::LearnerAnswer);
+        run.select(set);
         run.start(set);
-        const CheckOutcome outcome = run.check(typed, &set);
+        const CheckOutcome outcome = run.check(typed);
         QCOMPARE(outcome.verdict, Verdict::Right);
         QCOMPARE(outcome.historyPiece, u' ' + withCapitalInitial(typed));
     }
     ExerciseRun run(items, HistoryRule::LearnerAnswer);
+    run.select(set);
     run.start(set);
-    QCOMPARE(run.check(u"Llámalo"_s, &set).verdict, Verdict::Wrong);
-    QCOMPARE(run.check(u"¿llámalo."_s, &set).verdict, Verdict::Wrong);
+    QCOMPARE(run.check(u"Llámalo"_s).verdict, Verdict::Wrong);
+    QCOMPARE(run.check(u"¿llámalo."_s).verdict, Verdict::Wrong);
 }
 
 void TestExerciseRun::openingMarkAloneAsBeginning_data() {
@@ -289,9 +296,10 @@ void TestExerciseRun::openingMarkAloneAsBeginning() {
     QFETCH(QString, history);
     const ItemSet set{u"x.", 0, 0, u""};
     ExerciseRun run({{beginning, u"Lo quieres"_s, ending, {}}}, HistoryRule::CompletedSentence);
+    run.select(set);
     run.start(set);
     QCOMPARE(run.beginningLabel(), beginning + u' ');
-    const CheckOutcome outcome = run.check(typed, &set);
+    const CheckOutcome outcome = run.check(typed);
     QCOMPARE(outcome.capitalWarning, capitalWarning);
     QCOMPARE(int(outcome.verdict), verdict);
     QCOMPARE(outcome.historyPiece, history);
