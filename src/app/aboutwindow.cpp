@@ -76,20 +76,24 @@ AboutWindow::AboutWindow(QWidget* parent)
     client.setWidth(std::max(client.width(), twipsToPixels(2 * frame.left + frame.width)));
     setFixedSize(client);
 
-    picture("Image1")->setPictureId(pictures::kAboutFrame1);
-    picture("Image3")->setPictureId(pictures::kAboutFrame1);
-    picture("Image4")->setPictureId(pictures::kAboutFrame2);
-    picture("Image5")->setPictureId(pictures::kAboutFrame3);
-    PictureBox* information = picture("Image2");
+    m_shown = requiredControl<PictureBox>(this, "Image1");
+    m_frames = {requiredControl<PictureBox>(this, "Image3"),
+                requiredControl<PictureBox>(this, "Image4"),
+                requiredControl<PictureBox>(this, "Image5")};
+    m_shown->setPictureId(pictures::kAboutFrame1);
+    m_frames[0]->setPictureId(pictures::kAboutFrame1);
+    m_frames[1]->setPictureId(pictures::kAboutFrame2);
+    m_frames[2]->setPictureId(pictures::kAboutFrame3);
+    auto* information = requiredControl<PictureBox>(this, "Image2");
     information->setPictureId(pictures::kInformationIcon);
     information->raise(); // Label6 reaches under it; the whole icon answers a click
     information->setFocusPolicy(Qt::StrongFocus); // and the keyboard, after "&Vale"
     onClick(information, this, [this] { showInformation(); });
 
-    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
-    vale->setAutoDefault(true);
-    setTabOrder(vale, information);
-    onClick(vale, this, [this] { close(); });
+    m_vale = requiredControl<QPushButton>(this, "Command1");
+    m_vale->setAutoDefault(true);
+    setTabOrder(m_vale, information);
+    onClick(m_vale, this, [this] { close(); });
 
     m_startupTimer = new QTimer(this);
     m_startupTimer->setObjectName(QStringLiteral("Timer1"));
@@ -104,42 +108,33 @@ AboutWindow::AboutWindow(QWidget* parent)
     m_animationTimer->start();
 }
 
-PictureBox* AboutWindow::picture(const char* name) const {
-    return findChild<PictureBox*>(QString::fromUtf8(name));
-}
-
 void AboutWindow::open(bool startupDone) {
     centreOnScreen(this);
     setKeptOnTop(this, true);
-    picture("Image1")->setPictureId(picture("Image3")->pictureId());
+    m_shown->setPictureId(m_frames[0]->pictureId());
     showCentred(this);
-    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
     if (startupDone) {
         setCursor(Qt::ArrowCursor);
-        vale->show();
-        vale->setFocus();
+        m_vale->show();
+        m_vale->setFocus();
     } else {
         setCursor(Qt::WaitCursor);
-        vale->hide();
+        m_vale->hide();
     }
 }
 
 void AboutWindow::enterAboutMode() {
-    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
-    vale->setEnabled(true);
-    vale->show();
-    vale->setFocus();
+    m_vale->setEnabled(true);
+    m_vale->show();
+    m_vale->setFocus();
     m_startupTimer->stop();
     setCursor(Qt::ArrowCursor);
 }
 
 void AboutWindow::advanceAnimation() {
-    PictureBox* shown = picture("Image1");
-    PictureBox* const frames[] = {picture("Image3"), picture("Image4"), picture("Image5")};
-    constexpr std::size_t kFrames = std::size(frames);
-    for (std::size_t i = 0; i < kFrames; ++i) {
-        if (shown->pictureId() == frames[i]->pictureId()) {
-            shown->setPictureId(frames[(i + 1) % kFrames]->pictureId());
+    for (std::size_t i = 0; i < m_frames.size(); ++i) {
+        if (m_shown->pictureId() == m_frames[i]->pictureId()) {
+            m_shown->setPictureId(m_frames[(i + 1) % m_frames.size()]->pictureId());
             return; // one step per tick
         }
     }
@@ -157,11 +152,11 @@ void AboutWindow::showInformation() {
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape does what "&Vale" does, so only while "&Vale" is there: not at start-up.
-    auto* vale = findChild<QPushButton*>(QStringLiteral("Command1"));
-    if (event->key() == Qt::Key_Escape && !vale->isHidden() && vale->isEnabled()) {
+    // Escape does what "&Vale" does, so only while "&Vale" is there: not at start-up (a click
+    // on the hidden button does nothing).
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
-        vale->click();
+        m_vale->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QPushButton;
 class QTimer;
 
 namespace zol {
@@ -41,8 +44,9 @@ protected:
 private:
     void startupTick();
     void showInformation();
-    PictureBox* picture(const char* name) const;
-
+    PictureBox* m_shown = nullptr;         // Image1: the frame on show
+    std::array<PictureBox*, 3> m_frames{}; // Image3 to Image5: the animation frames
+    QPushButton* m_vale = nullptr;         // Command1
     QTimer* m_startupTimer = nullptr;
     QTimer* m_animationTimer = nullptr;
 };

@@ -125,6 +125,7 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     m_hintLine = qobject_cast<QLabel*>(createControl(kHintLine, m_surface));
     // The hint line is never cleared: the bare surface shows the reference to the book.
     new StatusHints(m_surface, m_hintLine, &selectionHint, shelltexts::selectionSurfaceHint());
+    pressButtonsOnEnter(m_surface); // Return and Enter press the focused button, as Space does
 
     m_surface->setFixedSize(clientSizeFor(layout));
     adjustSize();
@@ -150,20 +151,6 @@ void SelectionWindow::dismiss() {
 void SelectionWindow::showAccentHelp() {
     feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
                        shelltexts::accentHelpText());
-}
-
-void SelectionWindow::keyPressEvent(QKeyEvent* event) {
-    if (isEnterKey(event) && !event->isAutoRepeat()) {
-        // The window's buttons do not take Enter themselves (none is a default button): the
-        // key comes here from the focused one.
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-            button && button->isEnabled() && button->isVisible()) {
-            event->accept();
-            button->click();
-            return;
-        }
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {

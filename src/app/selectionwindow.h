@@ -30,8 +30,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Return and Enter press the focused button, as Space does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showAccentHelp();

@@ -52,22 +52,6 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void ExerciseWindow::pressButtonsOnEnter(QWidget* surface) {
-    for (auto* push : surface->findChildren<QPushButton*>()) {
-        push->setAutoDefault(true);
-        push->installEventFilter(this);
-    }
-}
-
-bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (isEnterKey(key) && key->isAutoRepeat())
-            return true; // the button was pressed when the key went down
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
     // Closing through the window frame leaves the exercise the same way as "&Salir".
     if (!m_leaving) {

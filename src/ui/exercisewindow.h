@@ -56,10 +56,6 @@ protected:
     virtual void onEnter() {}
     void takeEnterFrom(AnswerBox* answerBox);
     void keyPressEvent(QKeyEvent* event) override;
-    // Enter on a focused push button of the surface presses it, once per press of the key: held
-    // down, its repeats press nothing further.
-    void pressButtonsOnEnter(QWidget* surface);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_leaving = false;

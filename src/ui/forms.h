@@ -109,4 +109,8 @@ void applyTabOrder(QWidget* window, std::span<const char* const> names);
 // Enter on either key: the main keyboard's Return or the keypad's Enter.
 bool isEnterKey(const QKeyEvent* event);
 
+// Enter on a focused push button under surface presses it, as Space does, once per press of
+// the key: held down, its repeats press nothing further.
+void pressButtonsOnEnter(QWidget* surface);
+
 } // namespace zol
