@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutwindow.h"
-#include "app/shelltexts.h"
 #include "resources/pictures.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
@@ -49,7 +48,8 @@ private slots:
     void animationAdvancesOneFramePerTick();
     void informationIcon();
     void valeCloses();
-    void valeWaitsForTheOpenBox();
+    void quickStepsWhileABoxMayBeOpen_data();
+    void quickStepsWhileABoxMayBeOpen();
 };
 
 void TestAboutWindow::layout() {
@@ -162,18 +162,31 @@ void TestAboutWindow::valeCloses() {
     QVERIFY(!window->isVisible());
 }
 
-// "&Vale" by its access key, then a click on the "Mi ez?" picture: the delayed "&Vale" arrives
-// while the information box is open and is dropped.
-void TestAboutWindow::valeWaitsForTheOpenBox() {
+void TestAboutWindow::quickStepsWhileABoxMayBeOpen_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("closings");
+    // The delayed "&Vale" arrives while the information box is open and is dropped.
+    QTest::addRow("Vale by access key, then the picture")
+        << QStringList{u"alt+v"_s, u"picture:Image2"_s} << QStringList{u"Mi ez?"_s} << 0;
+    // The second press finds "&Vale" still down: one click.
+    QTest::addRow("Vale by access key twice")
+        << QStringList{u"alt+v"_s, u"alt+v"_s} << QStringList{} << 1;
+}
+
+void TestAboutWindow::quickStepsWhileABoxMayBeOpen() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    QFETCH(int, closings);
     auto window = openAbout(true);
     window->enterAboutMode();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QSignalSpy closing(window.get(), &AboutWindow::closing);
     testing::runEventsWhileOpen(feedback());
-    testing::playAtOnce(window.get(), {u"alt+v"_s, u"picture:Image2"_s});
-    QCOMPARE(testing::messageTitles(feedback()), QStringList{shelltexts::informationTitle()});
-    QCOMPARE(closing.size(), 0);
-    QVERIFY(window->isVisible());
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(closing.size(), closings);
+    QCOMPARE(window->isVisible(), closings == 0);
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -22,6 +22,9 @@
 
 using namespace zol;
 using namespace Qt::StringLiterals;
+using testing::choiceOf;
+using testing::onlyWindow;
+using testing::openedBy;
 using testing::openWindows;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
@@ -88,11 +91,6 @@ QStringList problemsIn(QWidget* window) {
     return problems;
 }
 
-QWidget* onlyWindow(const QString& name) {
-    const QList<QWidget*> found = openWindows(name);
-    return found.size() == 1 ? found.front() : nullptr;
-}
-
 QAccessibleInterface* interfaceOf(QWidget* window, const char* control) {
     return QAccessible::queryAccessibleInterface(WindowDriver(window).find(control));
 }
@@ -111,31 +109,16 @@ private slots:
     void interrogativePromptIsReadable();
 
 private:
-    // The shell started and the selection window open.
-    void startToSelection(Shell& shell);
     QWidget* choose(const char* button);
     void checkWindow(const QString& name, const QString& state);
 };
-
-void TestAccessibility::startToSelection(Shell& shell) {
-    shell.setQuitHandler([](int) {});
-    shell.start();
-    QVERIFY(QTest::qWaitFor([] { return onlyWindow(u"alap"_s) != nullptr; }));
-}
 
 QWidget* TestAccessibility::choose(const char* button) {
     QWidget* selection = onlyWindow(u"alap"_s);
     if (!selection)
         return nullptr;
-    for (const ExerciseChoice& choice : exerciseChoices()) {
-        if (std::string_view(choice.button) == button) {
-            WindowDriver(selection).click(button);
-            if (!QTest::qWaitFor([] { return openWindows(u"alap"_s).isEmpty(); }))
-                return nullptr;
-            return onlyWindow(QString::fromUtf8(exerciseWindowName(choice.window)));
-        }
-    }
-    return nullptr;
+    WindowDriver(selection).click(button);
+    return openedBy(choiceOf(button));
 }
 
 void TestAccessibility::checkWindow(const QString& name, const QString& state) {
@@ -146,16 +129,15 @@ void TestAccessibility::checkWindow(const QString& name, const QString& state) {
 }
 
 void TestAccessibility::everyWindowAndEveryExercise() {
-    Shell shell;
-    shell.setQuitHandler([](int) {});
-    shell.start();
+    testing::ShellUnderTest t;
+    t.shell.start();
     checkWindow(u"sobre"_s, u"at start-up"_s);
     QVERIFY(QTest::qWaitFor([] { return onlyWindow(u"alap"_s) != nullptr; }));
     checkWindow(u"alap"_s, u"after start-up"_s);
     checkWindow(u"hatter"_s, u"behind the selection"_s);
-    shell.showAbout();
+    t.shell.showAbout();
     checkWindow(u"sobre"_s, u"from the menu"_s);
-    WindowDriver(static_cast<QWidget*>(shell.about())).click("Command1");
+    WindowDriver(static_cast<QWidget*>(t.shell.about())).click("Command1");
 
     for (const ExerciseChoice& choice : exerciseChoices()) {
         QWidget* window = choose(choice.button);
@@ -192,8 +174,8 @@ void TestAccessibility::everyWindowAndEveryExercise() {
 }
 
 void TestAccessibility::windowsAndControlsHaveTheirRoles() {
-    Shell shell;
-    startToSelection(shell);
+    testing::ShellUnderTest t;
+    QVERIFY(t.startToSelection());
     QWidget* selection = onlyWindow(u"alap"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(selection)->role(), QAccessible::Window);
     QAccessibleInterface* heading = interfaceOf(selection, "Panel3D1");
@@ -210,13 +192,13 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
     QCOMPARE(button->indexOfChild(button->child(0)), 0);
     QCOMPARE(button->child(0)->parent(), button);
 
-    shell.showAbout();
-    QCOMPARE(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(shell.about()))->role(),
+    t.shell.showAbout();
+    QCOMPARE(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(t.shell.about()))->role(),
              QAccessible::Dialog);
-    QAccessibleInterface* panel = interfaceOf(static_cast<QWidget*>(shell.about()), "Panel3D1");
+    QAccessibleInterface* panel = interfaceOf(static_cast<QWidget*>(t.shell.about()), "Panel3D1");
     QCOMPARE(panel->role(), QAccessible::Grouping);
     QCOMPARE(panel->text(QAccessible::Name), u"Z O L"_s);
-    WindowDriver(static_cast<QWidget*>(shell.about())).click("Command1");
+    WindowDriver(static_cast<QWidget*>(t.shell.about())).click("Command1");
 
     QWidget* builder = choose("AniButton12");
     QVERIFY(builder);
@@ -257,8 +239,8 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
 void TestAccessibility::picturesAreNamedByWhatTheyShow() {
     // The name is read anew whenever the picture changes; the box announces the change by
     // setting its accessible name, which the toolkit passes on to a listening screen reader.
-    Shell shell;
-    startToSelection(shell);
+    testing::ShellUnderTest t;
+    QVERIFY(t.startToSelection());
     QWidget* window = choose("AniPushButton2"); // 10/6: person figures and preposition symbols
     QVERIFY(window);
     const WindowDriver driver(window);
@@ -295,8 +277,8 @@ void TestAccessibility::picturesAreNamedByWhatTheyShow() {
 }
 
 void TestAccessibility::hintsAreDescriptionsAndFollowTheSet() {
-    Shell shell;
-    startToSelection(shell);
+    testing::ShellUnderTest t;
+    QVERIFY(t.startToSelection());
     QWidget* selection = onlyWindow(u"alap"_s);
     for (const ExerciseChoice& choice : exerciseChoices())
         QCOMPARE(interfaceOf(selection, choice.button)->text(QAccessible::Description),
@@ -331,8 +313,8 @@ void TestAccessibility::hintsAreDescriptionsAndFollowTheSet() {
 }
 
 void TestAccessibility::interrogativePromptIsReadable() {
-    Shell shell;
-    startToSelection(shell);
+    testing::ShellUnderTest t;
+    QVERIFY(t.startToSelection());
     QWidget* builder = choose("AniButton12");
     QVERIFY(builder);
     const WindowDriver driver(builder);

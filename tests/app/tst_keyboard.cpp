@@ -13,16 +13,14 @@
 
 using namespace zol;
 using namespace Qt::StringLiterals;
+using testing::choiceOf;
+using testing::onlyWindow;
+using testing::openedBy;
 using testing::openWindows;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
 
 namespace {
-
-QWidget* onlyWindow(const QString& name) {
-    const QList<QWidget*> found = openWindows(name);
-    return found.size() == 1 ? found.front() : nullptr;
-}
 
 // Where a key press goes: the focused control, or the window itself.
 QWidget* keyTarget(QWidget* window) {
@@ -78,17 +76,13 @@ private:
     QWidget* selection();
     QWidget* chooseByKeyboard(const char* button, Qt::Key key = Qt::Key_Return);
 
-    std::unique_ptr<Shell> m_shell;
-    QList<int> m_quitCodes;
+    std::unique_ptr<testing::ShellUnderTest> m_shell;
 };
 
 void TestKeyboard::init() {
     WindowTest::init();
-    m_quitCodes.clear();
-    m_shell = std::make_unique<Shell>();
-    m_shell->setQuitHandler([this](int code) { m_quitCodes.append(code); });
-    m_shell->start();
-    QVERIFY(QTest::qWaitFor([] { return onlyWindow(u"alap"_s) != nullptr; }));
+    m_shell = std::make_unique<testing::ShellUnderTest>();
+    QVERIFY(m_shell->startToSelection());
     QVERIFY(QTest::qWaitForWindowActive(onlyWindow(u"alap"_s)));
 }
 
@@ -106,15 +100,8 @@ QWidget* TestKeyboard::chooseByKeyboard(const char* button, Qt::Key key) {
     if (!window || !tabTo(window, WindowDriver(window).find(button)))
         return nullptr;
     press(window, key);
-    for (const ExerciseChoice& choice : exerciseChoices()) {
-        if (std::string_view(choice.button) == button) {
-            if (!QTest::qWaitFor([] { return openWindows(u"alap"_s).isEmpty(); }))
-                return nullptr;
-            QWidget* opened = onlyWindow(QString::fromUtf8(exerciseWindowName(choice.window)));
-            return opened && QTest::qWaitForWindowActive(opened) ? opened : nullptr;
-        }
-    }
-    return nullptr;
+    QWidget* opened = openedBy(choiceOf(button));
+    return opened && QTest::qWaitForWindowActive(opened) ? opened : nullptr;
 }
 
 void TestKeyboard::selectionButtonsTakeReturnEnterAndSpace_data() {
@@ -134,15 +121,15 @@ void TestKeyboard::selectionButtonsTakeReturnEnterAndSpace() {
 }
 
 void TestKeyboard::closingTheProgramFromTheKeyboard() {
-    // Alt+C is shared with "5/4/&c": it only moves the focus between the two; Return presses.
+    // Alt+C is shared with "5/4/&c": it only moves the focus, first to "5/4/&c" (earlier in
+    // the focus cycle), then to "&Cerrar"; Return presses the one that has it.
     QWidget* window = selection();
     accessKey(window, 'c');
+    QCOMPARE(window->focusWidget()->objectName(), u"AniButton10"_s);
     accessKey(window, 'c');
-    QVERIFY(window->focusWidget()->objectName() == u"Command1"_s ||
-            window->focusWidget()->objectName() == u"AniButton10"_s);
-    QVERIFY(tabTo(window, WindowDriver(window).find("Command1")));
+    QCOMPARE(window->focusWidget()->objectName(), u"Command1"_s);
     press(window, Qt::Key_Return);
-    QCOMPARE(m_quitCodes, QList<int>{0});
+    QCOMPARE(m_shell->quitCodes, QList<int>{0});
 }
 
 void TestKeyboard::helpMenuFromTheKeyboard() {
@@ -162,8 +149,8 @@ void TestKeyboard::helpMenuFromTheKeyboard() {
 }
 
 void TestKeyboard::aboutWindowFromTheKeyboard() {
-    m_shell->showAbout();
-    auto* about = static_cast<QWidget*>(m_shell->about());
+    m_shell->shell.showAbout();
+    auto* about = static_cast<QWidget*>(m_shell->shell.about());
     QVERIFY(QTest::qWaitForWindowActive(about));
     const WindowDriver driver(about);
     QCOMPARE(about->focusWidget(), driver.find("Command1")); // "&Vale" first
@@ -176,7 +163,7 @@ void TestKeyboard::aboutWindowFromTheKeyboard() {
     QCOMPARE(feedback().messages().size(), std::size_t(2));
     press(about, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([] { return openWindows(u"sobre"_s).isEmpty(); }));
-    QVERIFY(m_shell->startupDone());
+    QVERIFY(m_shell->shell.startupDone());
     QVERIFY(selection()); // the selection window stays
 }
 

@@ -15,7 +15,9 @@
 #include "fillin/unit5window.h"
 #include "shellsupport.h"
 #include "support/englishkeys.h"
+#include "support/interleaving.h"
 #include "support/recordingfeedback.h"
+#include "support/rightanswer.h"
 #include "support/windowdriver.h"
 #include "transform/transformwindow.h"
 #include "ui/picturebox.h"
@@ -38,10 +40,6 @@ const QString kEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."_s;
 const QString kBuilderEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 template <typename Row> int rowIndex(std::span<const Row> rows, const Row& row) {
     return static_cast<int>(&row - rows.data());
@@ -77,18 +75,6 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
     case ExerciseWindowKind::Builder: break;
     }
     return -1;
-}
-
-QString answerFor(ExerciseWindowKind kind, int index, int presented) {
-    const auto at = static_cast<std::size_t>(index);
-    if (kind == ExerciseWindowKind::Unit5)
-        return unit5::items()[at].answer.toString();
-    if (kind == ExerciseWindowKind::Unit10)
-        return unit10::items()[at].answer.toString();
-    const transform::Item& item = transform::items()[at];
-    // Every other answer in its second form, where the item has one.
-    return (presented % 2 && !item.secondForm.isEmpty()) ? item.secondForm.toString()
-                                                         : item.firstForm.toString();
 }
 
 // The size of the set whose button the selection window disabled.
@@ -144,7 +130,7 @@ void TestLearnerJourney::press(QWidget* window, const char* button, char accessK
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, accessKey,
                         Qt::AltModifier);
         // An access key clicks a moment later, as the button goes down and up.
-        QTest::qWait(150);
+        QTest::qWait(testing::kDelayedClickMs);
         return;
     }
     for (int i = 0; i < 40 && window->focusWidget() != target; ++i)
@@ -177,7 +163,9 @@ void TestLearnerJourney::workItemSet(QWidget* window, const ExerciseChoice& choi
         QVERIFY2(index >= 0, qPrintable(driver.text("Label9")));
         QVERIFY2(presented.insert(index).second, "an item came twice in one run");
         QVERIFY(int(presented.size()) <= expected);
-        typeAnswer(driver, englishKeys(answerFor(choice.window, index, int(presented.size()))));
+        // Every other transformation answer in its second form, where the item has one.
+        typeAnswer(driver, englishKeys(testing::rightAnswer(exerciseWindowName(choice.window),
+                                                            index, presented.size() % 2 != 0)));
         if (QTest::currentTestFailed())
             return;
     }
@@ -218,11 +206,8 @@ void TestLearnerJourney::everyExerciseFromStartToEnd() {
     QFETCH(bool, keyboard);
     m_keyboard = keyboard;
     RecordingFeedback feedback;
-    Shell shell;
-    QList<int> quitCodes;
-    shell.setQuitHandler([&](int code) { quitCodes.append(code); });
-    shell.start();
-    QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }));
+    testing::ShellUnderTest shell;
+    QVERIFY(shell.startToSelection());
     QVERIFY(openWindows(u"sobre"_s).isEmpty());
     QCOMPARE(openWindows(u"hatter"_s).size(), 1);
 
@@ -234,21 +219,20 @@ void TestLearnerJourney::everyExerciseFromStartToEnd() {
         press(selection.front(), choice.button);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).isEmpty(); }));
-        const QList<QWidget*> opened = openWindows(utf8(exerciseWindowName(choice.window)));
-        QCOMPARE(opened.size(), 1);
+        QWidget* opened = testing::openedBy(choice);
+        QVERIFY2(opened, choice.button);
 
         if (choice.window == ExerciseWindowKind::Builder)
-            workSentenceBuilder(opened.front(), feedback);
+            workSentenceBuilder(opened, feedback);
         else
-            workItemSet(opened.front(), choice, feedback);
+            workItemSet(opened, choice, feedback);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }), choice.button);
     }
 
     press(openWindows(u"alap"_s).front(), "Command1"); // "&Cerrar" shares its key with "5/4/&c"
-    QCOMPARE(quitCodes, QList<int>{0});
+    QCOMPARE(shell.quitCodes, QList<int>{0});
 }
 
 QTEST_MAIN(TestLearnerJourney)

@@ -16,10 +16,14 @@
 #include "core/transformitems.h"
 #include "core/unit10items.h"
 #include "core/unit5items.h"
+#include "fillin/unit10window.h"
+#include "fillin/unit5window.h"
 #include "shellsupport.h"
 #include "support/englishkeys.h"
 #include "support/recordingfeedback.h"
+#include "support/rightanswer.h"
 #include "support/windowdriver.h"
+#include "transform/transformwindow.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/picturebox.h"
@@ -85,23 +89,6 @@ QString envString(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// Each character as a real key: the keys of an English keyboard as such, any other character
-// (one code point, two UTF-16 units for an emoji) as a key event carrying its text.
-void typeText(QWidget* target, const QString& text) {
-    const QList<uint> points = text.toUcs4();
-    for (const uint point : points) {
-        if (point >= 32 && point < 127) {
-            QTest::keyClick(target, static_cast<char>(point));
-            continue;
-        }
-        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&point), 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
-        QApplication::sendEvent(target, &release);
-    }
-}
-
 std::optional<ExerciseWindowKind> kindOf(const QWidget* window) {
     for (int k = 0; k < kExerciseWindowKinds; ++k) {
         const auto kind = static_cast<ExerciseWindowKind>(k);
@@ -111,29 +98,25 @@ std::optional<ExerciseWindowKind> kindOf(const QWidget* window) {
     return std::nullopt;
 }
 
-// A set of an item-set window with its set button. The windows look for the selected set from
-// Command5 on, one button per set in the order of the set table.
+// A set of an item-set window with its set button, as the window's profile pairs them.
 struct SetOnShow {
     QByteArray button;
     ItemSet set;
 };
 
 std::vector<SetOnShow> setsOf(ExerciseWindowKind kind) {
-    std::vector<ItemSet> sets;
+    const ItemSetWindowProfile* profile = nullptr;
     switch (kind) {
-    case ExerciseWindowKind::Unit5: sets.assign(unit5::sets().begin(), unit5::sets().end()); break;
-    case ExerciseWindowKind::Unit10:
-        sets.assign(unit10::sets().begin(), unit10::sets().end());
-        break;
-    case ExerciseWindowKind::Transform:
-        for (const transform::Set& set : transform::sets())
-            sets.push_back(set.itemSet);
-        break;
+    case ExerciseWindowKind::Unit5: profile = &Unit5Window::profile(); break;
+    case ExerciseWindowKind::Unit10: profile = &Unit10Window::profile(); break;
+    case ExerciseWindowKind::Transform: profile = &TransformWindow::profile(); break;
     case ExerciseWindowKind::Builder: break;
     }
     std::vector<SetOnShow> buttons;
-    for (std::size_t i = 0; i < sets.size(); ++i)
-        buttons.push_back({"Command" + QByteArray::number(int(i) + 5), sets[i]});
+    if (!profile)
+        return buttons;
+    for (std::size_t i = 0; i < profile->sets.size(); ++i)
+        buttons.push_back({profile->setButtons[i].name, profile->sets[i]});
     return buttons;
 }
 
@@ -196,24 +179,12 @@ bool nothingOnShow(QWidget* window) {
     return true;
 }
 
-QString answerOf(ExerciseWindowKind kind, int index, bool second) {
-    const auto at = static_cast<std::size_t>(index);
-    switch (kind) {
-    case ExerciseWindowKind::Unit5: return unit5::items()[at].answer.toString();
-    case ExerciseWindowKind::Unit10: return unit10::items()[at].answer.toString();
-    case ExerciseWindowKind::Transform: {
-        const transform::Item& item = transform::items()[at];
-        return second && !item.secondForm.isEmpty() ? item.secondForm.toString()
-                                                    : item.firstForm.toString();
-    }
-    case ExerciseWindowKind::Builder: break;
-    }
-    return {};
-}
-
+// The letter of a caption's access key as Qt reads it; null without one.
 QChar accessKeyOf(const QString& caption) {
-    const qsizetype at = caption.indexOf(u'&');
-    return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (key.isEmpty())
+        return {};
+    return QChar(static_cast<char16_t>(key[0].key())).toLower();
 }
 
 // The access keys of the selection buttons ("&Cerrar" shares its c with "5/4/&c"); not the a of
@@ -321,7 +292,7 @@ private:
     int m_boxDepth = 0;
     bool m_boxActionPending = false;
     std::map<QWidget*, WindowTrack> m_tracks;
-    QList<int> m_quitCodes;
+    const QList<int>* m_quitCodes = nullptr; // the running shell's endings
 };
 
 void TestRandomSession::randomActionsKeepTheProgramSound_data() {
@@ -374,7 +345,6 @@ void TestRandomSession::session(quint64 seed) {
     m_actionCount = 0;
     m_failure.clear();
     m_tracks.clear();
-    m_quitCodes.clear();
     m_trace = !envString("ZOL_RANDOM_TRACE").isEmpty();
     m_traceClock.start();
     bool soak = false;
@@ -395,10 +365,10 @@ void TestRandomSession::session(quint64 seed) {
     connect(&boxAnswerer, &QTimer::timeout, this, [this] { answerRealBoxes(); });
     boxAnswerer.start();
 
-    auto shell = std::make_unique<Shell>();
-    shell->setQuitHandler([this](int code) { m_quitCodes.append(code); });
-    shell->start();
-    QVERIFY(QTest::qWaitFor([] { return openWindows(u"alap"_s).size() == 1; }));
+    auto shell = std::make_unique<testing::ShellUnderTest>();
+    m_quitCodes = &shell->quitCodes;
+    const auto forgetShell = qScopeGuard([this] { m_quitCodes = nullptr; });
+    QVERIFY(shell->startToSelection());
 
     // Every exercise at least once, in a seeded order; then more visits while a window has
     // actions left.
@@ -512,7 +482,7 @@ void TestRandomSession::session(quint64 seed) {
         selection->close();
     }
     QTest::qWait(150); // any access key's click still under way
-    QCOMPARE(m_quitCodes, QList<int>{0});
+    QCOMPARE(*m_quitCodes, QList<int>{0});
     for (const char* name : kWindowNames)
         QVERIFY2(openWindows(QString::fromUtf8(name)).isEmpty(), name);
     QVERIFY(openWindows(u"hatter"_s).isEmpty());
@@ -630,7 +600,7 @@ void TestRandomSession::typeInto(QWidget* window, const QString& text, bool into
     if (!target)
         target = window;
     log(window->objectName() + u": type \""_s + text + u"\" into "_s + target->objectName());
-    typeText(target, text);
+    testing::typeKeys(target, text);
 }
 
 void TestRandomSession::typeRightAnswer(QWidget* window, ExerciseWindowKind kind) {
@@ -644,7 +614,7 @@ void TestRandomSession::typeRightAnswer(QWidget* window, ExerciseWindowKind kind
         const std::vector<int> shown = itemsOnShow(window, kind);
         if (shown.empty())
             return;
-        answer = answerOf(kind, shown.front(), chance(50));
+        answer = testing::rightAnswer(exerciseWindowName(kind), shown.front(), chance(50));
     }
     if (answer.isEmpty())
         return;
@@ -894,7 +864,7 @@ bool TestRandomSession::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TestRandomSession::check() {
-    if (!m_quitCodes.isEmpty())
+    if (m_quitCodes && !m_quitCodes->isEmpty())
         fail(u"the program ended unasked"_s);
     QWidget* window = mainWindow();
     if (!window) {

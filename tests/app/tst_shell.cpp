@@ -7,6 +7,7 @@
 #include "app/shelltexts.h"
 #include "builder/builderwindow.h"
 #include "shellsupport.h"
+#include "support/interleaving.h"
 #include "support/windowtest.h"
 #include "ui/exercisewindow.h"
 #include "ui/keepontop.h"
@@ -22,21 +23,11 @@
 using namespace zol;
 using namespace Qt::StringLiterals;
 using testing::openWindows;
+using testing::ShellUnderTest;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
 
-Q_DECLARE_METATYPE(const zol::ExerciseChoice*)
-
 namespace {
-
-// A shell whose ending is recorded instead of leaving the test.
-struct ShellUnderTest {
-    Shell shell;
-    QList<int> quitCodes;
-    ShellUnderTest() {
-        shell.setQuitHandler([this](int code) { quitCodes.append(code); });
-    }
-};
 
 bool allGone(const Shell& shell) {
     return !shell.background() && !shell.selection() && !shell.about() &&
@@ -53,6 +44,7 @@ private slots:
     void closingTheStartUpWindowEarlyStillReachesSelection();
     void selectionButtons_data();
     void selectionButtons();
+    void twoAccessKeysInOneTurnOpenOneExercise();
     void leavingAnExerciseBringsBackAFreshSelection();
     void closingAnExerciseThroughItsFrameLeavesToo();
     void aboutFromTheMenu();
@@ -111,67 +103,115 @@ void TestShell::closingTheStartUpWindowEarlyStillReachesSelection() {
 }
 
 void TestShell::selectionButtons_data() {
-    QTest::addColumn<const ExerciseChoice*>("choice");
-    for (const ExerciseChoice& choice : exerciseChoices())
-        QTest::addRow("%s", choice.caption) << &choice;
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QByteArray>("setButton"); // disabled as the window opens
+    QTest::addColumn<QString>("label1");
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<bool>("labelsAsTheyStart");
+    const auto row = [](const char* button, const char* caption, const QString& hint,
+                        const char* window, const char* setButton, const QString& label1,
+                        const QString& label2, bool labelsAsTheyStart = false) {
+        QTest::addRow("%s", caption)
+            << QByteArray(button) << QString::fromUtf8(caption) << hint << QString::fromUtf8(window)
+            << QByteArray(setButton) << label1 << label2 << labelsAsTheyStart;
+    };
+    // clang-format off
+    row("AniButton9", "5/&3", u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"_s, "zol_prn1", "Command5", u"5/3:"_s,
+        u"Termine la oración según el modelo:"_s);
+    row("AniButton1", "5/&4/a", u"Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"_s, "zol_prn1", "Command6", u"5/4/a:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton3", "5/4/&b", u"Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"_s, "zol_prn1", "Command7", u"5/4/b:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton10", "5/4/&c", u"Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"_s, "zol_prn1", "Command8", u"5/4/c:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton11", "5/7/&a", u"Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn1", "Command9", u"5/7/a:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton4", "5/&7/b", u"Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn1", "Command10", u"5/7/b:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton5", "3&+4+7", u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"_s, "zol_prn1", "Command11", u"3+4+7:"_s,
+        u"Conteste o termine la oración, según el caso:"_s);
+    row("AniButton15", "&5/8", u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"_s, "zol_prn2", "Command6", u"5/8:"_s,
+        u"Transforme la oración según el modelo:"_s);
+    // The sentence builder writes no exercise label: Label1 and Label2 stay as they start.
+    row("AniButton12", "5/&9 +", u"Unidad 5, ejercicio 9: Pronombres personales átonos, combinación de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn3", "Command3", {}, {}, true);
+    row("AniButton14", "9/&11", u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s, "zol_prn2", "Command5", u"9/11:"_s,
+        u"Transforme la oración según el modelo:"_s);
+    row("AniPushButton1", "&10/5", u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s, "zol_prn4", "Command5", u"10/5."_s,
+        u"Complete con la preposición  y el pronombre personal adecuado:"_s);
+    row("AniPushButton2", "10/&6", u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s, "zol_prn4", "Command6", u"10/6."_s,
+        u"Complete con la preposición  y el pronombre personal adecuado:"_s);
+    row("AniButton13", "&10/7", u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s, "zol_prn2", "Command7", u"10/7:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton16", "10/&8", u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s, "zol_prn2", "Command8", u"10/8:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton6", "1&0/10", u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ...  a mí mismo, de mí mismo, etc.)"_s, "zol_prn2", "Command10", u"10/10:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton2", "10&/11", u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"_s, "zol_prn2", "Command9", u"10/11:"_s,
+        u"Conteste según el modelo:"_s);
+    row("AniButton7", "11/12", u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"_s, "zol_prn2", "Command11", u"11/12:"_s,
+        u"Conteste según el modelo:"_s);
+    // clang-format on
 }
 
 void TestShell::selectionButtons() {
-    QFETCH(const ExerciseChoice*, choice);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(QString, window);
+    QFETCH(QByteArray, setButton);
+    QFETCH(QString, label1);
+    QFETCH(QString, label2);
+    QFETCH(bool, labelsAsTheyStart);
     ShellUnderTest t;
     t.shell.showSelection();
     QPointer<SelectionWindow> alap = t.shell.selection();
     WindowDriver selection(alap);
-    auto* button = selection.find<PictureButton>(choice->button);
-    QCOMPARE(button->text(), QString::fromUtf8(choice->caption));
-    selection.hover(choice->button);
-    QCOMPARE(selection.text("Label3"), choice->hint.toString());
+    auto* target = selection.find<PictureButton>(button.constData());
+    QCOMPARE(target->text(), caption);
+    selection.hover(button.constData());
+    QCOMPARE(selection.text("Label3"), hint);
 
     // The labels of a window as it starts, to see that "5/&9 +" leaves them alone.
-    QString label1Before, label2Before;
-    if (choice->window == ExerciseWindowKind::Builder) {
+    if (labelsAsTheyStart) {
         BuilderWindow fresh;
-        if (auto* l = fresh.findChild<QLabel*>(u"Label1"_s))
-            label1Before = l->text();
-        if (auto* l = fresh.findChild<QLabel*>(u"Label2"_s))
-            label2Before = l->text();
+        label1 = WindowDriver(&fresh).text("Label1");
+        label2 = WindowDriver(&fresh).text("Label2");
     }
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(target, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return alap.isNull(); }, 2000));
     QVERIFY(openWindows(u"alap"_s).isEmpty());
-    const QString name = QString::fromUtf8(exerciseWindowName(choice->window));
-    QCOMPARE(openWindows(name).size(), 1);
-    ExerciseWindow* window = t.shell.exerciseWindow(choice->window);
-    QCOMPARE(window->objectName(), name);
-    QVERIFY(isKeptOnTop(window));
+    const QList<QWidget*> opened = openWindows(window);
+    QCOMPARE(opened.size(), 1);
+    auto* exercise = qobject_cast<ExerciseWindow*>(opened.front());
+    QVERIFY(exercise);
+    QCOMPARE(exercise->objectName(), window);
+    QVERIFY(isKeptOnTop(exercise));
     QCOMPARE(openWindows(u"hatter"_s).size(), 1);
 
-    // zol_prn1 is laid out in full; of the other windows whatever controls they have so far.
-    const bool complete = choice->window == ExerciseWindowKind::Unit5;
-    const auto checkButton = [&](const char* buttonName, bool enabled) {
-        auto* target = window->findChild<QPushButton*>(QString::fromUtf8(buttonName));
-        if (!target && !complete)
-            return;
-        QVERIFY2(target, buttonName);
-        QCOMPARE(target->isEnabled(), enabled);
-    };
-    checkButton(choice->disable, false);
-    checkButton("Command1", true); // "&Comenzar"; in the sentence builder "Solució&n"
-    const auto checkLabel = [&](const char* labelName, const QString& expected) {
-        auto* target = window->findChild<QLabel*>(QString::fromUtf8(labelName));
-        if (!target && !complete)
-            return;
-        QVERIFY2(target, labelName);
-        QCOMPARE(target->text(), expected);
-    };
-    if (!choice->exerciseLabel.isNull()) {
-        checkLabel("Label1", choice->exerciseLabel.toString());
-        checkLabel("Label2", choice->instruction.toString());
-    } else {
-        checkLabel("Label1", label1Before);
-        checkLabel("Label2", label2Before);
-    }
+    const WindowDriver driver(exercise);
+    QVERIFY(!driver.button(setButton.constData())->isEnabled());
+    QVERIFY(
+        driver.button("Command1")->isEnabled()); // "&Comenzar"; in the sentence builder "Solució&n"
+    QCOMPARE(driver.text("Label1"), label1);
+    QCOMPARE(driver.text("Label2"), label2);
+}
+
+// "5/&3" and "&5/8" in one turn: both clicks arrive, but the selection window is let go with
+// the first, so only zol_prn1 opens.
+void TestShell::twoAccessKeysInOneTurnOpenOneExercise() {
+    ShellUnderTest t;
+    t.shell.showSelection();
+    QPointer<SelectionWindow> alap = t.shell.selection();
+    QVERIFY(QTest::qWaitForWindowActive(alap));
+    testing::playAtOnce(alap, {u"alt+3"_s, u"alt+5"_s});
+    QVERIFY(QTest::qWaitFor([&] { return alap.isNull(); }, 2000));
+    QCOMPARE(openWindows(u"zol_prn1"_s).size(), 1);
+    QVERIFY(!t.shell.exerciseWindow(ExerciseWindowKind::Transform));
+    QVERIFY(openWindows(u"alap"_s).isEmpty());
 }
 
 void TestShell::leavingAnExerciseBringsBackAFreshSelection() {

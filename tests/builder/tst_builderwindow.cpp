@@ -67,6 +67,7 @@ private slots:
     void enterChecksOnlyWhileSiguienteIsShown();
     void hintsAndHelp();
     void keepOnTopAndLeaving();
+    void enterChecksAfterFocusCameBack();
     void actionsWaitForTheOpenBox_data();
     void actionsWaitForTheOpenBox();
 };
@@ -408,27 +409,70 @@ void TestBuilderWindow::keepOnTopAndLeaving() {
     QVERIFY(!second->isVisible());
 }
 
+void TestBuilderWindow::enterChecksAfterFocusCameBack() {
+    drawNumbers({0.01});
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    driver.click("Command6");
+    driver.type(u"El jefe"_s);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QVERIFY(window->focusWidget() != driver.find("Text2"));
+    QTest::mouseClick(driver.find("Text2"), Qt::LeftButton);
+    QCOMPARE(window->focusWidget(), driver.find("Text2"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    QCOMPARE(feedback().events(), QStringList{u"beep"_s});
+    QVERIFY(shown(driver, "Label4"));
+    QCOMPARE(driver.answer(), u"El jefe"_s);
+}
+
 void TestBuilderWindow::actionsWaitForTheOpenBox_data() {
+    QTest::addColumn<QStringList>("options"); // clicked first, one by one
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("shownAfter");
+    const QStringList message{u"message"_s};
     QTest::addRow("leave by access key, then help")
-        << QStringList{u"alt+s"_s, u"click:Command15"_s} << QStringList{u"Ayuda"_s};
+        << QStringList{} << QStringList{u"alt+s"_s, u"click:Command15"_s} << QStringList{u"Ayuda"_s}
+        << message << QStringList{};
     QTest::addRow("help by access key, then the word list")
-        << QStringList{u"alt+a"_s, u"picture:Image1"_s} << QStringList{u"Palabras"_s};
+        << QStringList{} << QStringList{u"alt+a"_s, u"picture:Image1"_s}
+        << QStringList{u"Palabras"_s} << message << QStringList{};
+    QTest::addRow("leave by access key behind the refusal")
+        << QStringList{u"Option3D6"_s, u"D1"_s} << QStringList{u"alt+s"_s, u"click:Command6"_s}
+        << QStringList{u"ZOL: Pronombres personales"_s} << message << QStringList{};
+    // No box waits here: both clicks arrive, the activity first, and the run takes it.
+    QTest::addRow("an activity, then start, by access keys")
+        << QStringList{} << QStringList{u"alt+t"_s, u"alt+c"_s} << QStringList{} << QStringList{}
+        << QStringList{u"Text2"_s, u"Label7"_s};
+    // The second press finds Siguiente still down: one check (the capital step's beep); a
+    // second would beep again over the wrong answer.
+    QTest::addRow("a wrong answer checked twice by access key")
+        << QStringList{} << QStringList{u"click:Command6"_s, u"type:x"_s, u"alt+e"_s, u"alt+e"_s}
+        << QStringList{} << QStringList{u"beep"_s} << QStringList{u"Text2"_s};
 }
 
 void TestBuilderWindow::actionsWaitForTheOpenBox() {
+    QFETCH(QStringList, options);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, titles);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, shownAfter);
     auto window = openWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    for (const QString& name : options)
+        clickOption(driver, name.toUtf8().constData());
     int leaves = 0;
     connect(window.get(), &ExerciseWindow::leaveRequested, this, [&] { ++leaves; });
     testing::runEventsWhileOpen(feedback());
     testing::playAtOnce(window.get(), steps);
     QCOMPARE(testing::messageTitles(feedback()), titles);
+    QCOMPARE(feedback().events(), events);
     QCOMPARE(leaves, 0);
     QVERIFY(window->isVisible());
+    for (const QString& name : shownAfter)
+        QVERIFY2(shown(driver, name.toUtf8().constData()), qPrintable(name));
 }
 
 QTEST_MAIN(TestBuilderWindow)

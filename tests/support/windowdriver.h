@@ -16,18 +16,20 @@
 
 namespace zol::testing {
 
-// Types text key by key. A character an English keyboard has comes as its key; any other
-// (a Spanish or Hungarian layout, Alt plus a number) comes as a key event carrying the text.
+// Types text key by key, one code point at a time. A printable character an English keyboard
+// has comes as its key; any other (a Spanish or Hungarian layout, Alt plus a number, an emoji
+// of two UTF-16 units) comes as a key event carrying its text.
 inline void typeKeys(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(widget, static_cast<char>(c.unicode()));
-        } else {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &release);
+    for (const char32_t point : text.toUcs4()) {
+        if (point >= 32 && point < 127) {
+            QTest::keyClick(widget, static_cast<char>(point));
+            continue;
         }
+        const QString one = QString::fromUcs4(&point, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(widget, &release);
     }
 }
 

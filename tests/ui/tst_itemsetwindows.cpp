@@ -11,6 +11,7 @@
 #include "support/englishkeys.h"
 #include "support/interleaving.h"
 #include "support/messagetexts.h"
+#include "support/rightanswer.h"
 #include "support/windowtest.h"
 #include "transform/transformwindow.h"
 #include "ui/keepontop.h"
@@ -97,12 +98,7 @@ QString itemOnShow(const QByteArray& window, const WindowDriver& driver) {
 
 // The right answer to an item, as a learner with an English keyboard types it.
 QString rightAnswer(const QByteArray& window, int index) {
-    const auto at = static_cast<std::size_t>(index);
-    if (window == "zol_prn1")
-        return testing::englishKeys(unit5::items()[at].answer.toString());
-    if (window == "zol_prn4")
-        return testing::englishKeys(unit10::items()[at].answer.toString());
-    return testing::englishKeys(transform::items()[at].firstForm.toString());
+    return testing::englishKeys(testing::rightAnswer(window, index));
 }
 
 // The base sentence an item shows in Label9 (the Unit 10 window shows none).
@@ -790,22 +786,23 @@ void TestItemSetWindows::actionsWaitForTheOpenBox_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<bool>("runGoesOn"); // a run started and goes on with the chosen set
+    QTest::addColumn<int>("presented");  // items presented after the steps; 0: not looked at
     const auto prn1 = [](const char* name, const QStringList& steps, const QStringList& titles,
                          bool runGoesOn) {
         QTest::addRow("zol_prn1, %s", name)
             << QByteArray("zol_prn1") << QByteArray("Command5") << u"5/3."_s << u"5/3:"_s
-            << QList<int>() << steps << titles << runGoesOn;
+            << QList<int>() << steps << titles << runGoesOn << 0;
     };
     // Item 0 has a beginning, so an empty answer is wrong; item 1 follows it.
     const auto prn4 = [](const char* name, const QStringList& steps, const QStringList& titles) {
         QTest::addRow("zol_prn4, %s", name)
             << QByteArray("zol_prn4") << QByteArray("Command5") << u"10/5."_s << u"10/5."_s
-            << QList<int>{0, 1} << steps << titles << false;
+            << QList<int>{0, 1} << steps << titles << false << 0;
     };
     const auto prn2 = [](const char* name, const QStringList& steps, const QStringList& titles) {
         QTest::addRow("zol_prn2, %s", name)
             << QByteArray("zol_prn2") << QByteArray("Command6") << u"5/8."_s << u"5/8:"_s
-            << QList<int>() << steps << titles << true;
+            << QList<int>() << steps << titles << true << 0;
     };
     prn1("check, then leave, by access keys",
          {u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"alt+s"_s}, {kFillInWrongTitle}, true);
@@ -821,6 +818,14 @@ void TestItemSetWindows::actionsWaitForTheOpenBox_data() {
     prn2("start, then another set, by access keys", {u"alt+c"_s, u"alt+2"_s}, {u"Modelo"_s});
     prn2("model by access key, then solution",
          {u"click:Command1"_s, u"alt+m"_s, u"click:Command12"_s}, {u"Modelo"_s, u"Solución"_s});
+    // No box: the second press finds "Si&guiente" still down, so one check brings item 1 and
+    // item 1 is not checked at all.
+    QTest::addRow("zol_prn4, a right answer checked twice by access key")
+        << QByteArray("zol_prn4") << QByteArray("Command5") << u"10/5."_s << u"10/5."_s
+        << QList<int>{0, 1, 2}
+        << QStringList{u"click:Command1"_s, u"type:"_s + rightAnswer("zol_prn4", 0), u"alt+g"_s,
+                       u"alt+g"_s}
+        << QStringList{} << false << 2;
 }
 
 // A click that arrives while a box is open (an access key clicks 100 ms late) is dropped: one
@@ -834,6 +839,7 @@ void TestItemSetWindows::actionsWaitForTheOpenBox() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, titles);
     QFETCH(bool, runGoesOn);
+    QFETCH(int, presented);
     auto opened = openWindow(window, {setButton.constData(), exerciseLabel, u"x"_s},
                              std::vector<int>(items.begin(), items.end()));
     QVERIFY(QTest::qWaitForWindowActive(opened.get()));
@@ -845,6 +851,11 @@ void TestItemSetWindows::actionsWaitForTheOpenBox() {
     QCOMPARE(testing::messageTitles(feedback()), titles);
     QCOMPARE(leaves, 0);
     QVERIFY(opened->isVisible());
+    if (presented != 0) {
+        QCOMPARE(opened->run().presentedCount(), presented);
+        QCOMPARE(opened->run().currentIndex(), 1);
+        QCOMPARE(feedback().events(), QStringList());
+    }
     if (!runGoesOn)
         return;
 
