@@ -5,13 +5,17 @@
 #include "core/texts.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
+#include "ui/controlcolours.h"
+#include "ui/enterkey.h"
 #include "ui/feedback.h"
-#include "ui/forms.h"
+#include "ui/fonts.h"
 #include "ui/frame3d.h"
 #include "ui/guarded.h"
+#include "ui/layouttable.h"
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "ui/statushints.h"
+#include "ui/taborder.h"
 #include "ui/windowstyle.h"
 
 #include <QLabel>

@@ -2,42 +2,16 @@
 #pragma once
 
 #include "core/colour.h"
+#include "ui/fonts.h"
 
-#include <QFont>
-#include <QRect>
+#include <QSize>
 #include <QString>
-
 #include <QWidget>
 
 #include <functional>
 #include <span>
-#include <thread>
-
-class QKeyEvent;
-class QLabel;
 
 namespace zol {
-
-// Window layouts are stored in twips (1/1440 inch): 15 twips are one pixel at 96 dpi; Qt
-// scales the pixels for high-resolution screens.
-constexpr int kTwipsPerPixel = 15;
-int twipsToPixels(int twips);
-QRect twipsRect(int left, int top, int width, int height);
-
-struct FontSpec {
-    const char* family = nullptr; // nullptr: the window's default font
-    double points = 0;
-    bool bold = true;
-};
-QFont makeFont(const FontSpec& font);
-
-// The fonts the windows name are mapped onto metric-compatible ones installed with the program.
-void installFontSubstitutes();
-
-// Reads the system's font configuration (fontconfig's XML files and font caches, several
-// milliseconds) on a thread of its own, to be joined before the first text is measured. An
-// empty thread where the toolkit does without fontconfig.
-std::jthread readFontConfigurationAside();
 
 enum class ControlKind {
     PushButton,
@@ -88,29 +62,5 @@ template <typename T> T* requiredControl(const QWidget* surface, const char* nam
 // sized from its controls, not from a stored outer size, so that no desktop's frame and title
 // bar can cut off its bottom row.
 QSize clientSizeFor(std::span<const ControlSpec> rows);
-
-// The label's text keeps to one line: its design font gives way in quarter points, down to
-// 8 pt, where the text would otherwise wrap out of sight.
-void fitOnOneLine(QLabel* label, const FontSpec& designFont);
-
-void setBackground(QWidget* widget, Rgb colour);
-void setForeground(QWidget* widget, Rgb colour);
-
-// Centres by the window's outer (frame) size, so that the window with its title bar sits in the
-// middle of the screen: top = screen height / 2 - outer height / 2, left likewise.
-void centreOnScreen(QWidget* window);
-// Centres and shows the window, and centres it again once the window manager has framed it
-// (the frame's size is known only after the window is mapped).
-void showCentred(QWidget* window);
-
-// Focus order, in the listed sequence of object names found under window.
-void applyTabOrder(QWidget* window, std::span<const char* const> names);
-
-// Enter on either key: the main keyboard's Return or the keypad's Enter.
-bool isEnterKey(const QKeyEvent* event);
-
-// Enter on a focused push button under surface presses it, as Space does, once per press of
-// the key: held down, its repeats press nothing further.
-void pressButtonsOnEnter(QWidget* surface);
 
 } // namespace zol
