@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/layouttable.h"
 
+#include "ui/accessibility.h"
 #include "ui/answerbox.h"
 #include "ui/controlcolours.h"
+#include "ui/frame3d.h"
+#include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "ui/twips.h"
 
@@ -86,6 +89,23 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
         break;
     }
     case ControlKind::Picture: control = new PictureBox(parent); break;
+    case ControlKind::Frame: {
+        auto* frame = new Frame3D(parent);
+        frame->setCaption(QString::fromUtf8(row.text));
+        // The caption's font only: the controls inside the frame keep the window's font.
+        if (row.font.family)
+            frame->setCaptionFont(makeFont(row.font));
+        ControlSpec look = row;
+        look.font = {};
+        applyControlSpec(frame, look);
+        return frame;
+    }
+    case ControlKind::Option: control = new Option3D(parent); break;
+    case ControlKind::Line:
+        control = new QWidget(parent);
+        accessibility::setRole(control, QAccessible::Separator); // nothing to read
+        break;
+    case ControlKind::HiddenField: control = new QLineEdit(parent); break;
     case ControlKind::Custom: return nullptr;
     }
     applyControlSpec(control, row);

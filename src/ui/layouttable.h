@@ -16,10 +16,14 @@ namespace zol {
 enum class ControlKind {
     PushButton,
     Label,
-    AnswerBox,  // zol::AnswerBox
-    HistoryBox, // read-only multi-line box with a vertical scroll bar (QPlainTextEdit)
-    Picture,    // zol::PictureBox
-    Custom,     // created by the caller, then given its look by applyControlSpec()
+    AnswerBox,   // zol::AnswerBox
+    HistoryBox,  // read-only multi-line box with a vertical scroll bar (QPlainTextEdit)
+    Picture,     // zol::PictureBox
+    Frame,       // zol::Frame3D: a bevelled group frame; the row's font is its caption's
+    Option,      // zol::Option3D
+    Line,        // a drawn line: a plain widget filled with the row's background
+    HiddenField, // a single-line work field that the learner never sees (QLineEdit)
+    Custom,      // created by the caller, then given its look by applyControlSpec()
 };
 
 enum class Align { Left, Centre, Right };
