@@ -50,6 +50,8 @@ private slots:
     void enterOnlyChecksDuringARun();
     void hugePasteIsCheckedAtOnce();
     void setSwitchInMidRun();
+    void undoNeverBringsBackAnEarlierAnswer_data();
+    void undoNeverBringsBackAnEarlierAnswer();
     void hints();
     void realMessageBoxIsModalAndCloses();
     void enterOnAFocusedButtonPressesIt();
@@ -188,6 +190,38 @@ void TestUnit5Window::hugePasteIsCheckedAtOnce() {
     driver.enter();
     QCOMPARE(feedback().lastText(), kWrongText);
     QCOMPARE(driver.answer(), u" "_s);
+}
+
+void TestUnit5Window::undoNeverBringsBackAnEarlierAnswer_data() {
+    QTest::addColumn<QString>("emptiedBy");
+    QTest::addRow("the next item") << u"next item"_s;
+    QTest::addRow("a set button") << u"set button"_s;
+    QTest::addRow("the end of the run") << u"end of run"_s;
+}
+
+// The answer box is emptied with a history of its own: Ctrl+Z finds nothing to undo, so no
+// earlier answer (or text typed in another exercise) comes back.
+void TestUnit5Window::undoNeverBringsBackAnEarlierAnswer() {
+    QFETCH(QString, emptiedBy);
+    auto window = openFor("Command10", u"5/7/b:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    if (emptiedBy == u"next item") {
+        driver.answerWith(itemOnShow(*window).answer.toString());
+        QCOMPARE(window->run().presentedCount(), 2);
+    } else if (emptiedBy == u"set button") {
+        driver.type(u"algo"_s);
+        driver.click("Command5");
+    } else {
+        while (window->run().isRunning())
+            driver.answerWith(itemOnShow(*window).answer.toString());
+        QCOMPARE(feedback().lastText(), kEndText);
+    }
+    auto* box = driver.find<AnswerBox>("Text2");
+    QCOMPARE(box->text(), QString());
+    QVERIFY(!box->isUndoAvailable());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
 }
 
 void TestUnit5Window::setSwitchInMidRun() {
