@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
         return startup::Advice{startup::currentTools(),
                                startup::programCommand(argc > 0 ? argv[0] : "", folder)};
     };
-    const startup::Plan plan = startup::plan(startup::currentEnvironment(argc, argv),
-                                             startup::currentProbes(), advice);
+    const startup::Plan plan =
+        startup::plan(startup::currentEnvironment(argc, argv), startup::currentProbes(), advice);
     if (!plan.start) {
         std::fprintf(stderr, "%s\n", plan.message.c_str());
         return 1;

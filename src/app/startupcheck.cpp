@@ -174,8 +174,8 @@ Connection connectTcp(Socket& socket, const std::string& host, int port,
         socket.reset(::socket(candidate->ai_family,
                               candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
         if (socket.fd() >= 0)
-            result = connectWithin(socket.fd(), candidate->ai_addr, candidate->ai_addrlen,
-                                   deadline);
+            result =
+                connectWithin(socket.fd(), candidate->ai_addr, candidate->ai_addrlen, deadline);
     }
     ::freeaddrinfo(found);
     return result;
@@ -360,9 +360,8 @@ Plan noDisplay(const std::vector<std::string>& whys, std::string_view whatToDo) 
 Plan userPlatform(const Environment& environment, const Probes& probes,
                   const std::vector<std::string>& installed,
                   const std::function<Advice()>& advice) {
-    const std::string setting =
-        (environment.platformArgument ? "-platform " : "QT_QPA_PLATFORM=") +
-        printable(environment.platform);
+    const std::string setting = (environment.platformArgument ? "-platform " : "QT_QPA_PLATFORM=") +
+                                printable(environment.platform);
     const std::string undo =
         environment.platformArgument ? "leave out -platform" : "unset QT_QPA_PLATFORM";
 
@@ -556,8 +555,8 @@ std::optional<Answer> readSetupReply(std::string_view reply, int screen) {
             return std::nullopt;
         const int screens = byte(kScreens);
         if (screen >= screens)
-            return Answer{Answer::NoScreen, std::to_string(screens) +
-                                                (screens == 1 ? " screen" : " screens")};
+            return Answer{Answer::NoScreen,
+                          std::to_string(screens) + (screens == 1 ? " screen" : " screens")};
         return Answer{};
     }
     case 2: // Authenticate: a further exchange the toolkit does not take part in
@@ -589,10 +588,10 @@ Answer probeX(const XAddress& address, const std::string& authority,
     std::uint16_t family = kFamilyLocal;
     std::string host;
     cookieAddress(socket.fd(), family, host);
-    const std::optional<Cookie> cookie =
-        authority.empty()
-            ? std::nullopt
-            : findCookie(readAuthorityFile(authority), family, host, std::to_string(address.number));
+    const std::optional<Cookie> cookie = authority.empty()
+                                             ? std::nullopt
+                                             : findCookie(readAuthorityFile(authority), family,
+                                                          host, std::to_string(address.number));
     // An XDM-AUTHORIZATION-1 entry needs an encrypted exchange that is beyond this check: it
     // then only asks whether an X server answers at all.
     const bool xdm = cookie && cookie->name == kXdmAuthorization;

@@ -103,9 +103,9 @@ bool hasPlatform(const std::vector<std::string>& installed, std::string_view pla
 
 // The variables that decide the window system; empty means unset.
 struct Environment {
-    std::string display;          // DISPLAY
-    std::string waylandDisplay;   // WAYLAND_DISPLAY
-    std::string platform;         // the user's choice: QT_QPA_PLATFORM, or -platform
+    std::string display;           // DISPLAY
+    std::string waylandDisplay;    // WAYLAND_DISPLAY
+    std::string platform;          // the user's choice: QT_QPA_PLATFORM, or -platform
     bool platformArgument = false; // the choice came from -platform on the command line
 };
 Environment currentEnvironment(int argc, char* argv[]);

@@ -41,7 +41,7 @@ int fail(const char* what) {
 int listenAbstract(int n) {
     // A real server's socket file means the number is in use even if its abstract name is free.
     const std::string file = "/tmp/.X11-unix/X" + std::to_string(n);
-    struct stat info{};
+    struct stat info {};
     if (::stat(file.c_str(), &info) == 0)
         return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
