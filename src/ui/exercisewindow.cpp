@@ -2,7 +2,8 @@
 #include "ui/exercisewindow.h"
 
 #include "ui/answerbox.h"
-#include "ui/forms.h"
+#include "ui/centring.h"
+#include "ui/enterkey.h"
 #include "ui/guarded.h"
 #include "ui/keepontop.h"
 

@@ -4,8 +4,11 @@
 #include "core/texts.h"
 
 #include "ui/answerbox.h"
+#include "ui/controlcolours.h"
+#include "ui/enterkey.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
+#include "ui/taborder.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 #include "core/exerciserun.h"
 #include "core/itemset.h"
 #include "ui/exercisewindow.h"
-#include "ui/forms.h"
+#include "ui/layouttable.h"
 #include "ui/statushints.h"
 
 #include <optional>
