@@ -297,7 +297,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
                                    requiredControl<QLabel>(m_surface, heading)->text() + u')');
     }
     // The caption-less button is the set button of "5/9 +", disabled by the selection window.
-    m_setButton->setAccessibleName(QStringLiteral("5/9 +"));
+    m_setButton->setAccessibleName(kExerciseCode.toString());
 
     for (const OptionName& row : kOptionNames) {
         const Option option = row.option;
@@ -330,8 +330,11 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
 BuilderWindow::~BuilderWindow() = default;
 
 void BuilderWindow::prepareAsChosen(const ExerciseChosen& chosen) {
-    if (chosen.setButton)
-        requiredControl<QPushButton>(m_surface, chosen.setButton)->setEnabled(false);
+    if (chosen.set == kExerciseCode)
+        m_setButton->setEnabled(false);
+    else if (!chosen.set.isNull())
+        reportFailure(this, QStringLiteral("prepareAsChosen"),
+                      u"no exercise \"" + chosen.set.toString() + u"\" in this window");
     m_solution->setEnabled(true); // the builder's Command1, as every exercise window's
 }
 
@@ -350,11 +353,26 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
         m_answer->end(false);
 }
 
-void BuilderWindow::showView(const builder::BuilderView& view) {
+void BuilderWindow::showOptions(
+    const std::array<builder::OptionView, builder::kOptionCount>& options) {
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        m_options[i]->setEnabled(view.options[i].enabled);
-        m_options[i]->setChecked(view.options[i].selected); // silent: not a click
+        m_options[i]->setEnabled(options[i].enabled);
+        m_options[i]->setChecked(options[i].selected); // silent: not a click
     }
+    m_shownOptions = options;
+}
+
+void BuilderWindow::showState() {
+    // The view behind a box is the one its notice showed; the answer box may hold text typed
+    // since, which the session has and the shown view has not.
+    if (isMessageBoxOpen())
+        showOptions(m_shownOptions);
+    else
+        showView(m_session.view());
+}
+
+void BuilderWindow::showView(const builder::BuilderView& view) {
+    showOptions(view.options);
 
     const auto setText = [](QLabel* target, const QString& text) {
         if (target->text() != text)

@@ -143,7 +143,7 @@ void Unit10Window::onReset() {
 
 void Unit10Window::onRunStarting(const ItemSet& set) {
     // In set 10/6 the learner finds the preposition from the symbol or the sentence alone.
-    if (&set == &symbolSet())
+    if (set == symbolSet())
         m_preposition->hide();
 }
 

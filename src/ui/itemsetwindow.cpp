@@ -43,6 +43,14 @@ const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
     return nullptr;
 }
 
+int ItemSetWindowProfile::indexOfSet(QStringView code) const {
+    for (std::size_t index = 0; index < sets.size(); ++index) {
+        if (sets[index].code == code)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
     : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
@@ -107,14 +115,20 @@ ItemSetWindow::~ItemSetWindow() = default;
 
 int ItemSetWindow::selectedSetIndex() const {
     const ItemSet* selected = selectedSet();
-    return selected ? static_cast<int>(selected - m_profile.sets.data()) : -1;
+    return selected ? m_profile.indexOfSet(selected->code) : -1;
 }
 
 void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
-    if (const ItemSet* set = chosen.setButton ? setOfButton(fromUtf8(chosen.setButton)) : nullptr) {
-        m_run.select(*set);
-        showSelectedSet();
+    if (!chosen.set.isNull()) {
+        if (const int index = m_profile.indexOfSet(chosen.set); index >= 0) {
+            m_run.select(m_profile.sets[static_cast<std::size_t>(index)]);
+            showSelectedSet();
+        } else {
+            reportFailure(this, QStringLiteral("prepareAsChosen"),
+                          u"no set \"" + chosen.set.toString() + u"\" in this window");
+        }
     }
+    m_prepared = true;
     m_start->setEnabled(true);
     if (chosen.exerciseLabel) {
         m_setCode->setText(*chosen.exerciseLabel);
@@ -123,8 +137,33 @@ void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
 }
 
 void ItemSetWindow::showSelectedSet() {
+    const int selected = selectedSetIndex();
     for (std::size_t index = 0; index < m_setButtons.size(); ++index)
-        m_setButtons[index]->setEnabled(&m_profile.sets[index] != selectedSet());
+        m_setButtons[index]->setEnabled(static_cast<int>(index) != selected);
+}
+
+void ItemSetWindow::showState() {
+    showSelectedSet();
+    if (isMessageBoxOpen())
+        return;
+    const bool running = m_run.isRunning();
+    m_start->setEnabled(m_prepared && !running);
+    if (!m_next->isHidden()) {
+        m_next->setEnabled(m_run.checkIsDefault());
+        m_next->setDefault(m_run.checkIsDefault());
+    }
+    if (running) {
+        showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
+        showGapText(m_ending, m_endingFont, m_run.endingLabel());
+        showItemDetails(m_run.currentIndex());
+    } else {
+        clearItemLabels();
+    }
+}
+
+void ItemSetWindow::emptyAnswerBox() {
+    // clear() is an edit that Ctrl+Z undoes; setText() starts the box's history afresh.
+    m_answer->setText(QString());
 }
 
 const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
@@ -155,7 +194,7 @@ void ItemSetWindow::resetExercise() {
     for (QPushButton* setButton : m_setButtons)
         setButton->setEnabled(true);
     clearItemLabels();
-    m_answer->clear();
+    emptyAnswerBox();
     m_history->clear();
     m_run.reset();
     onReset();
@@ -192,7 +231,7 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
     showGapText(m_ending, m_endingFont, m_run.endingLabel());
     showItemDetails(m_run.currentIndex());
     if (clearAnswer)
-        m_answer->clear();
+        emptyAnswerBox();
     m_answer->setFocus();
 }
 
@@ -239,7 +278,7 @@ void ItemSetWindow::endRun() {
                        texts::kEndOfRun.toString());
     m_start->setEnabled(true);
     clearItemLabels();
-    m_answer->clear();
+    emptyAnswerBox();
     onRunEnded();
     m_start->setFocus();
 }
