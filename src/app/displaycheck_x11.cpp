@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// X11 and Wayland systems: without a display the toolkit would abort with a message about
-// platform plugins, so the start-up check looks first.
+// X11 and Wayland systems: the start-up check looks for the window system before the toolkit
+// tries to open it.
 #include "app/displaycheck.h"
 
 #include "app/startupcheck.h"
@@ -15,16 +15,18 @@ namespace zol {
 
 bool checkDisplayBeforeStart(int argc, char* argv[]) {
     namespace startup = zol::startup;
-    // The command the message names looks along PATH: worked out only when the program
-    // cannot start.
-    const auto headless = [&] {
+    // Where the window system cannot be opened the toolkit would abort with a message about
+    // platform plugins, or wait for a silent server for ever; say in one line what is missing
+    // and how to run the program anyway.
+    // The commands it names look along PATH: worked out only when the program cannot start.
+    const auto advice = [&] {
         std::error_code error;
         const std::string folder = std::filesystem::current_path(error).string();
-        return startup::headlessCommand(startup::currentTools(),
-                                        startup::programCommand(argc > 0 ? argv[0] : "", folder));
+        return startup::Advice{startup::currentTools(),
+                               startup::programCommand(argc > 0 ? argv[0] : "", folder)};
     };
     const startup::Plan plan =
-        startup::plan(startup::currentEnvironment(), startup::xDisplayAnswers, headless);
+        startup::plan(startup::currentEnvironment(argc, argv), startup::currentProbes(), advice);
     if (!plan.start) {
         std::fprintf(stderr, "%s\n", plan.message.c_str());
         return false;

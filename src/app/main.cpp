@@ -3,7 +3,8 @@
 #include "app/shell.h"
 #include "resources/pictures.h"
 #include "ui/accessibility.h"
-#include "ui/forms.h"
+#include "ui/fontconfiguration.h"
+#include "ui/fonts.h"
 #include "ui/sharedpalettes.h"
 
 #include <QApplication>

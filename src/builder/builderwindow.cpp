@@ -5,13 +5,16 @@
 #include "core/texts.h"
 #include "ui/accessibility.h"
 #include "ui/answerbox.h"
+#include "ui/controlcolours.h"
+#include "ui/enterkey.h"
 #include "ui/feedback.h"
-#include "ui/forms.h"
-#include "ui/frame3d.h"
+#include "ui/fonts.h"
 #include "ui/guarded.h"
+#include "ui/layouttable.h"
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "ui/statushints.h"
+#include "ui/taborder.h"
 #include "ui/windowstyle.h"
 
 #include <QLabel>
@@ -19,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <string_view>
 #include <utility>
 
 namespace zol {
@@ -51,7 +53,6 @@ constexpr Rgb kReceiverBrown = rgb(184, 136, 99);
 constexpr Rgb kPaleYellow = rgb(255, 255, 224);
 constexpr Rgb kInterrogativeDesigned = rgb(128, 128, 0);
 
-// Frames, options, lines and work fields are Custom rows: the window makes them itself.
 // The answer box is white ("la casilla blanca" of the help text), not the grey of its frame.
 // Label5 has no function; it lies behind the status line so that the line stays whole.
 // clang-format off
@@ -70,45 +71,45 @@ constexpr ControlSpec kControls[] = {
     {.name = "Label15", .kind = K::Label, .text = "", .left = 5040, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .visible = false},
     {.name = "Picture1", .kind = K::Picture, .text = "", .left = 360, .top = 780, .width = 4695, .height = 2865, .background = kPaleYellow},
     {.name = "Image1", .kind = K::Picture, .text = "", .left = 0, .top = 0, .width = 4695, .height = 2895, .parent = "Picture1"},
-    {.name = "Line1", .kind = K::Custom, .left = 345, .top = 735, .width = 4740, .height = 45, .background = kBlack},
-    {.name = "Line2", .kind = K::Custom, .left = 5025, .top = 735, .width = 45, .height = 2925, .background = kBlack},
-    {.name = "Line3", .kind = K::Custom, .left = 345, .top = 735, .width = 45, .height = 2925, .background = kBlack},
-    {.name = "Line4", .kind = K::Custom, .left = 345, .top = 3615, .width = 4740, .height = 45, .background = kBlack},
-    {.name = "Frame3D1", .kind = K::Custom, .text = "Actividad", .left = 5160, .top = 720, .width = 2055, .height = 1575, .background = kGrey},
-    {.name = "Option3D1", .kind = K::Custom, .text = "&Haga oraciones", .left = 120, .top = 480, .width = 1695, .height = 255, .parent = "Frame3D1"},
-    {.name = "Option3D2", .kind = K::Custom, .text = "&Pregunte", .left = 120, .top = 840, .width = 1455, .height = 255, .parent = "Frame3D1"},
-    {.name = "Option3D3", .kind = K::Custom, .text = "Con&teste", .left = 120, .top = 1200, .width = 1815, .height = 255, .parent = "Frame3D1"},
-    {.name = "Frame3D2", .kind = K::Custom, .text = "Pregunta", .left = 7200, .top = 720, .width = 2775, .height = 1575, .background = kGrey},
-    {.name = "Option3D4", .kind = K::Custom, .text = "&General (Sí/No)", .left = 120, .top = 480, .width = 1815, .height = 255, .parent = "Frame3D2"},
-    {.name = "Option3D5", .kind = K::Custom, .text = "Parcia&l  I. (hacer)", .left = 120, .top = 840, .width = 1815, .height = 255, .parent = "Frame3D2"},
-    {.name = "Option3D10", .kind = K::Custom, .text = "Parc&ial II. (¿Quién? Etc.)", .left = 120, .top = 1200, .width = 2415, .height = 255, .parent = "Frame3D2"},
-    {.name = "Frame3D3", .kind = K::Custom, .text = "Sujeto", .left = 5160, .top = 2280, .width = 4815, .height = 975, .background = kGrey},
-    {.name = "Option3D6", .kind = K::Custom, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D7", .kind = K::Custom, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D8", .kind = K::Custom, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D9", .kind = K::Custom, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Line1", .kind = K::Line, .left = 345, .top = 735, .width = 4740, .height = 45, .background = kBlack},
+    {.name = "Line2", .kind = K::Line, .left = 5025, .top = 735, .width = 45, .height = 2925, .background = kBlack},
+    {.name = "Line3", .kind = K::Line, .left = 345, .top = 735, .width = 45, .height = 2925, .background = kBlack},
+    {.name = "Line4", .kind = K::Line, .left = 345, .top = 3615, .width = 4740, .height = 45, .background = kBlack},
+    {.name = "Frame3D1", .kind = K::Frame, .text = "Actividad", .left = 5160, .top = 720, .width = 2055, .height = 1575, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = "Option3D1", .kind = K::Option, .text = "&Haga oraciones", .left = 120, .top = 480, .width = 1695, .height = 255, .parent = "Frame3D1"},
+    {.name = "Option3D2", .kind = K::Option, .text = "&Pregunte", .left = 120, .top = 840, .width = 1455, .height = 255, .parent = "Frame3D1"},
+    {.name = "Option3D3", .kind = K::Option, .text = "Con&teste", .left = 120, .top = 1200, .width = 1815, .height = 255, .parent = "Frame3D1"},
+    {.name = "Frame3D2", .kind = K::Frame, .text = "Pregunta", .left = 7200, .top = 720, .width = 2775, .height = 1575, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = "Option3D4", .kind = K::Option, .text = "&General (Sí/No)", .left = 120, .top = 480, .width = 1815, .height = 255, .parent = "Frame3D2"},
+    {.name = "Option3D5", .kind = K::Option, .text = "Parcia&l  I. (hacer)", .left = 120, .top = 840, .width = 1815, .height = 255, .parent = "Frame3D2"},
+    {.name = "Option3D10", .kind = K::Option, .text = "Parc&ial II. (¿Quién? Etc.)", .left = 120, .top = 1200, .width = 2415, .height = 255, .parent = "Frame3D2"},
+    {.name = "Frame3D3", .kind = K::Frame, .text = "Sujeto", .left = 5160, .top = 2280, .width = 4815, .height = 975, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = "Option3D6", .kind = K::Option, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Option3D7", .kind = K::Option, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Option3D8", .kind = K::Option, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Option3D9", .kind = K::Option, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
     {.name = "Label9", .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "SSFrame1", .kind = K::Custom, .text = "Complemento indirecto", .left = 5160, .top = 3240, .width = 4815, .height = 975, .background = kGrey},
-    {.name = "D1", .kind = K::Custom, .text = "1/11", .left = 240, .top = 480, .width = 975, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
-    {.name = "D2", .kind = K::Custom, .text = "2/22", .left = 1200, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
-    {.name = "D3", .kind = K::Custom, .text = "3/33", .left = 2160, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
-    {.name = "D4", .kind = K::Custom, .text = "3/33", .left = 3480, .top = 480, .width = 1215, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "SSFrame1", .kind = K::Frame, .text = "Complemento indirecto", .left = 5160, .top = 3240, .width = 4815, .height = 975, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = "D1", .kind = K::Option, .text = "1/11", .left = 240, .top = 480, .width = 975, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "D2", .kind = K::Option, .text = "2/22", .left = 1200, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "D3", .kind = K::Option, .text = "3/33", .left = 2160, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
+    {.name = "D4", .kind = K::Option, .text = "3/33", .left = 3480, .top = 480, .width = 1215, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
     {.name = "Label13", .kind = K::Label, .text = "Ud./Uds.", .left = 3480, .top = 240, .width = 1215, .height = 255, .font = kSans12, .parent = "SSFrame1"},
     {.name = "Label12", .kind = K::Label, .text = "", .left = 480, .top = 3720, .width = 2055, .height = 615, .background = kInterrogativeDesigned, .visible = false},
     {.name = "Label11", .kind = K::Label, .text = "", .left = 600, .top = 3840, .width = 1815, .height = 375, .font = kTimes135, .align = Align::Centre, .visible = false},
-    {.name = "Frame3D5", .kind = K::Custom, .text = "", .left = 120, .top = 4320, .width = 8175, .height = 615, .background = kGrey, .visible = false},
+    {.name = "Frame3D5", .kind = K::Frame, .text = "", .left = 120, .top = 4320, .width = 8175, .height = 615, .background = kGrey, .visible = false},
     {.name = "Label7", .kind = K::Label, .text = "", .left = 150, .top = 165, .width = 7890, .height = 375, .font = kTimes135, .background = kPaleYellow, .visible = false, .parent = "Frame3D5"},
-    {.name = "Frame3D4", .kind = K::Custom, .text = "", .left = 120, .top = 4920, .width = 8175, .height = 735, .background = kGrey},
+    {.name = "Frame3D4", .kind = K::Frame, .text = "", .left = 120, .top = 4920, .width = 8175, .height = 735, .background = kGrey},
     {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 135, .top = 165, .width = 7965, .height = 480, .font = kTimes135, .background = kWhite, .foreground = kBlack, .visible = false, .parent = "Frame3D4"},
     {.name = "Label3", .kind = K::Label, .text = "", .left = 240, .top = 5640, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
     {.name = "Label10", .kind = K::Label, .text = "", .left = 240, .top = 6000, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
     {.name = "Label4", .kind = K::Label, .text = "", .left = 600, .top = 6360, .width = 8055, .height = 375, .font = kSans12, .background = kWhite, .foreground = kBlack, .visible = false},
     {.name = "Label5", .kind = K::Label, .text = "", .left = 0, .top = 6840, .width = 495, .height = 375, .background = kWindowGrey},
     {.name = "Label8", .kind = K::Label, .text = "", .left = 120, .top = 6720, .width = 9855, .height = 735, .font = kTimes12, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite},
-    {.name = "Text1", .kind = K::Custom, .left = 8400, .top = 5280, .width = 1575, .height = 285, .visible = false},
-    {.name = "Text3", .kind = K::Custom, .left = 8400, .top = 5520, .width = 1575, .height = 285, .visible = false},
-    {.name = "Text4", .kind = K::Custom, .left = 8400, .top = 5760, .width = 1575, .height = 285, .visible = false},
-    {.name = "Text5", .kind = K::Custom, .left = 8400, .top = 6000, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text1", .kind = K::HiddenField, .left = 8400, .top = 5280, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text3", .kind = K::HiddenField, .left = 8400, .top = 5520, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text4", .kind = K::HiddenField, .left = 8400, .top = 5760, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text5", .kind = K::HiddenField, .left = 8400, .top = 6000, .width = 1575, .height = 285, .visible = false},
 };
 
 // Each option of the session with its option button.
@@ -179,31 +180,6 @@ constexpr QStringView kHelpHungarian =
     u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.";
 // clang-format on
 
-QString fromUtf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
-    const std::string_view name(row.name);
-    QWidget* control = nullptr;
-    if (name.starts_with("Frame3D") || name == "SSFrame1") {
-        auto* frame = new Frame3D(parent);
-        frame->setCaption(fromUtf8(row.text));
-        if (*row.text)
-            frame->setCaptionFont(makeFont(kFrameCaptionFont));
-        control = frame;
-    } else if (name.starts_with("Line")) {
-        control = new QWidget(parent);
-        accessibility::setRole(control, QAccessible::Separator); // a drawn line, nothing to read
-    } else if (name.starts_with("Text")) {
-        control = new QLineEdit(parent); // a work field the learner never sees
-    } else {
-        control = new Option3D(parent);
-    }
-    applyControlSpec(control, row);
-    return control;
-}
-
 } // namespace
 
 BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
@@ -217,7 +193,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     setBackground(m_surface, kWindowGrey);
     setCentralWidget(m_surface);
     // In table order, so that the marker texts lie on their boxes and the lines on the picture.
-    createControls(kControls, m_surface, createCustomControl);
+    createControls(kControls, m_surface);
     m_surface->setFixedSize(clientSizeFor(kControls));
 
     m_answer = requiredControl<AnswerBox>(m_surface, "Text2");
@@ -258,7 +234,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
                                    requiredControl<QLabel>(m_surface, heading)->text() + u')');
     }
     // The caption-less button is the set button of "5/9 +", disabled by the selection window.
-    m_setButton->setAccessibleName(QStringLiteral("5/9 +"));
+    m_setButton->setAccessibleName(kExerciseCode.toString());
 
     for (const OptionName& row : kOptionNames) {
         const Option option = row.option;
@@ -291,8 +267,11 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
 BuilderWindow::~BuilderWindow() = default;
 
 void BuilderWindow::prepareAsChosen(const ExerciseChosen& chosen) {
-    if (chosen.setButton)
-        requiredControl<QPushButton>(m_surface, chosen.setButton)->setEnabled(false);
+    if (chosen.set == kExerciseCode)
+        m_setButton->setEnabled(false);
+    else if (!chosen.set.isNull())
+        reportFailure(this, QStringLiteral("prepareAsChosen"),
+                      u"no exercise \"" + chosen.set.toString() + u"\" in this window");
     m_solution->setEnabled(true); // the builder's Command1, as every exercise window's
 }
 
@@ -311,11 +290,26 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
         m_answer->end(false);
 }
 
-void BuilderWindow::showView(const builder::BuilderView& view) {
+void BuilderWindow::showOptions(
+    const std::array<builder::OptionView, builder::kOptionCount>& options) {
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        m_options[i]->setEnabled(view.options[i].enabled);
-        m_options[i]->setChecked(view.options[i].selected); // silent: not a click
+        m_options[i]->setEnabled(options[i].enabled);
+        m_options[i]->setChecked(options[i].selected); // silent: not a click
     }
+    m_shownOptions = options;
+}
+
+void BuilderWindow::showState() {
+    // The view behind a box is the one its notice showed; the answer box may hold text typed
+    // since, which the session has and the shown view has not.
+    if (isMessageBoxOpen())
+        showOptions(m_shownOptions);
+    else
+        showView(m_session.view());
+}
+
+void BuilderWindow::showView(const builder::BuilderView& view) {
+    showOptions(view.options);
 
     const auto setText = [](QLabel* target, const QString& text) {
         if (target->text() != text)

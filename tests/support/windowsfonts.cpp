@@ -3,7 +3,7 @@
 // fontconfig on Linux, knows no other names for them. The tests therefore use the program's
 // own font substitutions (Arial as Liberation Sans and so on), as the program installs them
 // when it starts, so that the texts are measured in the fonts the program shows.
-#include "ui/forms.h"
+#include "ui/fonts.h"
 
 #include <QCoreApplication>
 
