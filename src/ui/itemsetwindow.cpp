@@ -8,6 +8,7 @@
 #include "ui/enterkey.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
+#include "ui/itemsetcontrols.h"
 #include "ui/taborder.h"
 
 #include <QLabel>
@@ -64,12 +65,12 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     createControls(profile.controls, m_surface);
     m_surface->setFixedSize(clientSizeFor(profile.controls));
 
-    m_answer = requiredControl<AnswerBox>(m_surface, "Text2");
-    m_history = requiredControl<QPlainTextEdit>(m_surface, "Text5");
-    m_status = requiredControl<QLabel>(m_surface, "Label3");
-    m_start = requiredControl<QPushButton>(m_surface, "Command1");
-    m_next = requiredControl<QPushButton>(m_surface, "Command2");
-    m_help = requiredControl<QPushButton>(m_surface, "Command4");
+    m_answer = requiredControl<AnswerBox>(m_surface, controls::kAnswer);
+    m_history = requiredControl<QPlainTextEdit>(m_surface, controls::kHistory);
+    m_status = requiredControl<QLabel>(m_surface, controls::kStatusLine);
+    m_start = requiredControl<QPushButton>(m_surface, controls::kStart);
+    m_next = requiredControl<QPushButton>(m_surface, controls::kNext);
+    m_help = requiredControl<QPushButton>(m_surface, controls::kHelp);
 
     pressButtonsOnEnter(m_surface);
     // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
@@ -79,15 +80,16 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
                     [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);
 
-    m_setCode = requiredControl<QLabel>(m_surface, "Label1");
-    m_instruction = requiredControl<QLabel>(m_surface, "Label2");
+    m_setCode = requiredControl<QLabel>(m_surface, controls::kSetCode);
+    m_instruction = requiredControl<QLabel>(m_surface, controls::kInstruction);
     // The transformation window has no beginning and ending labels: the answer is the sentence.
-    m_beginning = m_surface->findChild<QLabel*>(QStringLiteral("Label6"));
-    m_ending = m_surface->findChild<QLabel*>(QStringLiteral("Label7"));
-    m_beginningFont = designFontOf(profile.controls, "Label6");
-    m_endingFont = designFontOf(profile.controls, "Label7");
-    for (QLabel* itemLabel : {m_beginning, m_ending, requiredControl<QLabel>(m_surface, "Label8"),
-                              requiredControl<QLabel>(m_surface, "Label9")}) {
+    m_beginning = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kBeginning));
+    m_ending = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kEnding));
+    m_beginningFont = designFontOf(profile.controls, controls::kBeginning);
+    m_endingFont = designFontOf(profile.controls, controls::kEnding);
+    for (QLabel* itemLabel :
+         {m_beginning, m_ending, requiredControl<QLabel>(m_surface, controls::kItemHint),
+          requiredControl<QLabel>(m_surface, controls::kItemPrompt)}) {
         if (itemLabel)
             m_itemLabels.push_back(itemLabel);
     }
@@ -102,7 +104,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     onClick(m_start, this, [this] { startRun(); });
     onClick(m_next, this, [this] { checkAnswer(); });
     onClick(m_help, this, [this] { showHelp(); });
-    onClick(requiredControl<QPushButton>(m_surface, "Command3"), this, [this] { leave(); });
+    onClick(requiredControl<QPushButton>(m_surface, controls::kLeave), this, [this] { leave(); });
     takeEnterFrom(m_answer);
 
     installOnTopOption();
