@@ -247,8 +247,9 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     new StatusHints(m_surface, m_status,
                     [](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);
-    // The picture's words are a click away; the keyboard reaches them too.
-    m_image->setFocusPolicy(Qt::StrongFocus);
+    // The picture's words are a click away; Tab reaches them too. A click shows the words
+    // and leaves the keyboard in the answer box.
+    m_image->setFocusPolicy(Qt::TabFocus);
     applyTabOrder(this, kTabOrder);
     // Each group has two "3/33": the second is told apart by the heading above it.
     for (const auto& [option, heading] :
@@ -370,6 +371,9 @@ void BuilderWindow::showHelp() {
 void BuilderWindow::showWordList() {
     feedback().message(this, MessageIcon::Information, QStringLiteral("Palabras"),
                        m_session.wordListText());
+    // As after the window's other boxes: the learner goes on typing the sentence.
+    if (!m_answer->isHidden())
+        m_answer->setFocus();
 }
 
 void BuilderWindow::onEnter() {
