@@ -46,6 +46,11 @@ constexpr FontSpec kTimes12{"Times New Roman", 12};
 
 constexpr Rgb kWindowGrey = rgb(224, 224, 224);
 constexpr Rgb kGiverGreen = rgb(0, 192, 0);
+// The giver's green as a text colour on the grey frames: the same green, dark enough to be
+// read (4.5:1; the marker box's green gave 1.35:1).
+constexpr Rgb kGiverGreenText = rgb(0, 92, 0);
+// The box behind the white ". / ?": the grey of the frames, dark enough for white (4.5:1).
+constexpr Rgb kPunctuationGrey = rgb(118, 118, 118);
 constexpr Rgb kReceiverBrownDesigned = rgb(128, 64, 0);
 constexpr Rgb kReceiverBrown = rgb(184, 136, 99);
 constexpr Rgb kPaleYellow = rgb(255, 255, 224);
@@ -63,7 +68,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Command16", .kind = K::PushButton, .text = "&Modelo", .left = 8640, .top = 4320, .width = 1095, .height = 495, .font = kButtonFont},
     {.name = "Command1", .kind = K::PushButton, .text = "Solució&n", .left = 8640, .top = 4800, .width = 1095, .height = 495, .font = kButtonFont, .background = kGrey, .visible = false},
     {.name = "Command7", .kind = K::PushButton, .text = "Siguient&e", .left = 2640, .top = 3720, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Label2", .kind = K::Label, .text = ". / ?", .left = 6840, .top = 120, .width = 1335, .height = 495, .font = kPunctuationFont, .align = Align::Centre, .background = kGrey, .foreground = kWhite},
+    {.name = "Label2", .kind = K::Label, .text = ". / ?", .left = 6840, .top = 120, .width = 1335, .height = 495, .font = kPunctuationFont, .align = Align::Centre, .background = kPunctuationGrey, .foreground = kWhite},
     {.name = "Label6", .kind = K::Label, .text = "", .left = 3240, .top = 0, .width = 1695, .height = 735, .background = kGiverGreen, .visible = false},
     {.name = "Label1", .kind = K::Label, .text = "", .left = 3360, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .foreground = kBlack, .visible = false},
     {.name = "Label14", .kind = K::Label, .text = "", .left = 4920, .top = 0, .width = 1695, .height = 735, .background = kReceiverBrownDesigned, .visible = false},
@@ -83,11 +88,11 @@ constexpr ControlSpec kControls[] = {
     {.name = "Option3D5", .kind = K::Custom, .text = "Parcia&l  I. (hacer)", .left = 120, .top = 840, .width = 1815, .height = 255, .parent = "Frame3D2"},
     {.name = "Option3D10", .kind = K::Custom, .text = "Parc&ial II. (¿Quién? Etc.)", .left = 120, .top = 1200, .width = 2415, .height = 255, .parent = "Frame3D2"},
     {.name = "Frame3D3", .kind = K::Custom, .text = "Sujeto", .left = 5160, .top = 2280, .width = 4815, .height = 975, .background = kGrey},
-    {.name = "Option3D6", .kind = K::Custom, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D7", .kind = K::Custom, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D8", .kind = K::Custom, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D9", .kind = K::Custom, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Label9", .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreen, .parent = "Frame3D3"},
+    {.name = "Option3D6", .kind = K::Custom, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreenText, .parent = "Frame3D3"},
+    {.name = "Option3D7", .kind = K::Custom, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreenText, .parent = "Frame3D3"},
+    {.name = "Option3D8", .kind = K::Custom, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreenText, .parent = "Frame3D3"},
+    {.name = "Option3D9", .kind = K::Custom, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreenText, .parent = "Frame3D3"},
+    {.name = "Label9", .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreenText, .parent = "Frame3D3"},
     {.name = "SSFrame1", .kind = K::Custom, .text = "Complemento indirecto", .left = 5160, .top = 3240, .width = 4815, .height = 975, .background = kGrey},
     {.name = "D1", .kind = K::Custom, .text = "1/11", .left = 240, .top = 480, .width = 975, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
     {.name = "D2", .kind = K::Custom, .text = "2/22", .left = 1200, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},

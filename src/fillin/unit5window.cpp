@@ -14,6 +14,10 @@ namespace {
 using namespace style;
 using K = ControlKind;
 
+// The answer's red, dark enough to be read on the pink box (4.5:1; the pure red gave 2.7:1).
+constexpr Rgb kPink = rgb(255, 192, 255);
+constexpr Rgb kAnswerRed = rgb(188, 0, 0);
+
 // clang-format off
 constexpr ControlSpec kControls[] = {
     {.name = "Command1", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1455, .height = 495, .font = kButtonFont, .enabled = false},
@@ -33,7 +37,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Label8", .kind = K::Label, .text = "", .left = 1440, .top = 4200, .width = 495, .height = 495, .font = kArial135, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = "Label9", .kind = K::Label, .text = "", .left = 2160, .top = 4320, .width = 5175, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = "Label6", .kind = K::Label, .text = "", .left = 120, .top = 4800, .width = 3135, .height = 375, .font = kTimes12, .align = Align::Right, .background = kWhite, .foreground = kBlack, .border = true},
-    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 3240, .top = 4800, .width = 2295, .height = 405, .font = kTimes12, .background = rgb(255, 192, 255), .foreground = rgb(255, 0, 0)},
+    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 3240, .top = 4800, .width = 2295, .height = 405, .font = kTimes12, .background = kPink, .foreground = kAnswerRed},
     {.name = "Label7", .kind = K::Label, .text = "", .left = 5520, .top = 4800, .width = 3855, .height = 375, .font = kTimes12, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5280, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
     {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
