@@ -4,8 +4,14 @@
 //   zol_screens render DIR      one PNG per state into DIR, and DIR/states.txt
 //   zol_screens compare OLD NEW the states whose pictures differ, with the pixels that do
 #include "support/screenstates.h"
-#include "ui/forms.h"
 #include "ui/sharedpalettes.h"
+// The font substitutes have moved between headers; an earlier commit's tree has them in the
+// form helpers.
+#if __has_include("ui/fonts.h")
+#include "ui/fonts.h"
+#else
+#include "ui/forms.h"
+#endif
 
 #include <QApplication>
 #include <QDir>

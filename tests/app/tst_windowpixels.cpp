@@ -6,7 +6,7 @@
 // not break the test.
 #include "core/contrast.h"
 #include "support/screenstates.h"
-#include "ui/forms.h"
+#include "ui/fonts.h"
 #include "ui/frame3d.h"
 #include "ui/option3d.h"
 #include "ui/panel3d.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "builder/builderwindow.h"
 #include "core/vocabulary.h"
+#include "support/builderoptions.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
 #include "ui/frame3d.h"
@@ -74,6 +75,8 @@ private slots:
     void enterChecksAfterFocusCameBack();
     void actionsWaitForTheOpenBox_data();
     void actionsWaitForTheOpenBox();
+    void optionClickBehindABoxLeavesTheOptions_data();
+    void optionClickBehindABoxLeavesTheOptions();
 };
 
 void TestBuilderWindow::opensLaidOutAndOnTop() {
@@ -516,6 +519,38 @@ void TestBuilderWindow::actionsWaitForTheOpenBox() {
     QVERIFY(window->isVisible());
     for (const QString& name : shownAfter)
         QVERIFY2(shown(driver, name.toUtf8().constData()), qPrintable(name));
+}
+
+void TestBuilderWindow::optionClickBehindABoxLeavesTheOptions_data() {
+    QTest::addColumn<QStringList>("options"); // clicked first, one by one
+    QTest::addColumn<QStringList>("steps");
+    const QString help = u"click:Command15"_s;
+    QTest::addRow("Con&teste, then help") << QStringList{} << QStringList{u"alt+t"_s, help};
+    QTest::addRow("&Pregunte, then the word list")
+        << QStringList{} << QStringList{u"alt+p"_s, u"picture:Image1"_s};
+    QTest::addRow("Parcia&l, then help")
+        << QStringList{u"Option3D2"_s} << QStringList{u"alt+l"_s, help};
+    QTest::addRow("&1/11, then help") << QStringList{} << QStringList{u"alt+1"_s, help};
+    QTest::addRow("3&/33, then help") << QStringList{} << QStringList{u"alt+/"_s, help};
+}
+
+// An option selects itself before its click reaches the window; behind a box the window drops
+// the click, and the option goes back to what the session holds.
+void TestBuilderWindow::optionClickBehindABoxLeavesTheOptions() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, steps);
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    for (const QString& name : options)
+        clickOption(driver, name.toUtf8().constData());
+    const builder::BuilderView before = window->session().view();
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(feedback().messages().size(), std::size_t(1));
+    for (std::size_t i = 0; i < before.options.size(); ++i)
+        QCOMPARE(window->session().view().options[i].selected, before.options[i].selected);
+    QCOMPARE(testing::optionsDifferFromSession(*window), QString());
 }
 
 QTEST_MAIN(TestBuilderWindow)
