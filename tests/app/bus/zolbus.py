@@ -132,7 +132,8 @@ def _start_x_server(log):
 def _try_x_server(log):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=log, stderr=log)
     os.close(write_end)
     ready, _, _ = select.select([read_end], [], [], 20)
