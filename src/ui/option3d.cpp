@@ -83,11 +83,12 @@ void Option3D::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(textArea, flags, text());
     } else {
-        // A disabled caption is engraved (white below right, grey on top), so that it reads as
-        // unavailable on the grey window without losing its shape.
+        // A disabled caption is engraved (white below right, dark grey on top), so that it reads
+        // as unavailable on the grey window without losing its shape; the grey is dark enough
+        // to be read there (4.5:1).
         painter.setPen(QColor(255, 255, 255));
         painter.drawText(textArea.translated(1, 1), flags, text());
-        painter.setPen(QColor(128, 128, 128));
+        painter.setPen(QColor(78, 78, 78));
         painter.drawText(textArea, flags, text());
     }
 

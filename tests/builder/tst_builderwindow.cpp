@@ -11,7 +11,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <set>
@@ -65,6 +67,8 @@ private slots:
     void interrogativePromptIsShown();
     void modelOfTheAnswerActivity();
     void wordListBeforeAnyDraw();
+    void keyboardStaysInTheAnswerBoxAroundTheWords_data();
+    void keyboardStaysInTheAnswerBoxAroundTheWords();
     void enterChecksOnlyWhileSiguienteIsShown();
     void hintsAndHelp();
     void keepOnTopAndLeaving();
@@ -342,6 +346,45 @@ void TestBuilderWindow::wordListBeforeAnyDraw() {
     QCOMPARE(feedback().messages().front().title, u"Palabras"_s);
     QCOMPARE(feedback().lastText(),
              u"Las palabras de la oración son:\r\n         dar, jefe, secretaria, flor"_s);
+}
+
+// The picture is reached by Tab, but a click on it leaves the keyboard where it was; once the
+// real words box is closed, what the learner types goes into the answer box.
+void TestBuilderWindow::keyboardStaysInTheAnswerBoxAroundTheWords_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addRow("mouse click") << false;
+    QTest::addRow("Shift+Tab, then Space") << true;
+}
+
+void TestBuilderWindow::keyboardStaysInTheAnswerBoxAroundTheWords() {
+    QFETCH(bool, byKeyboard);
+    useRealMessageBoxes();
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command6");
+    QWidget* answer = driver.find("Text2");
+    QWidget* picture = driver.find("Image1");
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QString seenTitle;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seenTitle = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    if (byKeyboard) {
+        QTest::keyClick(answer, Qt::Key_Backtab); // the picture is last in the cycle
+        QCOMPARE(QApplication::focusWidget(), picture);
+        QTest::keyClick(picture, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    }
+    QCOMPARE(seenTitle, u"Palabras"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get())); // back from the box
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QTest::keyClicks(QApplication::focusWidget(), u"el"_s);
+    QCOMPARE(driver.answer(), u"el"_s);
 }
 
 void TestBuilderWindow::enterChecksOnlyWhileSiguienteIsShown() {
