@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace zol {
 
+class Announcer;
 class AnswerBox;
 class Frame3D;
 class Option3D;
@@ -38,6 +39,15 @@ protected:
 private:
     void apply(const builder::Outcome& outcome);
     void showView(const builder::BuilderView& view);
+    // The learner's actions that change what a learner must read, each followed by what a
+    // screen reader is told of the change.
+    void start();
+    void check();
+    void showSolution();
+    void showModel();
+    // What a learner reads to write the sentence on show: the picture, the question to answer,
+    // the interrogative to begin with.
+    QString spokenSentence() const;
     void showHelp();
     void showWordList();
 
@@ -66,6 +76,7 @@ private:
     QPushButton* m_solution = nullptr;
     QPushButton* m_setButton = nullptr; // Command3
     std::array<Option3D*, builder::kOptionCount> m_options{};
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace zol

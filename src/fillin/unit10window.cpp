@@ -80,6 +80,15 @@ constexpr SetButtonSpec kSetButtons[] = {
     {"Command6", kSymbolSetHints},
 };
 constexpr const char* kDescribedBySet[] = {"Label1", "Label2"};
+// The sentence with its gap, then what the row above it shows: the written preposition (10/5),
+// its symbol (10/6), the person of the complement as a figure or in words.
+constexpr SpokenPart kSpokenItem[] = {
+    {},
+    {"Label9", u"La preposición: "},
+    {"Image2", u"El símbolo de la preposición: "},
+    {"Image1", u"La persona del complemento: "},
+    {"Label8", u"La persona del complemento: "},
+};
 // clang-format on
 
 const ItemSet& symbolSet() {
@@ -107,6 +116,7 @@ const ItemSetWindowProfile& Unit10Window::profile() {
         .helpSpanish = texts::kYellowBoxHelpSpanish,
         .helpHungarian = texts::kYellowBoxHelpHungarian,
         .historyRule = HistoryRule::CompletedSentence,
+        .spokenItem = kSpokenItem,
     };
     return unit10;
 }

@@ -59,6 +59,10 @@ constexpr SetButtonSpec kSetButtons[] = {
     {"Command5"}, {"Command6"}, {"Command7"}, {"Command8"}, {"Command9"}, {"Command10"}, {"Command11"},
 };
 constexpr const char* kDescribedBySet[] = {"Label1"};
+// The base sentence, the reply with its gap, the person code.
+constexpr SpokenPart kSpokenItem[] = {
+    {"Label9"}, {}, {"Label8", u"La persona gramatical: "},
+};
 // clang-format on
 
 } // namespace
@@ -93,6 +97,7 @@ const ItemSetWindowProfile& Unit5Window::profile() {
             u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
             u"információkat.",
         .historyRule = HistoryRule::CompletedSentence,
+        .spokenItem = kSpokenItem,
     };
     return unit5;
 }

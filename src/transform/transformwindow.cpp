@@ -87,6 +87,8 @@ constexpr SetButtonRow kSetButtonRows[] = {
     {"Command11", kSubjectFigure},     // 11/12
 };
 constexpr HintSpec kHintsWithoutSet[] = {{"Image1", u""}};
+// The base sentence, the hint beside it, the person its figure shows.
+constexpr SpokenPart kSpokenItem[] = {{"Label9"}, {"Label8"}, {"Image1", u"La persona gramatical: "}};
 // clang-format on
 
 // The sets as the window runs them, with the texts of the transformation sets themselves, so
@@ -145,6 +147,7 @@ const ItemSetWindowProfile& TransformWindow::profile() {
         .helpSpanish = texts::kYellowBoxHelpSpanish,
         .helpHungarian = texts::kYellowBoxHelpHungarian,
         .historyRule = HistoryRule::LearnerAnswer,
+        .spokenItem = kSpokenItem,
     };
     return transformation;
 }
