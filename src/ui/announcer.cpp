@@ -65,9 +65,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            QAccessibleEvent renamed(watched, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
+        if (event->type() != QEvent::ShowToParent && event->type() != QEvent::HideToParent)
+            return false;
+        // A line inside a reviewed frame is seen or not with the frame.
+        QList<QWidget*> renamed = watched->findChildren<QWidget*>();
+        renamed.prepend(static_cast<QWidget*>(watched));
+        for (QWidget* control : renamed) {
+            if (!control->property(kReviewedProperty).toBool())
+                continue;
+            QAccessibleEvent changed(control, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
         }
         return false;
     }
@@ -164,6 +171,11 @@ void Announcer::sayWhenPossible() {
     window()->removeEventFilter(this);
     window()->installEventFilter(this);
     m_patience->start();
+    // A window whose box closes without its losing the keyboard is ready then and there.
+    afterMessageBoxes(this, [this] {
+        if (m_waiting && canSpeak())
+            say();
+    });
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
