@@ -10,7 +10,7 @@
 #include "transform/transformwindow.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
-#include "ui/forms.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 #include "ui/answerbox.h"
 #include "ui/exercisewindow.h"
 #include "ui/feedback.h"
-#include "ui/forms.h"
+#include "ui/fonts.h"
 #include "ui/itemsetwindow.h"
 #include "ui/sharedpalettes.h"
 

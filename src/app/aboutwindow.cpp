@@ -4,12 +4,16 @@
 #include "app/shelltexts.h"
 #include "resources/pictures.h"
 #include "ui/accessibility.h"
+#include "ui/centring.h"
+#include "ui/controlcolours.h"
 #include "ui/feedback.h"
-#include "ui/forms.h"
+#include "ui/fonts.h"
 #include "ui/guarded.h"
 #include "ui/keepontop.h"
+#include "ui/layouttable.h"
 #include "ui/panel3d.h"
 #include "ui/picturebox.h"
+#include "ui/twips.h"
 #include "ui/windowstyle.h"
 
 #include <QCloseEvent>

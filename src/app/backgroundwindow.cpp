@@ -2,8 +2,9 @@
 #include "app/backgroundwindow.h"
 
 #include "ui/accessibility.h"
-#include "ui/forms.h"
+#include "ui/controlcolours.h"
 #include "ui/guarded.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
 

@@ -26,8 +26,10 @@ struct ExerciseChoice {
     ExerciseWindowKind window = ExerciseWindowKind::Unit5;
     QStringView exerciseLabel = {}; // Label1; null: Label1 and Label2 are left alone
     QStringView instruction = {};   // Label2
-    const char* disable = nullptr;  // the set button that tells the window its exercise
-    QStringView hint = {};          // hint line text while the pointer is over the button
+    // The set the window opens with, by its code in the window's item table ("5/3."; the
+    // sentence builder's one exercise is "5/9 +"); the window disables that set's button.
+    QStringView set = {};
+    QStringView hint = {}; // hint line text while the pointer is over the button
 };
 
 inline constexpr int kSelectionButtonWidth = 855;

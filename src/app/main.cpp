@@ -1,39 +1,20 @@
 // SPDX-License-Identifier: MIT
+#include "app/displaycheck.h"
 #include "app/shell.h"
-#include "app/startupcheck.h"
 #include "resources/pictures.h"
 #include "ui/accessibility.h"
-#include "ui/forms.h"
+#include "ui/fontconfiguration.h"
+#include "ui/fonts.h"
 #include "ui/sharedpalettes.h"
 
 #include <QApplication>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <thread>
 
 int main(int argc, char* argv[]) {
-    namespace startup = zol::startup;
-    // Without a display the toolkit would abort with a message about platform plugins; say
-    // in one line what is missing and how to run the program anyway.
-    // The command it names looks along PATH: worked out only when the program cannot start.
-    const auto headless = [&] {
-        std::error_code error;
-        const std::string folder = std::filesystem::current_path(error).string();
-        return startup::headlessCommand(startup::currentTools(),
-                                        startup::programCommand(argc > 0 ? argv[0] : "", folder));
-    };
-    const startup::Plan plan =
-        startup::plan(startup::currentEnvironment(), startup::xDisplayAnswers, headless);
-    if (!plan.start) {
-        std::fprintf(stderr, "%s\n", plan.message.c_str());
+    if (!zol::checkDisplayBeforeStart(argc, argv))
         return 1;
-    }
-    if (!plan.platform.empty())
-        ::setenv("QT_QPA_PLATFORM", plan.platform.c_str(), 1);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zol"));

@@ -3,10 +3,13 @@
 
 #include "app/shelltexts.h"
 #include "resources/pictures.h"
+#include "ui/centring.h"
+#include "ui/controlcolours.h"
+#include "ui/enterkey.h"
 #include "ui/feedback.h"
-#include "ui/forms.h"
 #include "ui/guarded.h"
 #include "ui/keepontop.h"
+#include "ui/layouttable.h"
 #include "ui/panel3d.h"
 #include "ui/picturebutton.h"
 #include "ui/statushints.h"
@@ -86,11 +89,13 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     help->menuAction()->setObjectName(QStringLiteral("ayuda"));
     QAction* about = help->addAction(QStringLiteral("&Acerca de ..."));
     about->setObjectName(QStringLiteral("acerca"));
-    connect(about, &QAction::triggered, this,
-            [this] { guarded([this] { emit aboutRequested(); }); });
+    connect(about, &QAction::triggered, this, [this, about] {
+        guarded(this, about->objectName(), [this] { emit aboutRequested(); });
+    });
     QAction* how = help->addAction(QString::fromUtf8("&Cómo ..."));
     how->setObjectName(QStringLiteral("como"));
-    connect(how, &QAction::triggered, this, [this] { guarded([this] { showAccentHelp(); }); });
+    connect(how, &QAction::triggered, this,
+            [this, how] { guarded(this, how->objectName(), [this] { showAccentHelp(); }); });
 
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));

@@ -155,7 +155,7 @@ void Shell::chooseExercise(const ExerciseChoice& choice) {
         return;
     ExerciseWindow* window = showExercise(choice.window);
     ExerciseChosen chosen;
-    chosen.setButton = choice.disable;
+    chosen.set = choice.set;
     if (!choice.exerciseLabel.isNull()) {
         chosen.exerciseLabel = choice.exerciseLabel.toString();
         chosen.instruction = choice.instruction.toString();

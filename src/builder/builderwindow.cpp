@@ -6,13 +6,16 @@
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
+#include "ui/controlcolours.h"
+#include "ui/enterkey.h"
 #include "ui/feedback.h"
-#include "ui/forms.h"
-#include "ui/frame3d.h"
+#include "ui/fonts.h"
 #include "ui/guarded.h"
+#include "ui/layouttable.h"
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "ui/statushints.h"
+#include "ui/taborder.h"
 #include "ui/windowstyle.h"
 
 #include <QLabel>
@@ -20,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <string_view>
 #include <utility>
 
 namespace zol {
@@ -35,6 +37,58 @@ using style::kStatusBackground;
 
 using builder::Option;
 using K = ControlKind;
+
+// The object names that the window names more than once: its table, tab order, hints and
+// look-ups spell each of them here only.
+namespace names {
+// The buttons.
+constexpr char kStart[] = "Command6";
+constexpr char kHelp[] = "Command15";
+constexpr char kLeave[] = "Command9";
+constexpr char kSetButton[] = "Command3";
+constexpr char kModel[] = "Command16";
+constexpr char kSolution[] = "Command1";
+constexpr char kCheck[] = "Command7";
+// The picture, the answer box in its frame, the status line.
+constexpr char kPictureFrame[] = "Picture1";
+constexpr char kImage[] = "Image1";
+constexpr char kAnswerFrame[] = "Frame3D4";
+constexpr char kAnswer[] = "Text2";
+constexpr char kStatusLine[] = "Label8";
+// What the session's view shows and hides.
+constexpr char kSubjectMarker[] = "Label1";
+constexpr char kSubjectMarkerBox[] = "Label6";
+constexpr char kIndirectMarker[] = "Label15";
+constexpr char kIndirectMarkerBox[] = "Label14";
+constexpr char kQuestionFrame[] = "Frame3D5";
+constexpr char kQuestionLine[] = "Label7";
+constexpr char kPrompt[] = "Label11";
+constexpr char kPromptBox[] = "Label12";
+constexpr char kFirstSolution[] = "Label3";
+constexpr char kSecondSolution[] = "Label10";
+constexpr char kMessage[] = "Label4";
+// The option frames, the option buttons and the headings over the two "3/33".
+constexpr char kActivityFrame[] = "Frame3D1";
+constexpr char kQuestionTypeFrame[] = "Frame3D2";
+constexpr char kSubjectFrame[] = "Frame3D3";
+constexpr char kIndirectFrame[] = "SSFrame1";
+constexpr char kStatement[] = "Option3D1";
+constexpr char kQuestion[] = "Option3D2";
+constexpr char kAnswerOption[] = "Option3D3";
+constexpr char kGeneralQuestion[] = "Option3D4";
+constexpr char kPartialIQuestion[] = "Option3D5";
+constexpr char kPartialIIQuestion[] = "Option3D10";
+constexpr char kSubjectFirst[] = "Option3D6";
+constexpr char kSubjectSecond[] = "Option3D7";
+constexpr char kSubjectThird[] = "Option3D8";
+constexpr char kSubjectFormal[] = "Option3D9";
+constexpr char kIndirectFirst[] = "D1";
+constexpr char kIndirectSecond[] = "D2";
+constexpr char kIndirectThird[] = "D3";
+constexpr char kIndirectFormal[] = "D4";
+constexpr char kSubjectFormalHeading[] = "Label9";
+constexpr char kIndirectFormalHeading[] = "Label13";
+} // namespace names
 
 constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75};
 constexpr FontSpec kLargeButtonFont{"MS Sans Serif", 13.5};
@@ -52,64 +106,63 @@ constexpr Rgb kReceiverBrown = rgb(184, 136, 99);
 constexpr Rgb kPaleYellow = rgb(255, 255, 224);
 constexpr Rgb kInterrogativeDesigned = rgb(128, 128, 0);
 
-// Frames, options, lines and work fields are Custom rows: the window makes them itself.
 // The answer box is white ("la casilla blanca" of the help text), not the grey of its frame.
 // Label5 has no function; it lies behind the status line so that the line stays whole.
 // clang-format off
 constexpr ControlSpec kControls[] = {
-    {.name = "Command6", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1335, .height = 495, .font = kButtonFont},
-    {.name = "Command15", .kind = K::PushButton, .text = "&Ayuda", .left = 1320, .top = 0, .width = 975, .height = 495, .font = kButtonFont},
-    {.name = "Command9", .kind = K::PushButton, .text = "&Salir", .left = 2280, .top = 0, .width = 975, .height = 495, .font = kButtonFont},
-    {.name = "Command3", .kind = K::PushButton, .text = "", .left = 9600, .top = 0, .width = 495, .height = 495, .font = kLargeButtonFont},
-    {.name = "Command16", .kind = K::PushButton, .text = "&Modelo", .left = 8640, .top = 4320, .width = 1095, .height = 495, .font = kButtonFont},
-    {.name = "Command1", .kind = K::PushButton, .text = "Solució&n", .left = 8640, .top = 4800, .width = 1095, .height = 495, .font = kButtonFont, .background = kGrey, .visible = false},
-    {.name = "Command7", .kind = K::PushButton, .text = "Siguient&e", .left = 2640, .top = 3720, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = names::kStart, .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1335, .height = 495, .font = kButtonFont},
+    {.name = names::kHelp, .kind = K::PushButton, .text = "&Ayuda", .left = 1320, .top = 0, .width = 975, .height = 495, .font = kButtonFont},
+    {.name = names::kLeave, .kind = K::PushButton, .text = "&Salir", .left = 2280, .top = 0, .width = 975, .height = 495, .font = kButtonFont},
+    {.name = names::kSetButton, .kind = K::PushButton, .text = "", .left = 9600, .top = 0, .width = 495, .height = 495, .font = kLargeButtonFont},
+    {.name = names::kModel, .kind = K::PushButton, .text = "&Modelo", .left = 8640, .top = 4320, .width = 1095, .height = 495, .font = kButtonFont},
+    {.name = names::kSolution, .kind = K::PushButton, .text = "Solució&n", .left = 8640, .top = 4800, .width = 1095, .height = 495, .font = kButtonFont, .background = kGrey, .visible = false},
+    {.name = names::kCheck, .kind = K::PushButton, .text = "Siguient&e", .left = 2640, .top = 3720, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
     {.name = "Label2", .kind = K::Label, .text = ". / ?", .left = 6840, .top = 120, .width = 1335, .height = 495, .font = kPunctuationFont, .align = Align::Centre, .background = kGrey, .foreground = kWhite},
-    {.name = "Label6", .kind = K::Label, .text = "", .left = 3240, .top = 0, .width = 1695, .height = 735, .background = kGiverGreen, .visible = false},
-    {.name = "Label1", .kind = K::Label, .text = "", .left = 3360, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .foreground = kBlack, .visible = false},
-    {.name = "Label14", .kind = K::Label, .text = "", .left = 4920, .top = 0, .width = 1695, .height = 735, .background = kReceiverBrownDesigned, .visible = false},
-    {.name = "Label15", .kind = K::Label, .text = "", .left = 5040, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .visible = false},
-    {.name = "Picture1", .kind = K::Picture, .text = "", .left = 360, .top = 780, .width = 4695, .height = 2865, .background = kPaleYellow},
-    {.name = "Image1", .kind = K::Picture, .text = "", .left = 0, .top = 0, .width = 4695, .height = 2895, .parent = "Picture1"},
-    {.name = "Line1", .kind = K::Custom, .left = 345, .top = 735, .width = 4740, .height = 45, .background = kBlack},
-    {.name = "Line2", .kind = K::Custom, .left = 5025, .top = 735, .width = 45, .height = 2925, .background = kBlack},
-    {.name = "Line3", .kind = K::Custom, .left = 345, .top = 735, .width = 45, .height = 2925, .background = kBlack},
-    {.name = "Line4", .kind = K::Custom, .left = 345, .top = 3615, .width = 4740, .height = 45, .background = kBlack},
-    {.name = "Frame3D1", .kind = K::Custom, .text = "Actividad", .left = 5160, .top = 720, .width = 2055, .height = 1575, .background = kGrey},
-    {.name = "Option3D1", .kind = K::Custom, .text = "&Haga oraciones", .left = 120, .top = 480, .width = 1695, .height = 255, .parent = "Frame3D1"},
-    {.name = "Option3D2", .kind = K::Custom, .text = "&Pregunte", .left = 120, .top = 840, .width = 1455, .height = 255, .parent = "Frame3D1"},
-    {.name = "Option3D3", .kind = K::Custom, .text = "Con&teste", .left = 120, .top = 1200, .width = 1815, .height = 255, .parent = "Frame3D1"},
-    {.name = "Frame3D2", .kind = K::Custom, .text = "Pregunta", .left = 7200, .top = 720, .width = 2775, .height = 1575, .background = kGrey},
-    {.name = "Option3D4", .kind = K::Custom, .text = "&General (Sí/No)", .left = 120, .top = 480, .width = 1815, .height = 255, .parent = "Frame3D2"},
-    {.name = "Option3D5", .kind = K::Custom, .text = "Parcia&l  I. (hacer)", .left = 120, .top = 840, .width = 1815, .height = 255, .parent = "Frame3D2"},
-    {.name = "Option3D10", .kind = K::Custom, .text = "Parc&ial II. (¿Quién? Etc.)", .left = 120, .top = 1200, .width = 2415, .height = 255, .parent = "Frame3D2"},
-    {.name = "Frame3D3", .kind = K::Custom, .text = "Sujeto", .left = 5160, .top = 2280, .width = 4815, .height = 975, .background = kGrey},
-    {.name = "Option3D6", .kind = K::Custom, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D7", .kind = K::Custom, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D8", .kind = K::Custom, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Option3D9", .kind = K::Custom, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "Label9", .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreen, .parent = "Frame3D3"},
-    {.name = "SSFrame1", .kind = K::Custom, .text = "Complemento indirecto", .left = 5160, .top = 3240, .width = 4815, .height = 975, .background = kGrey},
-    {.name = "D1", .kind = K::Custom, .text = "1/11", .left = 240, .top = 480, .width = 975, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
-    {.name = "D2", .kind = K::Custom, .text = "2/22", .left = 1200, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
-    {.name = "D3", .kind = K::Custom, .text = "3/33", .left = 2160, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
-    {.name = "D4", .kind = K::Custom, .text = "3/33", .left = 3480, .top = 480, .width = 1215, .height = 375, .foreground = kBlack, .parent = "SSFrame1"},
-    {.name = "Label13", .kind = K::Label, .text = "Ud./Uds.", .left = 3480, .top = 240, .width = 1215, .height = 255, .font = kSans12, .parent = "SSFrame1"},
-    {.name = "Label12", .kind = K::Label, .text = "", .left = 480, .top = 3720, .width = 2055, .height = 615, .background = kInterrogativeDesigned, .visible = false},
-    {.name = "Label11", .kind = K::Label, .text = "", .left = 600, .top = 3840, .width = 1815, .height = 375, .font = kTimes135, .align = Align::Centre, .visible = false},
-    {.name = "Frame3D5", .kind = K::Custom, .text = "", .left = 120, .top = 4320, .width = 8175, .height = 615, .background = kGrey, .visible = false},
-    {.name = "Label7", .kind = K::Label, .text = "", .left = 150, .top = 165, .width = 7890, .height = 375, .font = kTimes135, .background = kPaleYellow, .visible = false, .parent = "Frame3D5"},
-    {.name = "Frame3D4", .kind = K::Custom, .text = "", .left = 120, .top = 4920, .width = 8175, .height = 735, .background = kGrey},
-    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 135, .top = 165, .width = 7965, .height = 480, .font = kTimes135, .background = kWhite, .foreground = kBlack, .visible = false, .parent = "Frame3D4"},
-    {.name = "Label3", .kind = K::Label, .text = "", .left = 240, .top = 5640, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
-    {.name = "Label10", .kind = K::Label, .text = "", .left = 240, .top = 6000, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
-    {.name = "Label4", .kind = K::Label, .text = "", .left = 600, .top = 6360, .width = 8055, .height = 375, .font = kSans12, .background = kWhite, .foreground = kBlack, .visible = false},
+    {.name = names::kSubjectMarkerBox, .kind = K::Label, .text = "", .left = 3240, .top = 0, .width = 1695, .height = 735, .background = kGiverGreen, .visible = false},
+    {.name = names::kSubjectMarker, .kind = K::Label, .text = "", .left = 3360, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .foreground = kBlack, .visible = false},
+    {.name = names::kIndirectMarkerBox, .kind = K::Label, .text = "", .left = 4920, .top = 0, .width = 1695, .height = 735, .background = kReceiverBrownDesigned, .visible = false},
+    {.name = names::kIndirectMarker, .kind = K::Label, .text = "", .left = 5040, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .visible = false},
+    {.name = names::kPictureFrame, .kind = K::Picture, .text = "", .left = 360, .top = 780, .width = 4695, .height = 2865, .background = kPaleYellow},
+    {.name = names::kImage, .kind = K::Picture, .text = "", .left = 0, .top = 0, .width = 4695, .height = 2895, .parent = names::kPictureFrame},
+    {.name = "Line1", .kind = K::Line, .left = 345, .top = 735, .width = 4740, .height = 45, .background = kBlack},
+    {.name = "Line2", .kind = K::Line, .left = 5025, .top = 735, .width = 45, .height = 2925, .background = kBlack},
+    {.name = "Line3", .kind = K::Line, .left = 345, .top = 735, .width = 45, .height = 2925, .background = kBlack},
+    {.name = "Line4", .kind = K::Line, .left = 345, .top = 3615, .width = 4740, .height = 45, .background = kBlack},
+    {.name = names::kActivityFrame, .kind = K::Frame, .text = "Actividad", .left = 5160, .top = 720, .width = 2055, .height = 1575, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = names::kStatement, .kind = K::Option, .text = "&Haga oraciones", .left = 120, .top = 480, .width = 1695, .height = 255, .parent = names::kActivityFrame},
+    {.name = names::kQuestion, .kind = K::Option, .text = "&Pregunte", .left = 120, .top = 840, .width = 1455, .height = 255, .parent = names::kActivityFrame},
+    {.name = names::kAnswerOption, .kind = K::Option, .text = "Con&teste", .left = 120, .top = 1200, .width = 1815, .height = 255, .parent = names::kActivityFrame},
+    {.name = names::kQuestionTypeFrame, .kind = K::Frame, .text = "Pregunta", .left = 7200, .top = 720, .width = 2775, .height = 1575, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = names::kGeneralQuestion, .kind = K::Option, .text = "&General (Sí/No)", .left = 120, .top = 480, .width = 1815, .height = 255, .parent = names::kQuestionTypeFrame},
+    {.name = names::kPartialIQuestion, .kind = K::Option, .text = "Parcia&l  I. (hacer)", .left = 120, .top = 840, .width = 1815, .height = 255, .parent = names::kQuestionTypeFrame},
+    {.name = names::kPartialIIQuestion, .kind = K::Option, .text = "Parc&ial II. (¿Quién? Etc.)", .left = 120, .top = 1200, .width = 2415, .height = 255, .parent = names::kQuestionTypeFrame},
+    {.name = names::kSubjectFrame, .kind = K::Frame, .text = "Sujeto", .left = 5160, .top = 2280, .width = 4815, .height = 975, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = names::kSubjectFirst, .kind = K::Option, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectSecond, .kind = K::Option, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectThird, .kind = K::Option, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectFormal, .kind = K::Option, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectFormalHeading, .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
+    {.name = names::kIndirectFrame, .kind = K::Frame, .text = "Complemento indirecto", .left = 5160, .top = 3240, .width = 4815, .height = 975, .font = kFrameCaptionFont, .background = kGrey},
+    {.name = names::kIndirectFirst, .kind = K::Option, .text = "1/11", .left = 240, .top = 480, .width = 975, .height = 375, .foreground = kBlack, .parent = names::kIndirectFrame},
+    {.name = names::kIndirectSecond, .kind = K::Option, .text = "2/22", .left = 1200, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = names::kIndirectFrame},
+    {.name = names::kIndirectThird, .kind = K::Option, .text = "3/33", .left = 2160, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = names::kIndirectFrame},
+    {.name = names::kIndirectFormal, .kind = K::Option, .text = "3/33", .left = 3480, .top = 480, .width = 1215, .height = 375, .foreground = kBlack, .parent = names::kIndirectFrame},
+    {.name = names::kIndirectFormalHeading, .kind = K::Label, .text = "Ud./Uds.", .left = 3480, .top = 240, .width = 1215, .height = 255, .font = kSans12, .parent = names::kIndirectFrame},
+    {.name = names::kPromptBox, .kind = K::Label, .text = "", .left = 480, .top = 3720, .width = 2055, .height = 615, .background = kInterrogativeDesigned, .visible = false},
+    {.name = names::kPrompt, .kind = K::Label, .text = "", .left = 600, .top = 3840, .width = 1815, .height = 375, .font = kTimes135, .align = Align::Centre, .visible = false},
+    {.name = names::kQuestionFrame, .kind = K::Frame, .text = "", .left = 120, .top = 4320, .width = 8175, .height = 615, .background = kGrey, .visible = false},
+    {.name = names::kQuestionLine, .kind = K::Label, .text = "", .left = 150, .top = 165, .width = 7890, .height = 375, .font = kTimes135, .background = kPaleYellow, .visible = false, .parent = names::kQuestionFrame},
+    {.name = names::kAnswerFrame, .kind = K::Frame, .text = "", .left = 120, .top = 4920, .width = 8175, .height = 735, .background = kGrey},
+    {.name = names::kAnswer, .kind = K::AnswerBox, .text = "", .left = 135, .top = 165, .width = 7965, .height = 480, .font = kTimes135, .background = kWhite, .foreground = kBlack, .visible = false, .parent = names::kAnswerFrame},
+    {.name = names::kFirstSolution, .kind = K::Label, .text = "", .left = 240, .top = 5640, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
+    {.name = names::kSecondSolution, .kind = K::Label, .text = "", .left = 240, .top = 6000, .width = 7695, .height = 375, .font = kTimes135, .background = kWindowGrey, .visible = false},
+    {.name = names::kMessage, .kind = K::Label, .text = "", .left = 600, .top = 6360, .width = 8055, .height = 375, .font = kSans12, .background = kWhite, .foreground = kBlack, .visible = false},
     {.name = "Label5", .kind = K::Label, .text = "", .left = 0, .top = 6840, .width = 495, .height = 375, .background = kWindowGrey},
-    {.name = "Label8", .kind = K::Label, .text = "", .left = 120, .top = 6720, .width = 9855, .height = 735, .font = kTimes12, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite},
-    {.name = "Text1", .kind = K::Custom, .left = 8400, .top = 5280, .width = 1575, .height = 285, .visible = false},
-    {.name = "Text3", .kind = K::Custom, .left = 8400, .top = 5520, .width = 1575, .height = 285, .visible = false},
-    {.name = "Text4", .kind = K::Custom, .left = 8400, .top = 5760, .width = 1575, .height = 285, .visible = false},
-    {.name = "Text5", .kind = K::Custom, .left = 8400, .top = 6000, .width = 1575, .height = 285, .visible = false},
+    {.name = names::kStatusLine, .kind = K::Label, .text = "", .left = 120, .top = 6720, .width = 9855, .height = 735, .font = kTimes12, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite},
+    {.name = "Text1", .kind = K::HiddenField, .left = 8400, .top = 5280, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text3", .kind = K::HiddenField, .left = 8400, .top = 5520, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text4", .kind = K::HiddenField, .left = 8400, .top = 5760, .width = 1575, .height = 285, .visible = false},
+    {.name = "Text5", .kind = K::HiddenField, .left = 8400, .top = 6000, .width = 1575, .height = 285, .visible = false},
 };
 
 // Each option of the session with its option button.
@@ -119,49 +172,59 @@ struct OptionName {
 };
 
 constexpr OptionName kOptionNames[] = {
-    {Option::Statement, "Option3D1"},        {Option::Question, "Option3D2"},
-    {Option::Answer, "Option3D3"},           {Option::GeneralQuestion, "Option3D4"},
-    {Option::PartialIQuestion, "Option3D5"}, {Option::PartialIIQuestion, "Option3D10"},
-    {Option::SubjectFirst, "Option3D6"},     {Option::SubjectSecond, "Option3D7"},
-    {Option::SubjectThird, "Option3D8"},     {Option::SubjectFormal, "Option3D9"},
-    {Option::IndirectFirst, "D1"},           {Option::IndirectSecond, "D2"},
-    {Option::IndirectThird, "D3"},           {Option::IndirectFormal, "D4"},
+    {Option::Statement, names::kStatement},
+    {Option::Question, names::kQuestion},
+    {Option::Answer, names::kAnswerOption},
+    {Option::GeneralQuestion, names::kGeneralQuestion},
+    {Option::PartialIQuestion, names::kPartialIQuestion},
+    {Option::PartialIIQuestion, names::kPartialIIQuestion},
+    {Option::SubjectFirst, names::kSubjectFirst},
+    {Option::SubjectSecond, names::kSubjectSecond},
+    {Option::SubjectThird, names::kSubjectThird},
+    {Option::SubjectFormal, names::kSubjectFormal},
+    {Option::IndirectFirst, names::kIndirectFirst},
+    {Option::IndirectSecond, names::kIndirectSecond},
+    {Option::IndirectThird, names::kIndirectThird},
+    {Option::IndirectFormal, names::kIndirectFormal},
 };
 
 constexpr const char* kTabOrder[] = {
-    "Text2", "Command7", "Command1", "Command16", "Command6", "Command15", "Command9",
-    "Option3D1", "Option3D2", "Option3D3", "Option3D4", "Option3D5", "Option3D10",
-    "Option3D6", "Option3D7", "Option3D8", "Option3D9", "D1", "D2", "D3", "D4", "Command3",
-    "Image1", // last, so that the stored order stays as it was
+    names::kAnswer, names::kCheck, names::kSolution, names::kModel, names::kStart, names::kHelp,
+    names::kLeave, names::kStatement, names::kQuestion, names::kAnswerOption,
+    names::kGeneralQuestion, names::kPartialIQuestion, names::kPartialIIQuestion,
+    names::kSubjectFirst, names::kSubjectSecond, names::kSubjectThird, names::kSubjectFormal,
+    names::kIndirectFirst, names::kIndirectSecond, names::kIndirectThird, names::kIndirectFormal,
+    names::kSetButton,
+    names::kImage, // last, so that the stored order stays as it was
 };
 
 constexpr HintSpec kHints[] = {
-    {"Command6", texts::kStartHint},
-    {"Command7", u"Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
-    {"Command1", u"La solución correcta"},
-    {"Command16", u"El modelo que se debe seguir al hacer el ejercicio."},
-    {"Command15", u"Información sobre el uso del ejercicio"},
-    {"Command9", texts::kLeaveHint},
-    {"Image1", u"Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
-    {"Text2", u"Éste es el espacio donde debe entrar sus soluciones."},
-    {"Label7", u"Éste es el espacio donde puede ver las preguntas"},
-    {"Label11", u"Comience su pregunta así."},
-    {"Label1", u"El sujeto: 1/11 = yo/nosotros; 2/22 = tú/vosotros"},
-    {"Label15", u"El complemento indirecto es: 1/11 = me (a mí)/nos (a nosotros); 2/22 = te (a ti)/os (a vosotros)"},
-    {"Option3D1", u"Haga oraciones sobre la base de la imagen. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
-    {"Option3D2", u"Pregunte. Preste atención al tipo de la pregunta, así como al sujeto y al complemento indirecto (persona, número)."},
-    {"Option3D3", u"Conteste a las preguntas. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
-    {"Option3D4", u"Pregunta general: cuando se espera una respuesta con \"Sí\" o \"No\". (Por ej.: \"¿Me das unas flores?\")"},
-    {"Option3D5", u"Pregunta del tipo: \"¿Qué haces?\""},
-    {"Option3D10", u"Pregunta con un pronombre interrogativo: \"¿Quién?\", \"¿Dónde?\", \"¿A quién?\", \"¿Cuándo?\", etc."},
-    {"Option3D6", u"El sujeto es: \"yo/nosotros\""},
-    {"Option3D7", u"El sujeto es: \"tú/vosotros\""},
-    {"Option3D8", u"El sujeto es un nombre en singular o plural: \"Pedro\", \"Las chicas\", etc."},
-    {"Option3D9", u"El sujeto es: \"Usted/Ustedes\""},
-    {"D1", u"El complemento indirecto es: \"me (a mí)/nos (a nosotros)\""},
-    {"D2", u"El complemento indirecto es: \"te (a ti)/os (a vosotros)\""},
-    {"D3", u"El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""},
-    {"D4", u"El complemento indirecto es: \"le (a usted)/les (a ustedes)\""},
+    {names::kStart, texts::kStartHint},
+    {names::kCheck, u"Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
+    {names::kSolution, u"La solución correcta"},
+    {names::kModel, u"El modelo que se debe seguir al hacer el ejercicio."},
+    {names::kHelp, u"Información sobre el uso del ejercicio"},
+    {names::kLeave, texts::kLeaveHint},
+    {names::kImage, u"Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
+    {names::kAnswer, u"Éste es el espacio donde debe entrar sus soluciones."},
+    {names::kQuestionLine, u"Éste es el espacio donde puede ver las preguntas"},
+    {names::kPrompt, u"Comience su pregunta así."},
+    {names::kSubjectMarker, u"El sujeto: 1/11 = yo/nosotros; 2/22 = tú/vosotros"},
+    {names::kIndirectMarker, u"El complemento indirecto es: 1/11 = me (a mí)/nos (a nosotros); 2/22 = te (a ti)/os (a vosotros)"},
+    {names::kStatement, u"Haga oraciones sobre la base de la imagen. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+    {names::kQuestion, u"Pregunte. Preste atención al tipo de la pregunta, así como al sujeto y al complemento indirecto (persona, número)."},
+    {names::kAnswerOption, u"Conteste a las preguntas. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+    {names::kGeneralQuestion, u"Pregunta general: cuando se espera una respuesta con \"Sí\" o \"No\". (Por ej.: \"¿Me das unas flores?\")"},
+    {names::kPartialIQuestion, u"Pregunta del tipo: \"¿Qué haces?\""},
+    {names::kPartialIIQuestion, u"Pregunta con un pronombre interrogativo: \"¿Quién?\", \"¿Dónde?\", \"¿A quién?\", \"¿Cuándo?\", etc."},
+    {names::kSubjectFirst, u"El sujeto es: \"yo/nosotros\""},
+    {names::kSubjectSecond, u"El sujeto es: \"tú/vosotros\""},
+    {names::kSubjectThird, u"El sujeto es un nombre en singular o plural: \"Pedro\", \"Las chicas\", etc."},
+    {names::kSubjectFormal, u"El sujeto es: \"Usted/Ustedes\""},
+    {names::kIndirectFirst, u"El complemento indirecto es: \"me (a mí)/nos (a nosotros)\""},
+    {names::kIndirectSecond, u"El complemento indirecto es: \"te (a ti)/os (a vosotros)\""},
+    {names::kIndirectThird, u"El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""},
+    {names::kIndirectFormal, u"El complemento indirecto es: \"le (a usted)/les (a ustedes)\""},
 };
 
 constexpr QStringView kHelpSpanish =
@@ -186,31 +249,6 @@ constexpr QStringView kSolutionLeadIn = u"La solución correcta: ";
 constexpr QStringView kModelLeadIn = u"Modelo: ";
 constexpr QStringView kPromptLeadIn = u"Comience su pregunta así: ";
 
-QString fromUtf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QWidget* createCustomControl(const ControlSpec& row, QWidget* parent) {
-    const std::string_view name(row.name);
-    QWidget* control = nullptr;
-    if (name.starts_with("Frame3D") || name == "SSFrame1") {
-        auto* frame = new Frame3D(parent);
-        frame->setCaption(fromUtf8(row.text));
-        if (*row.text)
-            frame->setCaptionFont(makeFont(kFrameCaptionFont));
-        control = frame;
-    } else if (name.starts_with("Line")) {
-        control = new QWidget(parent);
-        accessibility::setRole(control, QAccessible::Separator); // a drawn line, nothing to read
-    } else if (name.starts_with("Text")) {
-        control = new QLineEdit(parent); // a work field the learner never sees
-    } else {
-        control = new Option3D(parent);
-    }
-    applyControlSpec(control, row);
-    return control;
-}
-
 } // namespace
 
 BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
@@ -224,30 +262,30 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     setBackground(m_surface, kWindowGrey);
     setCentralWidget(m_surface);
     // In table order, so that the marker texts lie on their boxes and the lines on the picture.
-    createControls(kControls, m_surface, createCustomControl);
+    createControls(kControls, m_surface);
     m_surface->setFixedSize(clientSizeFor(kControls));
 
-    m_answer = requiredControl<AnswerBox>(m_surface, "Text2");
-    m_image = requiredControl<PictureBox>(m_surface, "Image1");
-    m_status = requiredControl<QLabel>(m_surface, "Label8");
-    m_check = requiredControl<QPushButton>(m_surface, "Command7");
-    m_solution = requiredControl<QPushButton>(m_surface, "Command1");
-    m_setButton = requiredControl<QPushButton>(m_surface, "Command3");
+    m_answer = requiredControl<AnswerBox>(m_surface, names::kAnswer);
+    m_image = requiredControl<PictureBox>(m_surface, names::kImage);
+    m_status = requiredControl<QLabel>(m_surface, names::kStatusLine);
+    m_check = requiredControl<QPushButton>(m_surface, names::kCheck);
+    m_solution = requiredControl<QPushButton>(m_surface, names::kSolution);
+    m_setButton = requiredControl<QPushButton>(m_surface, names::kSetButton);
     for (const OptionName& row : kOptionNames)
         m_options[static_cast<std::size_t>(row.option)] =
             requiredControl<Option3D>(m_surface, row.name);
     m_viewControls = {
-        .subjectMarker = requiredControl<QLabel>(m_surface, "Label1"),
-        .subjectMarkerBox = requiredControl<QLabel>(m_surface, "Label6"),
-        .indirectMarker = requiredControl<QLabel>(m_surface, "Label15"),
-        .indirectMarkerBox = requiredControl<QLabel>(m_surface, "Label14"),
-        .questionLine = requiredControl<QLabel>(m_surface, "Label7"),
-        .questionFrame = requiredControl<QWidget>(m_surface, "Frame3D5"),
-        .prompt = requiredControl<QLabel>(m_surface, "Label11"),
-        .promptBox = requiredControl<QLabel>(m_surface, "Label12"),
-        .firstSolution = requiredControl<QLabel>(m_surface, "Label3"),
-        .secondSolution = requiredControl<QLabel>(m_surface, "Label10"),
-        .message = requiredControl<QLabel>(m_surface, "Label4"),
+        .subjectMarker = requiredControl<QLabel>(m_surface, names::kSubjectMarker),
+        .subjectMarkerBox = requiredControl<QLabel>(m_surface, names::kSubjectMarkerBox),
+        .indirectMarker = requiredControl<QLabel>(m_surface, names::kIndirectMarker),
+        .indirectMarkerBox = requiredControl<QLabel>(m_surface, names::kIndirectMarkerBox),
+        .questionLine = requiredControl<QLabel>(m_surface, names::kQuestionLine),
+        .questionFrame = requiredControl<QWidget>(m_surface, names::kQuestionFrame),
+        .prompt = requiredControl<QLabel>(m_surface, names::kPrompt),
+        .promptBox = requiredControl<QLabel>(m_surface, names::kPromptBox),
+        .firstSolution = requiredControl<QLabel>(m_surface, names::kFirstSolution),
+        .secondSolution = requiredControl<QLabel>(m_surface, names::kSecondSolution),
+        .message = requiredControl<QLabel>(m_surface, names::kMessage),
     };
 
     // The lines that appear with a sentence, its solution or a wrong answer; each is hidden
@@ -269,25 +307,26 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     applyTabOrder(this, kTabOrder);
     // Each group has two "3/33": the second is told apart by the heading above it.
     for (const auto& [option, heading] :
-         {std::pair{"Option3D9", "Label9"}, std::pair{"D4", "Label13"}}) {
+         {std::pair{names::kSubjectFormal, names::kSubjectFormalHeading},
+          std::pair{names::kIndirectFormal, names::kIndirectFormalHeading}}) {
         auto* control = requiredControl<Option3D>(m_surface, option);
         control->setAccessibleName(accessibility::withoutAccessKey(control->text()) + u" (" +
                                    requiredControl<QLabel>(m_surface, heading)->text() + u')');
     }
     // The caption-less button is the set button of "5/9 +", disabled by the selection window.
-    m_setButton->setAccessibleName(QStringLiteral("5/9 +"));
+    m_setButton->setAccessibleName(kExerciseCode.toString());
 
     for (const OptionName& row : kOptionNames) {
         const Option option = row.option;
         onClick(m_options[static_cast<std::size_t>(option)], this,
                 [this, option] { apply(m_session.click(option)); });
     }
-    onClick(requiredControl<QPushButton>(m_surface, "Command6"), this, [this] { start(); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kStart), this, [this] { start(); });
     onClick(m_check, this, [this] { check(); });
     onClick(m_solution, this, [this] { showSolution(); });
-    onClick(requiredControl<QPushButton>(m_surface, "Command16"), this, [this] { showModel(); });
-    onClick(requiredControl<QPushButton>(m_surface, "Command15"), this, [this] { showHelp(); });
-    onClick(requiredControl<QPushButton>(m_surface, "Command9"), this, [this] { leave(); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kModel), this, [this] { showModel(); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kHelp), this, [this] { showHelp(); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kLeave), this, [this] { leave(); });
     onClick(m_image, this, [this] { showWordList(); });
 
     connect(m_answer, &QLineEdit::textChanged, this,
@@ -307,8 +346,11 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
 BuilderWindow::~BuilderWindow() = default;
 
 void BuilderWindow::prepareAsChosen(const ExerciseChosen& chosen) {
-    if (chosen.setButton)
-        requiredControl<QPushButton>(m_surface, chosen.setButton)->setEnabled(false);
+    if (chosen.set == kExerciseCode)
+        m_setButton->setEnabled(false);
+    else if (!chosen.set.isNull())
+        reportFailure(this, QStringLiteral("prepareAsChosen"),
+                      u"no exercise \"" + chosen.set.toString() + u"\" in this window");
     m_solution->setEnabled(true); // the builder's Command1, as every exercise window's
 }
 
@@ -378,11 +420,26 @@ QString BuilderWindow::spokenSentence() const {
                                  view.promptShown ? kPromptLeadIn + view.prompt : QString()});
 }
 
-void BuilderWindow::showView(const builder::BuilderView& view) {
+void BuilderWindow::showOptions(
+    const std::array<builder::OptionView, builder::kOptionCount>& options) {
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        m_options[i]->setEnabled(view.options[i].enabled);
-        m_options[i]->setChecked(view.options[i].selected); // silent: not a click
+        m_options[i]->setEnabled(options[i].enabled);
+        m_options[i]->setChecked(options[i].selected); // silent: not a click
     }
+    m_shownOptions = options;
+}
+
+void BuilderWindow::showState() {
+    // The view behind a box is the one its notice showed; the answer box may hold text typed
+    // since, which the session has and the shown view has not.
+    if (isMessageBoxOpen())
+        showOptions(m_shownOptions);
+    else
+        showView(m_session.view());
+}
+
+void BuilderWindow::showView(const builder::BuilderView& view) {
+    showOptions(view.options);
 
     const auto setText = [](QLabel* target, const QString& text) {
         if (target->text() != text)

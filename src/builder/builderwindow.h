@@ -27,14 +27,19 @@ public:
     explicit BuilderWindow(QWidget* parent = nullptr);
     ~BuilderWindow() override;
 
+    // The builder's one exercise, as the selection window names it.
+    static constexpr QStringView kExerciseCode = u"5/9 +";
+
     const builder::BuilderSession& session() const { return m_session; }
-    // The set button the selection window names (the caption-less Command3) is disabled and
-    // Command1, here "Solució&n", enabled; the builder has no exercise label to write.
+    // The exercise's set button (the caption-less Command3) is disabled and Command1, here
+    // "Solució&n", enabled; the builder has no exercise label to write.
     void prepareAsChosen(const ExerciseChosen& chosen) override;
 
 protected:
     // Enter checks while "Siguient&e" is on show.
     void onEnter() override;
+    // The session's view; behind an open box only the options, as they were when it opened.
+    void showState() override;
 
 private:
     void apply(const builder::Outcome& outcome);
@@ -48,6 +53,7 @@ private:
     // What a learner reads to write the sentence on show: the picture, the question to answer,
     // the interrogative to begin with.
     QString spokenSentence() const;
+    void showOptions(const std::array<builder::OptionView, builder::kOptionCount>& options);
     void showHelp();
     void showWordList();
 
@@ -76,6 +82,8 @@ private:
     QPushButton* m_solution = nullptr;
     QPushButton* m_setButton = nullptr; // Command3
     std::array<Option3D*, builder::kOptionCount> m_options{};
+    // The options as last shown: what an option clicked behind a box is drawn back to.
+    std::array<builder::OptionView, builder::kOptionCount> m_shownOptions{};
     Announcer* m_announcer = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace zol {
@@ -62,8 +63,8 @@ public:
 
     // The selected set: chosen by the selection window or a set button, shown by the disabled
     // set button; nullptr until one is chosen.
-    const ItemSet* selectedSet() const { return m_selected; }
-    void select(const ItemSet& set) { m_selected = &set; }
+    const ItemSet* selectedSet() const { return m_selected ? &*m_selected : nullptr; }
+    void select(const ItemSet& set) { m_selected = set; }
 
     // A set button was clicked: done marks and the presented count go; the item labels are
     // cleared; the current index stays.
@@ -96,7 +97,7 @@ private:
     int m_current = 0;
     int m_presented = 0;
     bool m_checkIsDefault = false;
-    const ItemSet* m_selected = nullptr;
+    std::optional<ItemSet> m_selected; // a value: a set is its code and range, not its place
     QString m_beginningLabel;
     QString m_endingLabel;
 };

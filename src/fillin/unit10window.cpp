@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "core/unit10items.h"
 #include "ui/accessibility.h"
+#include "ui/itemsetcontrols.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
 
@@ -16,32 +17,37 @@ namespace {
 using namespace style;
 using K = ControlKind;
 
+// The set buttons, by their captions.
+constexpr char kSet10_5[] = "Command5";
+constexpr char kSet10_6[] = "Command6";
+
 // clang-format off
 constexpr ControlSpec kControls[] = {
-    {.name = "Command1", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1215, .height = 495, .font = kButtonFont, .enabled = false},
-    {.name = "Command4", .kind = K::PushButton, .text = "&Ayuda", .left = 1200, .top = 0, .width = 975, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Command3", .kind = K::PushButton, .text = "&Salir", .left = 2160, .top = 0, .width = 855, .height = 495, .font = kButtonFont},
+    {.name = controls::kStart, .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1215, .height = 495, .font = kButtonFont, .enabled = false},
+    {.name = controls::kHelp, .kind = K::PushButton, .text = "&Ayuda", .left = 1200, .top = 0, .width = 975, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = controls::kLeave, .kind = K::PushButton, .text = "&Salir", .left = 2160, .top = 0, .width = 855, .height = 495, .font = kButtonFont},
     {.name = "Label4", .kind = K::Label, .text = "Ejercicios:", .left = 4920, .top = 120, .width = 1575, .height = 375, .font = kArial12, .align = Align::Centre, .background = kGrey},
-    {.name = "Command5", .kind = K::PushButton, .text = "10/&5", .left = 6480, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
-    {.name = "Command6", .kind = K::PushButton, .text = "10/&6", .left = 7320, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
-    {.name = "Label1", .kind = K::Label, .text = "", .left = 120, .top = 720, .width = 735, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
+    {.name = kSet10_5, .kind = K::PushButton, .text = "10/&5", .left = 6480, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
+    {.name = kSet10_6, .kind = K::PushButton, .text = "10/&6", .left = 7320, .top = 0, .width = 855, .height = 495, .font = kSetButtonFont},
+    {.name = controls::kSetCode, .kind = K::Label, .text = "", .left = 120, .top = 720, .width = 735, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
     // The instruction the selection window writes for Unit 10 is longer than the window's own
     // text: the label reaches the history box's right edge (stored width 5655) to keep it on one line.
-    {.name = "Label2", .kind = K::Label, .text = "Complete con  la preposición y el pronombre:", .left = 960, .top = 720, .width = 8415, .height = 375, .font = kArial12, .background = kGrey},
-    {.name = "Text5", .kind = K::HistoryBox, .text = "", .left = 240, .top = 1080, .width = 9135, .height = 2775, .font = kTimes12, .background = kWhite, .foreground = kBlack},
-    {.name = "Label9", .kind = K::Label, .text = "", .left = 2280, .top = 4200, .width = 2055, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = controls::kInstruction, .kind = K::Label, .text = "Complete con  la preposición y el pronombre:", .left = 960, .top = 720, .width = 8415, .height = 375, .font = kArial12, .background = kGrey},
+    {.name = controls::kHistory, .kind = K::HistoryBox, .text = "", .left = 240, .top = 1080, .width = 9135, .height = 2775, .font = kTimes12, .background = kWhite, .foreground = kBlack},
+    {.name = controls::kItemPrompt, .kind = K::Label, .text = "", .left = 2280, .top = 4200, .width = 2055, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = "Image2", .kind = K::Picture, .text = "", .left = 4320, .top = 3960, .width = 975, .height = 615, .border = true},
-    {.name = "Image1", .kind = K::Picture, .text = "", .left = 5295, .top = 3960, .width = 735, .height = 615, .border = true},
-    {.name = "Label8", .kind = K::Label, .text = "", .left = 6120, .top = 4200, .width = 1455, .height = 375, .font = kArial135, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
-    {.name = "Label6", .kind = K::Label, .text = "", .left = 120, .top = 4680, .width = 3855, .height = 375, .font = kTimes12, .align = Align::Right, .border = true},
-    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 3960, .top = 4680, .width = 2415, .height = 405, .font = kTimes12, .background = rgb(255, 224, 192), .foreground = kBlack},
-    {.name = "Label7", .kind = K::Label, .text = "", .left = 6360, .top = 4680, .width = 3015, .height = 375, .font = kTimes12, .border = true},
-    {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
+    {.name = controls::kFigure, .kind = K::Picture, .text = "", .left = 5295, .top = 3960, .width = 735, .height = 615, .border = true},
+    {.name = controls::kItemHint, .kind = K::Label, .text = "", .left = 6120, .top = 4200, .width = 1455, .height = 375, .font = kArial135, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = controls::kBeginning, .kind = K::Label, .text = "", .left = 120, .top = 4680, .width = 3855, .height = 375, .font = kTimes12, .align = Align::Right, .border = true},
+    {.name = controls::kAnswer, .kind = K::AnswerBox, .text = "", .left = 3960, .top = 4680, .width = 2415, .height = 405, .font = kTimes12, .background = rgb(255, 224, 192), .foreground = kBlack},
+    {.name = controls::kEnding, .kind = K::Label, .text = "", .left = 6360, .top = 4680, .width = 3015, .height = 375, .font = kTimes12, .border = true},
+    {.name = controls::kNext, .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = controls::kStatusLine, .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
 };
 
 constexpr const char* kTabOrder[] = {
-    "Command1", "Text2", "Text5", "Command2", "Command3", "Command4", "Command6", "Command5",
+    controls::kStart, controls::kAnswer, controls::kHistory, controls::kNext, controls::kLeave,
+    controls::kHelp, kSet10_6, kSet10_5,
 };
 
 // What the two picture boxes are for: their hints, and their names while they are empty.
@@ -50,44 +56,44 @@ constexpr QStringView kSymbolPurpose = u"El símbolo de la preposición";
 
 // The hints that never depend on the selected set.
 constexpr HintSpec kHints[] = {
-    {"Command1", texts::kStartHint},
-    {"Command2", texts::kCheckHint},
-    {"Command3", texts::kLeaveHint},
-    {"Command4", u"Información sobre el uso del ejercicio"},
-    {"Image1", kFigurePurpose},
-    {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
+    {controls::kStart, texts::kStartHint},
+    {controls::kNext, texts::kCheckHint},
+    {controls::kLeave, texts::kLeaveHint},
+    {controls::kHelp, u"Información sobre el uso del ejercicio"},
+    {controls::kFigure, kFigurePurpose},
+    {controls::kAnswer, u"Éste es el espacio donde debe entrar sus soluciones (la preposición y el pronombre personal)."},
 };
 
 // Set 10/5 writes the preposition in Label9; set 10/6 shows its symbol in Image2. An empty
 // text empties the status line; Label8 of 10/6 leaves it as it is.
 constexpr HintSpec kWrittenSetHints[] = {
-    {"Label8", u"(La persona del complemento)"},
-    {"Label9", u"La preposición"},
+    {controls::kItemHint, u"(La persona del complemento)"},
+    {controls::kItemPrompt, u"La preposición"},
     {"Image2", u""},
 };
 constexpr HintSpec kSymbolSetHints[] = {
-    {"Label9", u""},
+    {controls::kItemPrompt, u""},
     {"Image2", kSymbolPurpose},
 };
 constexpr HintSpec kHintsWithoutSet[] = {
-    {"Label9", u""},
+    {controls::kItemPrompt, u""},
     {"Image2", u""},
 };
 
 // Index for index with unit10::sets().
 constexpr SetButtonSpec kSetButtons[] = {
-    {"Command5", kWrittenSetHints},
-    {"Command6", kSymbolSetHints},
+    {kSet10_5, kWrittenSetHints},
+    {kSet10_6, kSymbolSetHints},
 };
-constexpr const char* kDescribedBySet[] = {"Label1", "Label2"};
+constexpr const char* kDescribedBySet[] = {controls::kSetCode, controls::kInstruction};
 // The sentence with its gap, then what the row above it shows: the written preposition (10/5),
 // its symbol (10/6), the person of the complement as a figure or in words.
 constexpr SpokenPart kSpokenItem[] = {
     {},
-    {"Label9", u"La preposición: "},
+    {controls::kItemPrompt, u"La preposición: "},
     {"Image2", u"El símbolo de la preposición: "},
-    {"Image1", u"La persona del complemento: "},
-    {"Label8", u"La persona del complemento: "},
+    {controls::kFigure, u"La persona del complemento: "},
+    {controls::kItemHint, u"La persona del complemento: "},
 };
 // clang-format on
 
@@ -123,10 +129,10 @@ const ItemSetWindowProfile& Unit10Window::profile() {
 
 Unit10Window::Unit10Window(QWidget* parent)
     : ItemSetWindow(profile(), unit10::checkItems(), parent) {
-    m_figure = requiredControl<PictureBox>(surface(), "Image1");
+    m_figure = requiredControl<PictureBox>(surface(), controls::kFigure);
     m_symbol = requiredControl<PictureBox>(surface(), "Image2");
-    m_preposition = requiredControl<QLabel>(surface(), "Label9");
-    m_personHint = requiredControl<QLabel>(surface(), "Label8");
+    m_preposition = requiredControl<QLabel>(surface(), controls::kItemPrompt);
+    m_personHint = requiredControl<QLabel>(surface(), controls::kItemHint);
     accessibility::setPicturePurpose(m_figure, kFigurePurpose.toString());
     accessibility::setPicturePurpose(m_symbol, kSymbolPurpose.toString());
 }
@@ -147,7 +153,7 @@ void Unit10Window::onReset() {
 
 void Unit10Window::onRunStarting(const ItemSet& set) {
     // In set 10/6 the learner finds the preposition from the symbol or the sentence alone.
-    if (&set == &symbolSet())
+    if (set == symbolSet())
         m_preposition->hide();
 }
 

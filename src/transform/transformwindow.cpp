@@ -7,6 +7,7 @@
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
+#include "ui/itemsetcontrols.h"
 #include "ui/picturebox.h"
 #include "ui/windowstyle.h"
 
@@ -23,47 +24,59 @@ namespace {
 using namespace style;
 using K = ControlKind;
 
+// The set buttons, by their captions, and the buttons that show the solution and the model.
+constexpr char kSet9_11[] = "Command5";
+constexpr char kSet5_8[] = "Command6";
+constexpr char kSet10_7[] = "Command7";
+constexpr char kSet10_8[] = "Command8";
+constexpr char kSet10_11[] = "Command9";
+constexpr char kSet10_10[] = "Command10";
+constexpr char kSet11_12[] = "Command11";
+constexpr char kSolution[] = "Command12"; // "So&lución"
+constexpr char kModel[] = "Command13";    // "&Modelo"
+
 // clang-format off
 constexpr ControlSpec kControls[] = {
-    {.name = "Command1", .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1215, .height = 495, .font = kButtonFont, .enabled = false},
-    {.name = "Command4", .kind = K::PushButton, .text = "&Ayuda", .left = 1200, .top = 0, .width = 975, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Command3", .kind = K::PushButton, .text = "&Salir", .left = 2160, .top = 0, .width = 855, .height = 495, .font = kButtonFont},
+    {.name = controls::kStart, .kind = K::PushButton, .text = "&Comenzar", .left = 0, .top = 0, .width = 1215, .height = 495, .font = kButtonFont, .enabled = false},
+    {.name = controls::kHelp, .kind = K::PushButton, .text = "&Ayuda", .left = 1200, .top = 0, .width = 975, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = controls::kLeave, .kind = K::PushButton, .text = "&Salir", .left = 2160, .top = 0, .width = 855, .height = 495, .font = kButtonFont},
     {.name = "Label4", .kind = K::Label, .text = "Ejercicios:", .left = 3960, .top = 120, .width = 1575, .height = 375, .font = kArial12, .align = Align::Centre, .background = kGrey},
-    {.name = "Command6", .kind = K::PushButton, .text = "&5/8", .left = 5760, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
-    {.name = "Command5", .kind = K::PushButton, .text = "9/&11", .left = 6720, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
-    {.name = "Command7", .kind = K::PushButton, .text = "10/&7", .left = 7680, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
-    {.name = "Command8", .kind = K::PushButton, .text = "10/&8", .left = 8640, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
-    {.name = "Command10", .kind = K::PushButton, .text = "1&0/10", .left = 6600, .top = 480, .width = 975, .height = 495, .font = kSetButtonFont},
-    {.name = "Command9", .kind = K::PushButton, .text = "&10/11", .left = 7560, .top = 480, .width = 975, .height = 495, .font = kSetButtonFont},
-    {.name = "Command11", .kind = K::PushButton, .text = "11/1&2", .left = 8520, .top = 480, .width = 1095, .height = 495, .font = kSetButtonFont},
-    {.name = "Label1", .kind = K::Label, .text = "", .left = 120, .top = 720, .width = 855, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
-    {.name = "Label2", .kind = K::Label, .text = "Transforme la oración según el modelo:", .left = 1080, .top = 720, .width = 4695, .height = 375, .font = kArial12, .background = kGrey},
-    {.name = "Text5", .kind = K::HistoryBox, .text = "", .left = 240, .top = 1080, .width = 9135, .height = 2775, .font = kTimes12, .background = kWhite, .foreground = kBlack},
-    {.name = "Image1", .kind = K::Picture, .text = "", .left = 2235, .top = 3960, .width = 615, .height = 615, .border = true},
-    {.name = "Label8", .kind = K::Label, .text = "", .left = 360, .top = 4200, .width = 1815, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
-    {.name = "Label9", .kind = K::Label, .text = "", .left = 2880, .top = 4200, .width = 6015, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
-    {.name = "Text2", .kind = K::AnswerBox, .text = "", .left = 1680, .top = 4680, .width = 5655, .height = 405, .font = kTimes12, .background = rgb(255, 255, 192), .foreground = kBlack},
-    {.name = "Command2", .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Command13", .kind = K::PushButton, .text = "&Modelo", .left = 6600, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Command12", .kind = K::PushButton, .text = "So&lución", .left = 7800, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Label3", .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
+    {.name = kSet5_8, .kind = K::PushButton, .text = "&5/8", .left = 5760, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = kSet9_11, .kind = K::PushButton, .text = "9/&11", .left = 6720, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = kSet10_7, .kind = K::PushButton, .text = "10/&7", .left = 7680, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = kSet10_8, .kind = K::PushButton, .text = "10/&8", .left = 8640, .top = 0, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = kSet10_10, .kind = K::PushButton, .text = "1&0/10", .left = 6600, .top = 480, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = kSet10_11, .kind = K::PushButton, .text = "&10/11", .left = 7560, .top = 480, .width = 975, .height = 495, .font = kSetButtonFont},
+    {.name = kSet11_12, .kind = K::PushButton, .text = "11/1&2", .left = 8520, .top = 480, .width = 1095, .height = 495, .font = kSetButtonFont},
+    {.name = controls::kSetCode, .kind = K::Label, .text = "", .left = 120, .top = 720, .width = 855, .height = 375, .font = kArial12, .align = Align::Right, .background = kGrey},
+    {.name = controls::kInstruction, .kind = K::Label, .text = "Transforme la oración según el modelo:", .left = 1080, .top = 720, .width = 4695, .height = 375, .font = kArial12, .background = kGrey},
+    {.name = controls::kHistory, .kind = K::HistoryBox, .text = "", .left = 240, .top = 1080, .width = 9135, .height = 2775, .font = kTimes12, .background = kWhite, .foreground = kBlack},
+    {.name = controls::kFigure, .kind = K::Picture, .text = "", .left = 2235, .top = 3960, .width = 615, .height = 615, .border = true},
+    {.name = controls::kItemHint, .kind = K::Label, .text = "", .left = 360, .top = 4200, .width = 1815, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = controls::kItemPrompt, .kind = K::Label, .text = "", .left = 2880, .top = 4200, .width = 6015, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
+    {.name = controls::kAnswer, .kind = K::AnswerBox, .text = "", .left = 1680, .top = 4680, .width = 5655, .height = 405, .font = kTimes12, .background = rgb(255, 255, 192), .foreground = kBlack},
+    {.name = controls::kNext, .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = kModel, .kind = K::PushButton, .text = "&Modelo", .left = 6600, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = kSolution, .kind = K::PushButton, .text = "So&lución", .left = 7800, .top = 5160, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
+    {.name = controls::kStatusLine, .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
 };
 
 constexpr const char* kTabOrder[] = {
-    "Command1", "Text2", "Text5", "Command2", "Command3", "Command4", "Command6", "Command7",
-    "Command11", "Command5", "Command8", "Command10", "Command9", "Command12", "Command13",
+    controls::kStart, controls::kAnswer, controls::kHistory, controls::kNext, controls::kLeave,
+    controls::kHelp, kSet5_8, kSet10_7, kSet11_12, kSet9_11, kSet10_8, kSet10_10, kSet10_11,
+    kSolution, kModel,
 };
 
 // Label1, Label2, Label8 and Image1 depend on the selected set: see setButtons().
 constexpr HintSpec kHints[] = {
-    {"Command1", texts::kStartHint},
-    {"Command2", texts::kCheckHint},
-    {"Command3", texts::kLeaveHint},
-    {"Command4", u"Información sobre el uso del ejercicio"},
-    {"Label9", u"La oración base."},
-    {"Text2", u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
-    {"Command12", u"La solución correcta."},
-    {"Command13", u"El modelo que se debe seguir al hacer el ejercicio."},
+    {controls::kStart, texts::kStartHint},
+    {controls::kNext, texts::kCheckHint},
+    {controls::kLeave, texts::kLeaveHint},
+    {controls::kHelp, u"Información sobre el uso del ejercicio"},
+    {controls::kItemPrompt, u"La oración base."},
+    {controls::kAnswer, u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
+    {kSolution, u"La solución correcta."},
+    {kModel, u"El modelo que se debe seguir al hacer el ejercicio."},
 };
 
 // What Image1 stands for, by set: the pronoun asked for in 10/7 and 10/11, the person
@@ -78,17 +91,19 @@ struct SetButtonRow {
 
 // Index for index with transform::sets().
 constexpr SetButtonRow kSetButtonRows[] = {
-    {"Command5", u""},                 // 9/11
-    {"Command6", u""},                 // 5/8
-    {"Command7", kComplementFigure},   // 10/7
-    {"Command8", u""},                 // 10/8
-    {"Command9", kComplementFigure},   // 10/11
-    {"Command10", u""},                // 10/10
-    {"Command11", kSubjectFigure},     // 11/12
+    {kSet9_11, u""},
+    {kSet5_8, u""},
+    {kSet10_7, kComplementFigure},
+    {kSet10_8, u""},
+    {kSet10_11, kComplementFigure},
+    {kSet10_10, u""},
+    {kSet11_12, kSubjectFigure},
 };
-constexpr HintSpec kHintsWithoutSet[] = {{"Image1", u""}};
+constexpr HintSpec kHintsWithoutSet[] = {{controls::kFigure, u""}};
 // The base sentence, the hint beside it, the person its figure shows.
-constexpr SpokenPart kSpokenItem[] = {{"Label9"}, {"Label8"}, {"Image1", u"La persona gramatical: "}};
+constexpr SpokenPart kSpokenItem[] = {
+    {controls::kItemPrompt}, {controls::kItemHint}, {controls::kFigure, u"La persona gramatical: "},
+};
 // clang-format on
 
 // The sets as the window runs them, with the texts of the transformation sets themselves, so
@@ -117,10 +132,10 @@ std::span<const SetButtonSpec> setButtons() {
         result.hints.reserve(sets.size()); // the buttons keep spans into these rows
         for (std::size_t index = 0; index < sets.size(); ++index) {
             const transform::Set& set = sets[index];
-            result.hints.push_back({{{"Label1", set.labelDescription},
-                                     {"Label2", set.labelDescription},
-                                     {"Label8", set.hintDescription},
-                                     {"Image1", kSetButtonRows[index].figureHint}}});
+            result.hints.push_back({{{controls::kSetCode, set.labelDescription},
+                                     {controls::kInstruction, set.labelDescription},
+                                     {controls::kItemHint, set.hintDescription},
+                                     {controls::kFigure, kSetButtonRows[index].figureHint}}});
             result.buttons.push_back({kSetButtonRows[index].name, result.hints.back()});
         }
         return result;
@@ -154,13 +169,13 @@ const ItemSetWindowProfile& TransformWindow::profile() {
 
 TransformWindow::TransformWindow(QWidget* parent)
     : ItemSetWindow(profile(), transform::checkItems(), parent) {
-    m_figure = requiredControl<PictureBox>(surface(), "Image1");
+    m_figure = requiredControl<PictureBox>(surface(), controls::kFigure);
     m_figure->setStretched(true);
     accessibility::setPicturePurpose(m_figure, QStringLiteral("La persona gramatical"));
-    m_baseSentence = requiredControl<QLabel>(surface(), "Label9");
-    m_hint = requiredControl<QLabel>(surface(), "Label8");
-    m_model = requiredControl<QPushButton>(surface(), "Command13");
-    m_solution = requiredControl<QPushButton>(surface(), "Command12");
+    m_baseSentence = requiredControl<QLabel>(surface(), controls::kItemPrompt);
+    m_hint = requiredControl<QLabel>(surface(), controls::kItemHint);
+    m_model = requiredControl<QPushButton>(surface(), kModel);
+    m_solution = requiredControl<QPushButton>(surface(), kSolution);
     onClick(m_model, this, [this] { showModel(); });
     onClick(m_solution, this, [this] { showSolution(); });
 }

@@ -2,7 +2,7 @@
 #include "ui/answerbox.h"
 
 #include "core/textrules.h"
-#include "ui/forms.h"
+#include "ui/enterkey.h"
 
 #include <QKeyEvent>
 

@@ -2,7 +2,8 @@
 #include "ui/exercisewindow.h"
 
 #include "ui/answerbox.h"
-#include "ui/forms.h"
+#include "ui/centring.h"
+#include "ui/enterkey.h"
 #include "ui/guarded.h"
 #include "ui/keepontop.h"
 
@@ -14,7 +15,7 @@ namespace zol {
 
 ExerciseWindow::ExerciseWindow(QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    guardWindow(this);
+    guardWindow(this, [this] { showState(); });
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -39,13 +40,14 @@ void ExerciseWindow::leave() {
 }
 
 void ExerciseWindow::takeEnterFrom(AnswerBox* answerBox) {
-    connect(answerBox, &AnswerBox::enterPressed, this, [this] { guarded([this] { onEnter(); }); });
+    connect(answerBox, &AnswerBox::enterPressed, this,
+            [this] { guarded(this, QStringLiteral("Enter"), [this] { onEnter(); }); });
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
     if (isEnterKey(event)) {
         if (!event->isAutoRepeat()) // held down, Enter still checks once
-            guarded([this] { onEnter(); });
+            guarded(this, QStringLiteral("Enter"), [this] { onEnter(); });
         event->accept();
         return;
     }

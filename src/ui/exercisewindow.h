@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -12,7 +13,9 @@ class AnswerBox;
 
 // What the selection window tells the exercise window it opens.
 struct ExerciseChosen {
-    const char* setButton = nullptr;      // object name of the chosen set's button
+    // The chosen set by its code, as the window's item table writes it ("5/3."); null: none.
+    // The window finds its own button for it.
+    QStringView set;
     std::optional<QString> exerciseLabel; // for Label1; nullopt: Label1 and Label2 stay as they are
     QString instruction;                  // for Label2
 };
@@ -54,6 +57,10 @@ protected:
     // Enter, once per press, in the answer box or anywhere the window receives it: each window
     // decides whether it checks the answer now.
     virtual void onEnter() {}
+    // Draws the window again from the state of its run or session: after a click dropped while
+    // a message box is open (the clicked control may have changed itself) and after an action
+    // that failed half-way.
+    virtual void showState() {}
     void takeEnterFrom(AnswerBox* answerBox);
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -5,8 +5,12 @@
 
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
+#include "ui/controlcolours.h"
+#include "ui/enterkey.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
+#include "ui/itemsetcontrols.h"
+#include "ui/taborder.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -45,6 +49,14 @@ const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
     return nullptr;
 }
 
+int ItemSetWindowProfile::indexOfSet(QStringView code) const {
+    for (std::size_t index = 0; index < sets.size(); ++index) {
+        if (sets[index].code == code)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
     : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
@@ -59,12 +71,12 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     createControls(profile.controls, m_surface);
     m_surface->setFixedSize(clientSizeFor(profile.controls));
 
-    m_answer = requiredControl<AnswerBox>(m_surface, "Text2");
-    m_history = requiredControl<QPlainTextEdit>(m_surface, "Text5");
-    m_status = requiredControl<QLabel>(m_surface, "Label3");
-    m_start = requiredControl<QPushButton>(m_surface, "Command1");
-    m_next = requiredControl<QPushButton>(m_surface, "Command2");
-    m_help = requiredControl<QPushButton>(m_surface, "Command4");
+    m_answer = requiredControl<AnswerBox>(m_surface, controls::kAnswer);
+    m_history = requiredControl<QPlainTextEdit>(m_surface, controls::kHistory);
+    m_status = requiredControl<QLabel>(m_surface, controls::kStatusLine);
+    m_start = requiredControl<QPushButton>(m_surface, controls::kStart);
+    m_next = requiredControl<QPushButton>(m_surface, controls::kNext);
+    m_help = requiredControl<QPushButton>(m_surface, controls::kHelp);
 
     pressButtonsOnEnter(m_surface);
     // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
@@ -74,15 +86,16 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
                     [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);
 
-    m_setCode = requiredControl<QLabel>(m_surface, "Label1");
-    m_instruction = requiredControl<QLabel>(m_surface, "Label2");
+    m_setCode = requiredControl<QLabel>(m_surface, controls::kSetCode);
+    m_instruction = requiredControl<QLabel>(m_surface, controls::kInstruction);
     // The transformation window has no beginning and ending labels: the answer is the sentence.
-    m_beginning = m_surface->findChild<QLabel*>(QStringLiteral("Label6"));
-    m_ending = m_surface->findChild<QLabel*>(QStringLiteral("Label7"));
-    m_beginningFont = designFontOf(profile.controls, "Label6");
-    m_endingFont = designFontOf(profile.controls, "Label7");
-    for (QLabel* itemLabel : {m_beginning, m_ending, requiredControl<QLabel>(m_surface, "Label8"),
-                              requiredControl<QLabel>(m_surface, "Label9")}) {
+    m_beginning = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kBeginning));
+    m_ending = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kEnding));
+    m_beginningFont = designFontOf(profile.controls, controls::kBeginning);
+    m_endingFont = designFontOf(profile.controls, controls::kEnding);
+    for (QLabel* itemLabel :
+         {m_beginning, m_ending, requiredControl<QLabel>(m_surface, controls::kItemHint),
+          requiredControl<QLabel>(m_surface, controls::kItemPrompt)}) {
         if (itemLabel)
             m_itemLabels.push_back(itemLabel);
     }
@@ -102,7 +115,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     onClick(m_start, this, [this] { startRun(); });
     onClick(m_next, this, [this] { checkAnswer(); });
     onClick(m_help, this, [this] { showHelp(); });
-    onClick(requiredControl<QPushButton>(m_surface, "Command3"), this, [this] { leave(); });
+    onClick(requiredControl<QPushButton>(m_surface, controls::kLeave), this, [this] { leave(); });
     takeEnterFrom(m_answer);
 
     installOnTopOption();
@@ -113,14 +126,20 @@ ItemSetWindow::~ItemSetWindow() = default;
 
 int ItemSetWindow::selectedSetIndex() const {
     const ItemSet* selected = selectedSet();
-    return selected ? static_cast<int>(selected - m_profile.sets.data()) : -1;
+    return selected ? m_profile.indexOfSet(selected->code) : -1;
 }
 
 void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
-    if (const ItemSet* set = chosen.setButton ? setOfButton(fromUtf8(chosen.setButton)) : nullptr) {
-        m_run.select(*set);
-        showSelectedSet();
+    if (!chosen.set.isNull()) {
+        if (const int index = m_profile.indexOfSet(chosen.set); index >= 0) {
+            m_run.select(m_profile.sets[static_cast<std::size_t>(index)]);
+            showSelectedSet();
+        } else {
+            reportFailure(this, QStringLiteral("prepareAsChosen"),
+                          u"no set \"" + chosen.set.toString() + u"\" in this window");
+        }
     }
+    m_prepared = true;
     m_start->setEnabled(true);
     if (chosen.exerciseLabel) {
         m_setCode->setText(*chosen.exerciseLabel);
@@ -133,8 +152,33 @@ void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
 }
 
 void ItemSetWindow::showSelectedSet() {
+    const int selected = selectedSetIndex();
     for (std::size_t index = 0; index < m_setButtons.size(); ++index)
-        m_setButtons[index]->setEnabled(&m_profile.sets[index] != selectedSet());
+        m_setButtons[index]->setEnabled(static_cast<int>(index) != selected);
+}
+
+void ItemSetWindow::showState() {
+    showSelectedSet();
+    if (isMessageBoxOpen())
+        return;
+    const bool running = m_run.isRunning();
+    m_start->setEnabled(m_prepared && !running);
+    if (!m_next->isHidden()) {
+        m_next->setEnabled(m_run.checkIsDefault());
+        m_next->setDefault(m_run.checkIsDefault());
+    }
+    if (running) {
+        showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
+        showGapText(m_ending, m_endingFont, m_run.endingLabel());
+        showItemDetails(m_run.currentIndex());
+    } else {
+        clearItemLabels();
+    }
+}
+
+void ItemSetWindow::emptyAnswerBox() {
+    // clear() is an edit that Ctrl+Z undoes; setText() starts the box's history afresh.
+    m_answer->setText(QString());
 }
 
 const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
@@ -169,7 +213,7 @@ void ItemSetWindow::resetExercise() {
     for (QPushButton* setButton : m_setButtons)
         setButton->setEnabled(true);
     clearItemLabels();
-    m_answer->clear();
+    emptyAnswerBox();
     m_history->clear();
     m_run.reset();
     onReset();
@@ -207,7 +251,7 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
     showGapText(m_ending, m_endingFont, m_run.endingLabel());
     showItemDetails(m_run.currentIndex());
     if (clearAnswer)
-        m_answer->clear();
+        emptyAnswerBox();
     m_answer->setFocus();
 }
 
@@ -257,7 +301,7 @@ void ItemSetWindow::endRun() {
                        texts::kEndOfRun.toString());
     m_start->setEnabled(true);
     clearItemLabels();
-    m_answer->clear();
+    emptyAnswerBox();
     onRunEnded();
     m_start->setFocus();
 }

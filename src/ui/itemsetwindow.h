@@ -4,7 +4,7 @@
 #include "core/exerciserun.h"
 #include "core/itemset.h"
 #include "ui/exercisewindow.h"
-#include "ui/forms.h"
+#include "ui/layouttable.h"
 #include "ui/statushints.h"
 
 #include <optional>
@@ -63,6 +63,8 @@ struct ItemSetWindowProfile {
 
     // The object name of the set's button; nullptr for a set not in this profile.
     const char* buttonNameOf(const ItemSet& set) const;
+    // The set's place in the profile's order of sets, by its code; -1 for a code not in it.
+    int indexOfSet(QStringView code) const;
 };
 
 // An exercise window that runs the item sets of its table: set buttons, "&Comenzar",
@@ -97,6 +99,9 @@ protected:
 
     // Enter checks while "Si&guiente" is the default button: from the start of a run to its end.
     void onEnter() override;
+    // The set buttons, "&Comenzar", "Si&guiente" and the item on show as the run has them;
+    // behind an open box only the set buttons (the rest follows when the box is closed).
+    void showState() override;
 
 private:
     // The status-line text for a control; nullopt leaves the status line as it is.
@@ -116,6 +121,9 @@ private:
     // What a screen reader is told of the item on show, and of the chosen set.
     QString spokenItem() const;
     QString spokenSet() const;
+    // Empties the answer box with a new undo history: Ctrl+Z never brings back an answer of an
+    // earlier item, and the history does not grow for as long as the window is open.
+    void emptyAnswerBox();
 
     const ItemSetWindowProfile& m_profile;
     ExerciseRun m_run;
@@ -134,6 +142,7 @@ private:
     FontSpec m_endingFont;
     std::vector<QLabel*> m_itemLabels;      // Label6 to Label9: emptied at a reset and a run's end
     std::vector<QPushButton*> m_setButtons; // in the window's order of sets
+    bool m_prepared = false;                // "&Comenzar" has been offered (prepareAsChosen)
     Announcer* m_announcer = nullptr;
     std::vector<QWidget*> m_spokenControls; // index for index with the profile's spoken parts
 };

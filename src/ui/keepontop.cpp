@@ -41,7 +41,7 @@ OnTopOption::OnTopOption(QMainWindow* window, const QString& menuName, const QSt
     // triggered() has already flipped the check mark; toggle() decides on the state before it.
     connect(m_item, &QAction::triggered, this, [this](bool checkedNow) {
         m_item->setChecked(!checkedNow);
-        guarded([this] { toggle(); });
+        guarded(m_window, m_item->objectName(), [this] { toggle(); });
     });
 }
 

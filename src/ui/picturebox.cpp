@@ -2,7 +2,7 @@
 #include "ui/picturebox.h"
 
 #include "resources/pictures.h"
-#include "ui/forms.h"
+#include "ui/enterkey.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/forms.h"
+#include "core/colour.h"
+#include "ui/fonts.h"
 
 // Fonts and colours that the exercise windows share.
 namespace zol::style {

@@ -77,14 +77,11 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
     return -1;
 }
 
-// The size of the set whose button the selection window disabled.
-int setSize(ExerciseWindowKind kind, const char* setButton) {
+// The size of the set the selection window chose.
+int setSize(ExerciseWindowKind kind, QStringView code) {
     const auto sizeIn = [&](const ItemSetWindowProfile& profile) {
-        for (const ItemSet& set : profile.sets) {
-            if (std::string_view(profile.buttonNameOf(set)) == setButton)
-                return set.count();
-        }
-        return 0;
+        const int index = profile.indexOfSet(code);
+        return index < 0 ? 0 : profile.sets[std::size_t(index)].count();
     };
     if (kind == ExerciseWindowKind::Unit5)
         return sizeIn(Unit5Window::profile());
@@ -154,7 +151,7 @@ void TestLearnerJourney::typeAnswer(const WindowDriver& driver, const QString& k
 void TestLearnerJourney::workItemSet(QWidget* window, const ExerciseChoice& choice,
                                      RecordingFeedback& feedback) {
     const WindowDriver driver(window);
-    const int expected = setSize(choice.window, choice.disable);
+    const int expected = setSize(choice.window, choice.set);
     QVERIFY(expected > 0);
     press(window, "Command1", 'c');
     std::set<int> presented;

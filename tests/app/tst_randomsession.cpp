@@ -4,7 +4,8 @@
 // Escape, set changes, keep-on-top and frame closes on whatever is visible and enabled, in
 // every window; message boxes are answered in their turn. After each action the program must
 // still make sense: one message box at most, the item on show from the selected set, each item
-// once per run, a history that only grows within a run, and a window that can be left.
+// once per run, a history that only grows within a run, the sentence builder's options as its
+// session holds them, and a window that can be left.
 //
 // A failure names the seed and the last actions. ZOL_RANDOM_SEED=<n> runs that seed alone;
 // ZOL_RANDOM_ACTIONS=<n> gives every exercise window n actions per seed with no time limit
@@ -19,6 +20,7 @@
 #include "fillin/unit10window.h"
 #include "fillin/unit5window.h"
 #include "shellsupport.h"
+#include "support/builderoptions.h"
 #include "support/englishkeys.h"
 #include "support/recordingfeedback.h"
 #include "support/rightanswer.h"
@@ -118,6 +120,18 @@ std::vector<SetOnShow> setsOf(ExerciseWindowKind kind) {
     for (std::size_t i = 0; i < profile->sets.size(); ++i)
         buttons.push_back({profile->setButtons[i].name, profile->sets[i]});
     return buttons;
+}
+
+// The code of the set the window has selected: the builder's one exercise once its set button
+// is disabled.
+QString selectedCode(QWidget* window, ExerciseWindowKind kind) {
+    if (kind == ExerciseWindowKind::Builder) {
+        auto* setButton = window->findChild<QPushButton*>(u"Command3"_s);
+        return setButton && !setButton->isEnabled() ? BuilderWindow::kExerciseCode.toString()
+                                                    : QString();
+    }
+    const ItemSet* set = static_cast<ItemSetWindow*>(window)->selectedSet();
+    return set ? set->code.toString() : QString();
 }
 
 QString labelText(QWidget* window, const char* name) {
@@ -444,11 +458,9 @@ void TestRandomSession::session(quint64 seed) {
         QVERIFY(kind);
         for (auto it = pending.begin(); it != pending.end();) {
             const ExerciseChoice& choice = **it;
-            auto* setButton =
-                choice.window == *kind
-                    ? window->findChild<QPushButton*>(QString::fromUtf8(choice.disable))
-                    : nullptr;
-            it = setButton && !setButton->isEnabled() ? pending.erase(it) : it + 1;
+            it = choice.window == *kind && selectedCode(window, *kind) == choice.set
+                     ? pending.erase(it)
+                     : it + 1;
         }
         const auto k = std::size_t(*kind);
         const int visit = std::max(50, actionsPerWindow / exercises[k]);
@@ -970,6 +982,14 @@ void TestRandomSession::checkBuilderWindow(QWidget* window, WindowTrack& track) 
     const int onShow = WindowDriver(window).find<PictureBox>("Image1")->pictureId();
     if (WindowDriver(window).button("Command7")->isVisible() && onShow != picture + 2)
         fail(u"the picture on show is not the sentence being asked"_s);
+    // Behind a box the options show what they showed as it opened; between actions, what the
+    // session holds.
+    if (!isMessageBoxOpen()) {
+        if (const QString differ =
+                testing::optionsDifferFromSession(*static_cast<BuilderWindow*>(window));
+            !differ.isEmpty())
+            fail(u"the options shown are not the session's: "_s + differ);
+    }
 }
 
 QTEST_MAIN(TestRandomSession)

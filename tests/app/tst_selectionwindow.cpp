@@ -5,9 +5,9 @@
 #include "resources/pictures.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
-#include "ui/forms.h"
 #include "ui/panel3d.h"
 #include "ui/picturebutton.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,6 +2,7 @@
 #include "builder/builderwindow.h"
 #include "core/vocabulary.h"
 #include "support/announcements.h"
+#include "support/builderoptions.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
 #include "ui/frame3d.h"
@@ -82,6 +83,8 @@ private slots:
     void enterChecksAfterFocusCameBack();
     void actionsWaitForTheOpenBox_data();
     void actionsWaitForTheOpenBox();
+    void optionClickBehindABoxLeavesTheOptions_data();
+    void optionClickBehindABoxLeavesTheOptions();
     void learnerHearsVerdictsAndTheNextPicture();
     void learnerHearsWhatToAnswer_data();
     void learnerHearsWhatToAnswer();
@@ -490,6 +493,42 @@ void TestBuilderWindow::actionsWaitForTheOpenBox() {
     QVERIFY(window->isVisible());
     for (const QString& name : shownAfter)
         QVERIFY2(shown(driver, name.toUtf8().constData()), qPrintable(name));
+}
+
+void TestBuilderWindow::optionClickBehindABoxLeavesTheOptions_data() {
+    QTest::addColumn<QStringList>("options"); // clicked first, one by one
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("chosen"); // by the access key
+    const QString help = u"click:Command15"_s;
+    QTest::addRow("Con&teste, then help")
+        << QStringList{} << QStringList{u"alt+t"_s, help} << QByteArray("Option3D3");
+    QTest::addRow("&Pregunte, then the word list")
+        << QStringList{} << QStringList{u"alt+p"_s, u"picture:Image1"_s} << QByteArray("Option3D2");
+    QTest::addRow("Parcia&l, then help")
+        << QStringList{u"Option3D2"_s} << QStringList{u"alt+l"_s, help} << QByteArray("Option3D5");
+    QTest::addRow("&1/11, then help")
+        << QStringList{} << QStringList{u"alt+1"_s, help} << QByteArray("Option3D6");
+    QTest::addRow("3&/33, then help")
+        << QStringList{} << QStringList{u"alt+/"_s, help} << QByteArray("Option3D9");
+}
+
+// An option's access key chooses it at once, before a box that a step right after it opens:
+// nothing of the choice is left to arrive behind the box, and the options show what the session
+// holds, the key's choice included.
+void TestBuilderWindow::optionClickBehindABoxLeavesTheOptions() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, chosen);
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    for (const QString& name : options)
+        clickOption(driver, name.toUtf8().constData());
+    testing::runEventsWhileOpen(feedback());
+    testing::playAtOnce(window.get(), steps);
+    QCOMPARE(feedback().messages().size(), std::size_t(1));
+    QVERIFY(option(driver, chosen.constData())->value());
+    QCOMPARE(testing::optionsDifferFromSession(*window), QString());
 }
 
 // A statement from the first Comenzar to the next picture, as a blind learner hears it.

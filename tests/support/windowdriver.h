@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace zol::testing {
 
@@ -83,6 +84,29 @@ private:
     QWidget* m_window;
 };
 
+// The code of the set whose button in a window of that type is setButton, by the window's own
+// table: a test names the set by the button it sees disabled.
+template <typename Window> QStringView setCodeOfButton(const char* setButton) {
+    if constexpr (requires { Window::kExerciseCode; }) {
+        if (std::string_view(setButton) == "Command3")
+            return Window::kExerciseCode;
+    } else {
+        const auto& profile = Window::profile();
+        for (std::size_t index = 0; index < profile.sets.size(); ++index) {
+            if (std::string_view(profile.setButtons[index].name) == setButton)
+                return profile.sets[index].code;
+        }
+    }
+    qFatal("%s is no set button of its window", setButton);
+}
+
+// What the selection window tells an exercise window, with the set named by its button.
+struct Chosen {
+    const char* setButton = nullptr;
+    std::optional<QString> exerciseLabel = QString();
+    QString instruction = {};
+};
+
 // An exercise window as the selection window leaves it after a click on one of its buttons,
 // prepared by the same call the program makes. Without a set button the window stays as it
 // opened; exerciseLabel nullopt leaves Label1 and Label2 as they are.
@@ -94,7 +118,8 @@ std::unique_ptr<Window> openAsChosen(const char* setButton,
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->open();
     if (setButton)
-        window->prepareAsChosen({setButton, std::move(exerciseLabel), instruction});
+        window->prepareAsChosen(
+            {setCodeOfButton<Window>(setButton), std::move(exerciseLabel), instruction});
     return window;
 }
 

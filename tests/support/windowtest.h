@@ -40,7 +40,7 @@ protected:
     // The window as the selection window leaves it (openAsChosen); with items, the draws in the
     // chosen set hit them in turn, the first of them first.
     template <typename Window>
-    std::unique_ptr<Window> open(const ExerciseChosen& chosen, const std::vector<int>& items = {}) {
+    std::unique_ptr<Window> open(const Chosen& chosen, const std::vector<int>& items = {}) {
         auto window =
             openAsChosen<Window>(chosen.setButton, chosen.exerciseLabel, chosen.instruction);
         if constexpr (requires { window->selectedSet(); }) {

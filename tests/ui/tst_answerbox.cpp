@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "support/windowdriver.h"
+#include "ui/accessibility.h"
 #include "ui/answerbox.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +21,8 @@ private slots:
     void controlKeysAreShortcutsNotTyping_data();
     void controlKeysAreShortcutsNotTyping();
     void enterSignalsOncePerPressAndInsertsNothing();
+    void screenReaderGetsEveryPieceOfTheAnswer_data();
+    void screenReaderGetsEveryPieceOfTheAnswer();
 };
 
 void TestAnswerBox::typedKeysBecomeSpanishLetters_data() {
@@ -111,3 +115,53 @@ void TestAnswerBox::enterSignalsOncePerPressAndInsertsNothing() {
 
 QTEST_MAIN(TestAnswerBox)
 #include "tst_answerbox.moc"
+
+// What a screen reader gets when it asks the answer box for the character, word or line
+// before, at or after an offset; the end of the text is where the caret is after typing.
+void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("step"); // -1 before, 0 at, +1 after
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("start");
+    const int character = QAccessible::CharBoundary;
+    const int word = QAccessible::WordBoundary;
+    const int line = QAccessible::LineBoundary;
+    QTest::addRow("word at the end") << u"la veo"_s << word << 0 << 6 << u"veo"_s << 3;
+    QTest::addRow("word before the end") << u"la veo"_s << word << -1 << 6 << u"la "_s << 0;
+    QTest::addRow("nothing after the end") << u"la veo"_s << word << 1 << 6 << u""_s << 6;
+    QTest::addRow("word at its space") << u"la veo"_s << word << 0 << 2 << u"la "_s << 0;
+    QTest::addRow("word after the first") << u"la veo"_s << word << 1 << 0 << u"veo"_s << 3;
+    QTest::addRow("line at the end, whole") << u"lo ve"_s << line << 0 << 5 << u"lo ve"_s << 0;
+    QTest::addRow("line in the middle") << u"lo ve"_s << line << 0 << 2 << u"lo ve"_s << 0;
+    QTest::addRow("no character at the end") << u"lo ve"_s << character << 0 << 5 << u""_s << 5;
+    QTest::addRow("last character") << u"lo ve"_s << character << -1 << 5 << u"e"_s << 4;
+    QTest::addRow("accented letter") << u"él"_s << character << 0 << 0 << u"é"_s << 0;
+    QTest::addRow("empty box") << u""_s << word << 0 << 0 << u""_s << 0;
+    QTest::addRow("offset past the end") << u"la"_s << word << 0 << 9 << u"la"_s << 0;
+}
+
+void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer() {
+    QFETCH(QString, text);
+    QFETCH(int, boundary);
+    QFETCH(int, step);
+    QFETCH(int, offset);
+    QFETCH(QString, piece);
+    QFETCH(int, start);
+    accessibility::install();
+    AnswerBox box;
+    box.setText(text);
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    QVERIFY(reader);
+    QCOMPARE(reader->characterCount(), text.size());
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    int from = -1;
+    int to = -1;
+    const QString got = step < 0   ? reader->textBeforeOffset(offset, type, &from, &to)
+                        : step > 0 ? reader->textAfterOffset(offset, type, &from, &to)
+                                   : reader->textAtOffset(offset, type, &from, &to);
+    QCOMPARE(got, piece);
+    QCOMPARE(from, start);
+    QCOMPARE(to, start + piece.size());
+}

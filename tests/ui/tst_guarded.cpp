@@ -2,13 +2,16 @@
 #include "ui/guarded.h"
 
 #include "support/windowtest.h"
+#include "ui/option3d.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using namespace zol;
 using namespace Qt::StringLiterals;
@@ -19,38 +22,125 @@ class TestGuarded : public testing::WindowTest {
 private slots:
 
     void actionsRunOnlyWhileNoBoxIsOpen();
-    void aFailureEndsOnlyTheAction();
+    void aFailureIsReportedAndTheWindowDrawnFromItsState_data();
+    void aFailureIsReportedAndTheWindowDrawnFromItsState();
+    void aDroppedClickLeavesTheControlAsTheStateHasIt_data();
+    void aDroppedClickLeavesTheControlAsTheStateHasIt();
     void windowOutlivesTheOpenBox();
 };
 
+namespace {
+
+// A window whose one option is drawn from a flag of its own, as a window draws its controls
+// from its run; its failures are recorded instead of stopping the test.
+struct StatefulWindow {
+    QWidget window;
+    Option3D* option = new Option3D(&window);
+    bool selected = false; // the state
+    int drawn = 0;
+    std::vector<ActionFailure> failures;
+
+    StatefulWindow() {
+        window.setObjectName(u"ventana"_s);
+        option->setObjectName(u"Option1"_s);
+        guardWindow(&window, [this] {
+            ++drawn;
+            option->setChecked(selected);
+        });
+        setFailureHandler([this](const ActionFailure& failure) { failures.push_back(failure); });
+        window.show();
+    }
+    ~StatefulWindow() { setFailureHandler(nullptr); }
+};
+
+} // namespace
+
 void TestGuarded::actionsRunOnlyWhileNoBoxIsOpen() {
     int runs = 0;
-    const auto action = [&] { ++runs; };
-    guarded(action);
+    const auto action = [&] { guarded(nullptr, u"action"_s, [&] { ++runs; }); };
+    action();
     QCOMPARE(runs, 1);
 
     QList<bool> openSeen;
     feedback().setOnMessage([&](const RecordingFeedback::Message& message) {
         openSeen.append(isMessageBoxOpen());
-        guarded(action);
+        action();
         if (message.title == u"outer")
             feedback().message(nullptr, MessageIcon::Information, u"inner"_s, {});
-        guarded(action); // the inner box has closed, the outer one is still open
+        action(); // the inner box has closed, the outer one is still open
     });
     feedback().message(nullptr, MessageIcon::Information, u"outer"_s, {});
     QCOMPARE(openSeen, QList<bool>({true, true}));
     QCOMPARE(runs, 1);
 
     QVERIFY(!isMessageBoxOpen());
-    guarded(action);
+    action();
     QCOMPARE(runs, 2);
 }
 
-void TestGuarded::aFailureEndsOnlyTheAction() {
+void TestGuarded::aFailureIsReportedAndTheWindowDrawnFromItsState_data() {
+    QTest::addColumn<bool>("standardException");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("std::exception") << true << u"broken"_s;
+    QTest::addRow("anything else") << false << u"an exception of unknown type"_s;
+}
+
+// The action had changed the control before it threw: the window is drawn back from its
+// state, the failure names window, action and cause, and the next action runs as usual.
+void TestGuarded::aFailureIsReportedAndTheWindowDrawnFromItsState() {
+    QFETCH(bool, standardException);
+    QFETCH(QString, reason);
+    StatefulWindow w;
+    guarded(w.option, u"Option1"_s, [&] {
+        w.option->setChecked(true);
+        if (standardException)
+            throw std::runtime_error("broken");
+        throw 42;
+    });
+    QCOMPARE(w.failures.size(), std::size_t(1));
+    QCOMPARE(w.failures.front().window, u"ventana"_s);
+    QCOMPARE(w.failures.front().action, u"Option1"_s);
+    QCOMPARE(w.failures.front().reason, reason);
+    QCOMPARE(w.drawn, 1);
+    QVERIFY(!w.option->isChecked());
+
     bool after = false;
-    guarded([] { throw std::runtime_error("broken"); });
-    guarded([&] { after = true; });
+    guarded(&w.window, u"next"_s, [&] { after = true; });
     QVERIFY(after);
+    QCOMPARE(w.failures.size(), std::size_t(1));
+}
+
+void TestGuarded::aDroppedClickLeavesTheControlAsTheStateHasIt_data() {
+    QTest::addColumn<bool>("behindBox"); // else: hidden before its access key's click lands
+    QTest::addRow("behind an open box") << true;
+    QTest::addRow("on a hidden option") << false;
+}
+
+// An option selects itself before its click reaches the window: when the window drops the
+// click, the option shows again what the window's state says.
+void TestGuarded::aDroppedClickLeavesTheControlAsTheStateHasIt() {
+    QFETCH(bool, behindBox);
+    StatefulWindow w;
+    int runs = 0;
+    onClick(w.option, &w.window, [&] {
+        ++runs;
+        w.selected = true;
+    });
+    if (behindBox) {
+        feedback().setOnMessage([&](const RecordingFeedback::Message&) { w.option->click(); });
+        feedback().message(&w.window, MessageIcon::Information, u"box"_s, {});
+    } else {
+        w.option->hide();
+        w.option->click();
+    }
+    QCOMPARE(runs, 0);
+    QVERIFY(!w.option->isChecked());
+    QVERIFY(w.failures.empty());
+
+    w.option->show();
+    w.option->click();
+    QCOMPARE(runs, 1);
+    QVERIFY(w.option->isChecked());
 }
 
 // Neither a close nor a deletion takes a window away from under an open box; its deletion

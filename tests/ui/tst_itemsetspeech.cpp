@@ -49,12 +49,12 @@ private slots:
 
 private:
     std::unique_ptr<ItemSetWindow> openWindow(const QByteArray& window,
-                                              const ExerciseChosen& chosen,
+                                              const testing::Chosen& chosen,
                                               const std::vector<int>& items = {});
 };
 
 std::unique_ptr<ItemSetWindow> TestItemSetSpeech::openWindow(const QByteArray& window,
-                                                             const ExerciseChosen& chosen,
+                                                             const testing::Chosen& chosen,
                                                              const std::vector<int>& items) {
     if (window == "zol_prn1")
         return open<Unit5Window>(chosen, items);

@@ -132,12 +132,12 @@ private slots:
 private:
     // The window of that object name as the selection window leaves it.
     std::unique_ptr<ItemSetWindow> openWindow(const QByteArray& window,
-                                              const ExerciseChosen& chosen,
+                                              const testing::Chosen& chosen,
                                               const std::vector<int>& items = {});
 };
 
 std::unique_ptr<ItemSetWindow> TestItemSetWindows::openWindow(const QByteArray& window,
-                                                              const ExerciseChosen& chosen,
+                                                              const testing::Chosen& chosen,
                                                               const std::vector<int>& items) {
     if (window == "zol_prn1")
         return open<Unit5Window>(chosen, items);

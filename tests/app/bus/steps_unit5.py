@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: MIT
+"""zol_prn1 by keyboard, as a blind learner meets it: each test starts the program afresh.
+
+A step presses real keys and returns what the screen reader hears until the bus is quiet:
+    heard = zol.step("Return")
+    heard.expect("No es correcto")          # spoken (focus, window, notification, echo)
+    heard.expect_focus("text", "Su solución")
+zol.find(role, name), zol.text(acc), zol.dump() read the window as a review would.
+"""
+
+import steps
+
+
+def open_exercise(zol):
+    """5/3 from the selection window, and its run started with the focused "Comenzar"."""
+    steps.start(zol)
+    zol.step("alt+3").expect("Comenzar")
+    return zol.step("Return", name="Comenzar")
+
+
+def test_start_puts_the_keyboard_in_the_answer_box(zol):
+    open_exercise(zol).expect_focus("text", "Su solución")
+
+
+def test_wrong_answer_its_box_and_back(zol):
+    open_exercise(zol)
+    zol.type("xx")
+    box = zol.step("Return", name="a wrong answer")
+    box.expect("No es correcto. Vuelva a probarlo.").expect_focus("push button", "OK")
+    back = zol.step("Return", name="closing the box")
+    back.expect_focus("text", "Su solución")
+    # The answer the learner typed is read whole, the caret at its end.
+    back.expect("Su solución xx")
+
+
+def test_text_interface_answers_at_every_offset(zol):
+    open_exercise(zol)
+    zol.type("la veo")
+    steps.probe_after_word_moves(zol)
+
+
+# Further steps of this window (right answer, capital-letter step, set change) go here.

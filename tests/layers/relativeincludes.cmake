@@ -1,0 +1,15 @@
+# SPDX-License-Identifier: MIT
+# Fails when a source under src/ includes a header by a path that climbs out of its folder.
+file(GLOB_RECURSE sources ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
+set(found)
+foreach(source IN LISTS sources)
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.\\./")
+    foreach(line IN LISTS lines)
+        file(RELATIVE_PATH name ${ROOT} ${source})
+        list(APPEND found "${name}: ${line}")
+    endforeach()
+endforeach()
+if(found)
+    list(JOIN found "\n" report)
+    message(FATAL_ERROR "Relative includes step around the layers:\n${report}")
+endif()
