@@ -3,6 +3,7 @@
 
 #include "app/shelltexts.h"
 #include "resources/pictures.h"
+#include "ui/accessibility.h"
 #include "ui/centring.h"
 #include "ui/controlcolours.h"
 #include "ui/enterkey.h"
@@ -154,6 +155,8 @@ void SelectionWindow::dismiss() {
 }
 
 void SelectionWindow::showAccentHelp() {
+    accessibility::setSpokenMessage(shelltexts::accentHelpText(),
+                                    shelltexts::accentHelpSpokenText());
     feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
                        shelltexts::accentHelpText());
 }
