@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -93,6 +94,16 @@ AboutWindow::AboutWindow(QWidget* parent)
     information->raise(); // Label6 reaches under it; the whole icon answers a click
     information->setFocusPolicy(Qt::StrongFocus); // and the keyboard, after "&Vale"
     onClick(information, this, [this] { showInformation(); });
+    // Something to press, not a picture to look at.
+    accessibility::setRole(information, QAccessible::Button);
+    // A screen reader passes over the short labels of the panel: the window tells them all.
+    const auto labelText = [this](const char* name) {
+        return requiredControl<QLabel>(this, name)->text();
+    };
+    setAccessibleDescription(u"ZOL " + labelText("Label5") + u". " + labelText("Label3") + u' ' +
+                             labelText("Label4").replace(u'\n', QStringLiteral(", ")) + u' ' +
+                             labelText("Label2") + u". " + labelText("Label6") + u' ' +
+                             pictures::accessibleName(pictures::kInformationIcon) + u'.');
 
     m_vale = requiredControl<QPushButton>(this, "Command1");
     m_vale->setAutoDefault(true);

@@ -110,8 +110,7 @@ const ItemSetWindowProfile& Unit10Window::profile() {
         // The titles name Unit 5 in this Unit 10 window too: the program's own, kept on purpose.
         .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
         .noticeTitle = u"Pronombres   ---   Unidad 5",
-        .helpSpanish = texts::kYellowBoxHelpSpanish,
-        .helpHungarian = texts::kYellowBoxHelpHungarian,
+        .answerBoxColour = texts::kYellowBox,
         .historyRule = HistoryRule::CompletedSentence,
     };
     return unit10;

@@ -92,20 +92,7 @@ const ItemSetWindowProfile& Unit5Window::profile() {
         .describedBySet = kDescribedBySet,
         .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
         .noticeTitle = u"Pronombres   ---   Unidad 5",
-        .helpSpanish =
-            u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-            u"solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
-            u"oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
-            u"recibir información sobre el uso de las letras acentuadas, en caso de "
-            u"necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
-        .helpHungarian =
-            u"      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-            u"megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
-            u"billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
-            u"volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
-            u"mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
-            u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
-            u"információkat.",
+        .answerBoxColour = texts::kPinkBox,
         .historyRule = HistoryRule::CompletedSentence,
     };
     return unit5;

@@ -285,8 +285,7 @@ void ItemSetWindow::endRun() {
 
 void ItemSetWindow::showHelp() {
     feedback().message(this, MessageIcon::Information, QStringLiteral("Ayuda"),
-                       m_profile.helpSpanish.toString() + u"\r\n\r\n" +
-                           m_profile.helpHungarian.toString());
+                       texts::answerBoxHelp(m_profile.answerBoxColour));
 }
 
 void ItemSetWindow::onEnter() {

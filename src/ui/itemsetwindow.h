@@ -3,6 +3,7 @@
 
 #include "core/exerciserun.h"
 #include "core/itemset.h"
+#include "core/texts.h"
 #include "ui/exercisewindow.h"
 #include "ui/layouttable.h"
 #include "ui/statushints.h"
@@ -45,9 +46,8 @@ struct ItemSetWindowProfile {
     // The set-dependent hints while no set is chosen.
     std::span<const HintSpec> hintsWithoutSet = {};
     QStringView wrongAnswerTitle;
-    QStringView noticeTitle; // capital-letter warning and end of run
-    QStringView helpSpanish;
-    QStringView helpHungarian;
+    QStringView noticeTitle;                // capital-letter warning and end of run
+    texts::AnswerBoxColour answerBoxColour; // the one word in which the windows' help differs
     HistoryRule historyRule;
 
     // The object name of the set's button; nullptr for a set not in this profile.

@@ -22,15 +22,26 @@ def test_start_puts_the_keyboard_in_the_answer_box(zol):
     open_exercise(zol).expect_focus("text", "Su solución")
 
 
+def test_window_and_box_titles_without_dashes(zol):
+    steps.start(zol)
+    window = zol.step("alt+3")
+    window.expect("ZOLrcicios gramaticales: Pronombres personales, Unidad 5").expect_not("---")
+    zol.step("Return", name="Comenzar")
+    zol.type("Xx")
+    box = zol.step("Return", name="a wrong answer")
+    box.expect("Pronombres, Unidad 5 No es correcto.").expect_not("---")
+    zol.step("Return", name="closing the box").expect_not("---")
+
+
 def test_wrong_answer_its_box_and_back(zol):
     open_exercise(zol)
-    zol.type("xx")
+    zol.type("Xx")
     box = zol.step("Return", name="a wrong answer")
     box.expect("No es correcto. Vuelva a probarlo.").expect_focus("push button", "OK")
     back = zol.step("Return", name="closing the box")
     back.expect_focus("text", "Su solución")
     # The answer the learner typed is read whole, the caret at its end.
-    back.expect("Su solución xx")
+    back.expect("Su solución Xx")
 
 
 def test_text_interface_answers_at_every_offset(zol):
