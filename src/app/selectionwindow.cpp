@@ -41,7 +41,7 @@ using style::kWhite;
 std::optional<QString> selectionHint(const QString& controlName) {
     for (const ExerciseChoice& choice : exerciseChoices()) {
         if (controlName == QString::fromUtf8(choice.button))
-            return choice.hint.toString();
+            return hintOf(choice).toString();
     }
     if (controlName == u"Command1")
         return shelltexts::closeHint();

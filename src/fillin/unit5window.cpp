@@ -73,6 +73,10 @@ constexpr SetButtonSpec kSetButtons[] = {
     {kSet3}, {kSet4a}, {kSet4b}, {kSet4c}, {kSet7a}, {kSet7b}, {kSet3to7},
 };
 constexpr const char* kDescribedBySet[] = {controls::kSetCode};
+// The base sentence, the reply with its gap, the person code.
+constexpr SpokenPart kSpokenItem[] = {
+    {controls::kItemPrompt}, {}, {controls::kItemHint, u"La persona gramatical: "},
+};
 // clang-format on
 
 } // namespace
@@ -92,21 +96,9 @@ const ItemSetWindowProfile& Unit5Window::profile() {
         .describedBySet = kDescribedBySet,
         .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
         .noticeTitle = u"Pronombres   ---   Unidad 5",
-        .helpSpanish =
-            u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-            u"solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
-            u"oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
-            u"recibir información sobre el uso de las letras acentuadas, en caso de "
-            u"necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
-        .helpHungarian =
-            u"      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-            u"megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
-            u"billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
-            u"volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
-            u"mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
-            u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
-            u"információkat.",
+        .answerBoxColour = texts::kPinkBox,
         .historyRule = HistoryRule::CompletedSentence,
+        .spokenItem = kSpokenItem,
     };
     return unit5;
 }

@@ -302,7 +302,7 @@ void TestAccessibility::hintsAreDescriptionsAndFollowTheSet() {
     QWidget* selection = onlyWindow(u"alap"_s);
     for (const ExerciseChoice& choice : exerciseChoices())
         QCOMPARE(interfaceOf(selection, choice.button)->text(QAccessible::Description),
-                 choice.hint.toString());
+                 hintOf(choice).toString());
     QCOMPARE(interfaceOf(selection, "Command1")->text(QAccessible::Description),
              u"Para salir del programa pulse aquí."_s);
 
