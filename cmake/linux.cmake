@@ -31,6 +31,13 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS zol RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compilers' notes .comment and .note, as
+# Debian's own strip step does.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zol\"
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES data/zol.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/localhost.zol.zol.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${zol_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
@@ -39,6 +46,9 @@ install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(ZOL_DEBIAN_PACKAGE)
     # ZOL is packaged where it is made, a native package: its changelog is changelog.gz.
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    # lintian's overrides, each with its reason.
+    install(FILES data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+            RENAME zol)
 endif()
 
 # The Debian package: scripts/package runs cpack on a release build. The maintainer address
@@ -63,4 +73,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The toolkit's Wayland support, for a Wayland desktop without an X server beside it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

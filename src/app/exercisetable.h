@@ -29,12 +29,17 @@ struct ExerciseChoice {
     // The set the window opens with, by its code in the window's item table ("5/3."; the
     // sentence builder's one exercise is "5/9 +"); the window disables that set's button.
     QStringView set = {};
-    QStringView hint = {}; // hint line text while the pointer is over the button
+    // The hint line's text while the pointer is over the button; null: the set's description
+    // in its window's item table, so that each description is written once (see hintOf()).
+    QStringView hint = {};
 };
 
 inline constexpr int kSelectionButtonWidth = 855;
 
 // The seventeen selection buttons, in the order of their pictures.
 std::span<const ExerciseChoice> exerciseChoices();
+
+// The hint line's text of a selection button: its own hint, or the description of its set.
+QStringView hintOf(const ExerciseChoice& choice);
 
 } // namespace zol

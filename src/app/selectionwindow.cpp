@@ -3,6 +3,7 @@
 
 #include "app/shelltexts.h"
 #include "resources/pictures.h"
+#include "ui/accessibility.h"
 #include "ui/centring.h"
 #include "ui/controlcolours.h"
 #include "ui/enterkey.h"
@@ -40,7 +41,7 @@ using style::kWhite;
 std::optional<QString> selectionHint(const QString& controlName) {
     for (const ExerciseChoice& choice : exerciseChoices()) {
         if (controlName == QString::fromUtf8(choice.button))
-            return choice.hint.toString();
+            return hintOf(choice).toString();
     }
     if (controlName == u"Command1")
         return shelltexts::closeHint();
@@ -154,6 +155,8 @@ void SelectionWindow::dismiss() {
 }
 
 void SelectionWindow::showAccentHelp() {
+    accessibility::setSpokenMessage(shelltexts::accentHelpText(),
+                                    shelltexts::accentHelpSpokenText());
     feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
                        shelltexts::accentHelpText());
 }

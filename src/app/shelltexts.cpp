@@ -17,6 +17,22 @@ const QString kLineBreak = QStringLiteral("\r\n");
 constexpr QStringView kHelpLetters = u"áéíóúñ¡¿";
 constexpr int kAccentIndent = 16;
 
+// A key of the table as a screen reader should say it: at its usual punctuation level it
+// passes over a lone apostrophe or bracket in silence.
+QString keyInWords(QChar key) {
+    switch (key.unicode()) {
+    case u'\'': return u"apóstrofo"_s;
+    case u';': return u"punto y coma"_s;
+    case u'`': return u"acento grave"_s;
+    case u'\\': return u"barra invertida"_s;
+    case u'/': return u"barra"_s;
+    case u'[': return u"corchete de apertura"_s;
+    case u'@': return u"arroba"_s;
+    case u'#': return u"almohadilla"_s;
+    default: return QString(key);
+    }
+}
+
 } // namespace
 
 QString selectionSurfaceHint() {
@@ -76,6 +92,22 @@ QString accentHelpText() {
              u"(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
              u"Alt+Número), etc."_s;
     return lines.join(kLineBreak);
+}
+
+QString accentHelpSpokenText() {
+    QStringList lines;
+    lines << u"Las letras acentuadas y signos especiales son como sigue (sobre la base del "
+             u"teclado inglés):"_s;
+    for (const QChar letter : kHelpLetters) {
+        const QChar key = accentedKeyFor(letter);
+        lines << letter + u" = " + key + u" (" + keyInWords(key) + u"),";
+    }
+    lines.last().chop(1);
+    lines.last() += u'.';
+    lines << u"Por supuesto, se pueden utilizar también los teclados español o húngaro "
+             u"(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
+             u"Alt+Número), etc."_s;
+    return lines.join(u'\n');
 }
 
 } // namespace zol::shelltexts

@@ -19,5 +19,7 @@ QString informationText();
 QString accentHelpTitle(); // "Cómo ..."
 // The ten lines on typing the Spanish letters with an English keyboard, joined by CR LF.
 QString accentHelpText();
+// The same help as a screen reader reads it: each key named in words as well, one line each.
+QString accentHelpSpokenText();
 
 } // namespace zol::shelltexts

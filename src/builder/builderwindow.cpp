@@ -4,6 +4,7 @@
 #include "core/contrast.h"
 #include "core/texts.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/answerbox.h"
 #include "ui/controlcolours.h"
 #include "ui/enterkey.h"
@@ -100,6 +101,11 @@ constexpr FontSpec kTimes12{"Times New Roman", 12};
 
 constexpr Rgb kWindowGrey = rgb(224, 224, 224);
 constexpr Rgb kGiverGreen = rgb(0, 192, 0);
+// The giver's green as a text colour on the grey frames: the same green, dark enough to be
+// read (4.5:1; the marker box's green gave 1.35:1).
+constexpr Rgb kGiverGreenText = rgb(0, 92, 0);
+// The box behind the white ". / ?": the grey of the frames, dark enough for white (4.5:1).
+constexpr Rgb kPunctuationGrey = rgb(118, 118, 118);
 constexpr Rgb kReceiverBrownDesigned = rgb(128, 64, 0);
 constexpr Rgb kReceiverBrown = rgb(184, 136, 99);
 constexpr Rgb kPaleYellow = rgb(255, 255, 224);
@@ -116,7 +122,7 @@ constexpr ControlSpec kControls[] = {
     {.name = names::kModel, .kind = K::PushButton, .text = "&Modelo", .left = 8640, .top = 4320, .width = 1095, .height = 495, .font = kButtonFont},
     {.name = names::kSolution, .kind = K::PushButton, .text = "Solució&n", .left = 8640, .top = 4800, .width = 1095, .height = 495, .font = kButtonFont, .background = kGrey, .visible = false},
     {.name = names::kCheck, .kind = K::PushButton, .text = "Siguient&e", .left = 2640, .top = 3720, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
-    {.name = "Label2", .kind = K::Label, .text = ". / ?", .left = 6840, .top = 120, .width = 1335, .height = 495, .font = kPunctuationFont, .align = Align::Centre, .background = kGrey, .foreground = kWhite},
+    {.name = "Label2", .kind = K::Label, .text = ". / ?", .left = 6840, .top = 120, .width = 1335, .height = 495, .font = kPunctuationFont, .align = Align::Centre, .background = kPunctuationGrey, .foreground = kWhite},
     {.name = names::kSubjectMarkerBox, .kind = K::Label, .text = "", .left = 3240, .top = 0, .width = 1695, .height = 735, .background = kGiverGreen, .visible = false},
     {.name = names::kSubjectMarker, .kind = K::Label, .text = "", .left = 3360, .top = 120, .width = 1455, .height = 495, .font = kMarkerFont, .align = Align::Centre, .foreground = kBlack, .visible = false},
     {.name = names::kIndirectMarkerBox, .kind = K::Label, .text = "", .left = 4920, .top = 0, .width = 1695, .height = 735, .background = kReceiverBrownDesigned, .visible = false},
@@ -136,11 +142,11 @@ constexpr ControlSpec kControls[] = {
     {.name = names::kPartialIQuestion, .kind = K::Option, .text = "Parcia&l  I. (hacer)", .left = 120, .top = 840, .width = 1815, .height = 255, .parent = names::kQuestionTypeFrame},
     {.name = names::kPartialIIQuestion, .kind = K::Option, .text = "Parc&ial II. (¿Quién? Etc.)", .left = 120, .top = 1200, .width = 2415, .height = 255, .parent = names::kQuestionTypeFrame},
     {.name = names::kSubjectFrame, .kind = K::Frame, .text = "Sujeto", .left = 5160, .top = 2280, .width = 4815, .height = 975, .font = kFrameCaptionFont, .background = kGrey},
-    {.name = names::kSubjectFirst, .kind = K::Option, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
-    {.name = names::kSubjectSecond, .kind = K::Option, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
-    {.name = names::kSubjectThird, .kind = K::Option, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
-    {.name = names::kSubjectFormal, .kind = K::Option, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
-    {.name = names::kSubjectFormalHeading, .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreen, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectFirst, .kind = K::Option, .text = "&1/11", .left = 240, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreenText, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectSecond, .kind = K::Option, .text = "&2/22", .left = 1200, .top = 480, .width = 735, .height = 375, .foreground = kGiverGreenText, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectThird, .kind = K::Option, .text = "&3/33", .left = 2160, .top = 480, .width = 975, .height = 375, .foreground = kGiverGreenText, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectFormal, .kind = K::Option, .text = "3&/33", .left = 3480, .top = 480, .width = 1095, .height = 375, .foreground = kGiverGreenText, .parent = names::kSubjectFrame},
+    {.name = names::kSubjectFormalHeading, .kind = K::Label, .text = "Ud./Uds.", .left = 3360, .top = 240, .width = 1215, .height = 255, .font = kSans12, .background = kGrey, .foreground = kGiverGreenText, .parent = names::kSubjectFrame},
     {.name = names::kIndirectFrame, .kind = K::Frame, .text = "Complemento indirecto", .left = 5160, .top = 3240, .width = 4815, .height = 975, .font = kFrameCaptionFont, .background = kGrey},
     {.name = names::kIndirectFirst, .kind = K::Option, .text = "1/11", .left = 240, .top = 480, .width = 975, .height = 375, .foreground = kBlack, .parent = names::kIndirectFrame},
     {.name = names::kIndirectSecond, .kind = K::Option, .text = "2/22", .left = 1200, .top = 480, .width = 855, .height = 375, .foreground = kBlack, .parent = names::kIndirectFrame},
@@ -242,6 +248,12 @@ constexpr QStringView kHelpHungarian =
     u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.";
 // clang-format on
 
+// What a screen reader is told besides the texts the window shows.
+constexpr QStringView kRightAnswer = u"Correcto.";
+constexpr QStringView kSolutionLeadIn = u"La solución correcta: ";
+constexpr QStringView kModelLeadIn = u"Modelo: ";
+constexpr QStringView kPromptLeadIn = u"Comience su pregunta así: ";
+
 } // namespace
 
 BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
@@ -281,12 +293,23 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         .message = requiredControl<QLabel>(m_surface, names::kMessage),
     };
 
+    // The lines that appear with a sentence, its solution or a wrong answer; each is hidden
+    // when a screen reader may first look at the window.
+    for (QWidget* line :
+         {m_viewControls.questionFrame, static_cast<QWidget*>(m_viewControls.questionLine),
+          static_cast<QWidget*>(m_viewControls.prompt),
+          static_cast<QWidget*>(m_viewControls.firstSolution),
+          static_cast<QWidget*>(m_viewControls.secondSolution),
+          static_cast<QWidget*>(m_viewControls.message)})
+        keepInReview(line);
+
     pressButtonsOnEnter(m_surface);
     new StatusHints(m_surface, m_status,
                     [](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);
-    // The picture's words are a click away; the keyboard reaches them too.
-    m_image->setFocusPolicy(Qt::StrongFocus);
+    // The picture's words are a click away; Tab reaches them too. A click shows the words
+    // and leaves the keyboard in the answer box.
+    m_image->setFocusPolicy(Qt::TabFocus);
     applyTabOrder(this, kTabOrder);
     // Each group has two "3/33": the second is told apart by the heading above it.
     for (const auto& [option, heading] :
@@ -304,12 +327,10 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         onClick(m_options[static_cast<std::size_t>(option)], this,
                 [this, option] { apply(m_session.click(option)); });
     }
-    onClick(requiredControl<QPushButton>(m_surface, names::kStart), this,
-            [this] { apply(m_session.start()); });
-    onClick(m_check, this, [this] { apply(m_session.check()); });
-    onClick(m_solution, this, [this] { apply(m_session.showSolution()); });
-    onClick(requiredControl<QPushButton>(m_surface, names::kModel), this,
-            [this] { apply(m_session.showModel()); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kStart), this, [this] { start(); });
+    onClick(m_check, this, [this] { check(); });
+    onClick(m_solution, this, [this] { showSolution(); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kModel), this, [this] { showModel(); });
     onClick(requiredControl<QPushButton>(m_surface, names::kHelp), this, [this] { showHelp(); });
     onClick(requiredControl<QPushButton>(m_surface, names::kLeave), this, [this] { leave(); });
     onClick(m_image, this, [this] { showWordList(); });
@@ -322,6 +343,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     });
     takeEnterFrom(m_answer);
 
+    m_announcer = new Announcer(m_surface);
     showView(m_session.view());
     installOnTopOption({"mnuOpciones", "mnuOnTop", "&OnTop"});
     adjustSize();
@@ -351,6 +373,57 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
         m_answer->setFocus();
     if (outcome.caretToEnd)
         m_answer->end(false);
+}
+
+void BuilderWindow::start() {
+    apply(m_session.start());
+    if (m_session.state() == builder::BuilderSession::State::Presenting)
+        m_announcer->announce(spokenSentence());
+}
+
+void BuilderWindow::check() {
+    const int presentedBefore = m_session.runCount();
+    const QString answerBefore = m_answer->text();
+    const builder::Outcome outcome = m_session.check();
+    apply(outcome);
+    const builder::BuilderView& view = m_session.view();
+    if (m_session.state() != builder::BuilderSession::State::Presenting)
+        return; // the end of the run or a refusal: its message box is read
+    if (m_session.runCount() > presentedBefore)
+        m_announcer->announce(Announcer::sentences({kRightAnswer.toString(), spokenSentence()}));
+    else if (outcome.caretToEnd)
+        m_announcer->announce(view.message);
+    else if (!outcome.notices.empty() && view.answerText != answerBefore)
+        // The first letter made a capital; nothing is judged until the learner confirms it.
+        m_announcer->announce(
+            Announcer::sentences({zol::texts::kCapitalWarning.toString(), view.answerText}));
+}
+
+void BuilderWindow::showSolution() {
+    apply(m_session.showSolution());
+    const builder::BuilderView& view = m_session.view();
+    if (!view.solution1Shown)
+        return;
+    m_announcer->announce(Announcer::sentences(
+        {kSolutionLeadIn + view.solution1, view.solution2Shown ? view.solution2 : QString()}));
+}
+
+void BuilderWindow::showModel() {
+    apply(m_session.showModel());
+    if (m_session.state() != builder::BuilderSession::State::Model)
+        return;
+    const builder::BuilderView& view = m_session.view();
+    m_announcer->announce(
+        Announcer::sentences({kModelLeadIn + Announcer::shownText(m_image),
+                              view.questionLineShown ? view.questionLine : QString(),
+                              view.answerText, view.solution2Shown ? view.solution2 : QString()}));
+}
+
+QString BuilderWindow::spokenSentence() const {
+    const builder::BuilderView& view = m_session.view();
+    return Announcer::sentences({Announcer::shownText(m_image),
+                                 view.questionLineShown ? view.questionLine : QString(),
+                                 view.promptShown ? kPromptLeadIn + view.prompt : QString()});
 }
 
 void BuilderWindow::showOptions(
@@ -427,6 +500,9 @@ void BuilderWindow::showHelp() {
 void BuilderWindow::showWordList() {
     feedback().message(this, MessageIcon::Information, QStringLiteral("Palabras"),
                        m_session.wordListText());
+    // As after the window's other boxes: the learner goes on typing the sentence.
+    if (!m_answer->isHidden())
+        m_answer->setFocus();
 }
 
 void BuilderWindow::onEnter() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The texts that the widget-free core or more than one window shows. A window's own texts stay
@@ -20,21 +21,37 @@ inline constexpr QStringView kCheckHint =
     u"Para comprobar su solución y pasar a la oración siguente pulse aquí.";
 inline constexpr QStringView kLeaveHint = u"Para terminar el ejercicio, pulse aquí.";
 
-// Help of the windows whose answer box is yellow (Unit 10 and the transformations).
-inline constexpr QStringView kYellowBoxHelpSpanish =
-    u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-    u"solución (en la casilla amarilla), luego -para comprobar su solución y pasar "
-    u"a la oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  "
-    u"Para recibir información sobre el uso de las letras acentuadas, en caso de "
-    u"necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.";
-inline constexpr QStringView kYellowBoxHelpHungarian =
-    u"      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-    u"megoldását a megfelelõ (sárga) mezõbe, majd nyomja le az \"Enter\" "
-    u"billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
-    u"volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
-    u"mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
-    u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
-    u"információkat.";
+// The help of the fill-in and transformation windows, the same text in each but for the colour
+// of the answer box that it names.
+struct AnswerBoxColour {
+    QStringView spanish;
+    QStringView hungarian;
+};
+inline constexpr AnswerBoxColour kYellowBox{u"amarilla", u"sárga"};
+inline constexpr AnswerBoxColour kPinkBox{u"rosa", u"rózsaszín"};
+
+// The help in Spanish, an empty line, and the help in Hungarian.
+inline QString answerBoxHelp(const AnswerBoxColour& colour) {
+    QString help;
+    help += u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
+            u"solución (en la casilla ";
+    help += colour.spanish;
+    help += u"), luego -para comprobar su solución y pasar a la oración siguiente- pulse sobre "
+            u"\"Enter\" o sobre el botón \"Siguiente\".  Para recibir información sobre el uso de "
+            u"las letras acentuadas, en caso de necesidad, consulte \"Ayuda/Cómo ...\" en el menú "
+            u"principal.";
+    help += u"\r\n\r\n";
+    help += u"      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a megoldását "
+            u"a megfelelõ (";
+    help += colour.hungarian;
+    help +=
+        u") mezõbe, majd nyomja le az \"Enter\" billentyût, vagy kattintson a \"Siguiente\" "
+        u"gombra! Ha a megoldása helyes volt, továbblép a következõ mondatra, ellenkezõ esetben "
+        u"ki kell javítania, mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" "
+        u"pontjában megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
+        u"információkat.";
+    return help;
+}
 
 } // namespace zol::texts
 

@@ -37,11 +37,17 @@ struct ModelRule {
 };
 
 struct Set {
-    ItemSet itemSet;              // description: the status-line hint of its set button
-    QStringView instruction;      // the instruction line the set button writes
-    QStringView labelDescription; // status line over exercise label and instruction while selected
-    QStringView hintDescription;  // status line over the hint while selected
+    ItemSet itemSet;             // description: the status-line hint of its set button
+    QStringView instruction;     // the instruction line the set button writes
+    QStringView hintDescription; // status line over the hint while selected
     ModelRule model;
+    // The status line over the exercise label and the instruction while selected, where it is
+    // not the set's description; null: the description.
+    QStringView ownLabelDescription = {};
+
+    constexpr QStringView labelDescription() const {
+        return ownLabelDescription.isNull() ? itemSet.description : ownLabelDescription;
+    }
 };
 
 // The 72 items, index 0 to 71.

@@ -15,6 +15,10 @@ namespace {
 using namespace style;
 using K = ControlKind;
 
+// The answer's red, dark enough to be read on the pink box (4.5:1; the pure red gave 2.7:1).
+constexpr Rgb kPink = rgb(255, 192, 255);
+constexpr Rgb kAnswerRed = rgb(188, 0, 0);
+
 // The set buttons, by their captions.
 constexpr char kSet3[] = "Command5";
 constexpr char kSet4a[] = "Command6";
@@ -43,7 +47,7 @@ constexpr ControlSpec kControls[] = {
     {.name = controls::kItemHint, .kind = K::Label, .text = "", .left = 1440, .top = 4200, .width = 495, .height = 495, .font = kArial135, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = controls::kItemPrompt, .kind = K::Label, .text = "", .left = 2160, .top = 4320, .width = 5175, .height = 375, .font = kTimes12, .align = Align::Centre, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = controls::kBeginning, .kind = K::Label, .text = "", .left = 120, .top = 4800, .width = 3135, .height = 375, .font = kTimes12, .align = Align::Right, .background = kWhite, .foreground = kBlack, .border = true},
-    {.name = controls::kAnswer, .kind = K::AnswerBox, .text = "", .left = 3240, .top = 4800, .width = 2295, .height = 405, .font = kTimes12, .background = rgb(255, 192, 255), .foreground = rgb(255, 0, 0)},
+    {.name = controls::kAnswer, .kind = K::AnswerBox, .text = "", .left = 3240, .top = 4800, .width = 2295, .height = 405, .font = kTimes12, .background = kPink, .foreground = kAnswerRed},
     {.name = controls::kEnding, .kind = K::Label, .text = "", .left = 5520, .top = 4800, .width = 3855, .height = 375, .font = kTimes12, .background = kWhite, .foreground = kBlack, .border = true},
     {.name = controls::kNext, .kind = K::PushButton, .text = "Si&guiente", .left = 4080, .top = 5280, .width = 1215, .height = 495, .font = kButtonFont, .visible = false},
     {.name = controls::kStatusLine, .kind = K::Label, .text = "", .left = 120, .top = 5760, .width = 9375, .height = 735, .font = kStatusFont, .align = Align::Centre, .background = kStatusBackground, .foreground = kWhite, .border = true},
@@ -69,6 +73,10 @@ constexpr SetButtonSpec kSetButtons[] = {
     {kSet3}, {kSet4a}, {kSet4b}, {kSet4c}, {kSet7a}, {kSet7b}, {kSet3to7},
 };
 constexpr const char* kDescribedBySet[] = {controls::kSetCode};
+// The base sentence, the reply with its gap, the person code.
+constexpr SpokenPart kSpokenItem[] = {
+    {controls::kItemPrompt}, {}, {controls::kItemHint, u"La persona gramatical: "},
+};
 // clang-format on
 
 } // namespace
@@ -88,21 +96,9 @@ const ItemSetWindowProfile& Unit5Window::profile() {
         .describedBySet = kDescribedBySet,
         .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
         .noticeTitle = u"Pronombres   ---   Unidad 5",
-        .helpSpanish =
-            u"      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-            u"solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
-            u"oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
-            u"recibir información sobre el uso de las letras acentuadas, en caso de "
-            u"necesidad, consulte \"Ayuda/Cómo ...\" en el menú principal.",
-        .helpHungarian =
-            u"      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-            u"megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
-            u"billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes "
-            u"volt, továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, "
-            u"mielõtt továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában "
-            u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
-            u"információkat.",
+        .answerBoxColour = texts::kPinkBox,
         .historyRule = HistoryRule::CompletedSentence,
+        .spokenItem = kSpokenItem,
     };
     return unit5;
 }

@@ -100,6 +100,10 @@ constexpr SetButtonRow kSetButtonRows[] = {
     {kSet11_12, kSubjectFigure},
 };
 constexpr HintSpec kHintsWithoutSet[] = {{controls::kFigure, u""}};
+// The base sentence, the hint beside it, the person its figure shows.
+constexpr SpokenPart kSpokenItem[] = {
+    {controls::kItemPrompt}, {controls::kItemHint}, {controls::kFigure, u"La persona gramatical: "},
+};
 // clang-format on
 
 // The sets as the window runs them, with the texts of the transformation sets themselves, so
@@ -128,8 +132,8 @@ std::span<const SetButtonSpec> setButtons() {
         result.hints.reserve(sets.size()); // the buttons keep spans into these rows
         for (std::size_t index = 0; index < sets.size(); ++index) {
             const transform::Set& set = sets[index];
-            result.hints.push_back({{{controls::kSetCode, set.labelDescription},
-                                     {controls::kInstruction, set.labelDescription},
+            result.hints.push_back({{{controls::kSetCode, set.labelDescription()},
+                                     {controls::kInstruction, set.labelDescription()},
                                      {controls::kItemHint, set.hintDescription},
                                      {controls::kFigure, kSetButtonRows[index].figureHint}}});
             result.buttons.push_back({kSetButtonRows[index].name, result.hints.back()});
@@ -155,9 +159,9 @@ const ItemSetWindowProfile& TransformWindow::profile() {
         .hintsWithoutSet = kHintsWithoutSet,
         .wrongAnswerTitle = u"Pronombres    ---   Unidades 5 - 10",
         .noticeTitle = u"Pronombres   ---   Unidades 5 - 10",
-        .helpSpanish = texts::kYellowBoxHelpSpanish,
-        .helpHungarian = texts::kYellowBoxHelpHungarian,
+        .answerBoxColour = texts::kYellowBox,
         .historyRule = HistoryRule::LearnerAnswer,
+        .spokenItem = kSpokenItem,
     };
     return transformation;
 }

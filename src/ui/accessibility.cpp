@@ -9,9 +9,14 @@
 #include "ui/picturebutton.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -27,6 +32,8 @@ namespace {
 
 constexpr const char* kRoleProperty = "zolAccessibleRole";
 constexpr const char* kPurposeProperty = "zolPicturePurpose";
+// The name install() last gave a window from its title: a name that differs was set by hand.
+constexpr const char* kSpokenTitleProperty = "zolSpokenTitle";
 
 QString nameOrCaption(const QWidget* widget, const QString& caption) {
     const QString name = widget->accessibleName();
@@ -142,7 +149,10 @@ public:
     explicit PictureInterface(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
 
     QAccessible::Role role() const override {
-        return isFrameOnly() ? QAccessible::Pane : QAccessible::Graphic;
+        if (isFrameOnly())
+            return QAccessible::Pane;
+        const QVariant role = box()->property(kRoleProperty);
+        return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Graphic;
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -517,6 +527,9 @@ private:
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    // A picture box keeps its own interface in any role: it reads the role itself.
+    if (className == u"zol::PictureBox")
+        return new PictureInterface(static_cast<PictureBox*>(object));
     // Asked for the most derived class first: a role set on a widget wins over its class.
     if (auto* widget = qobject_cast<QWidget*>(object)) {
         const QVariant role = widget->property(kRoleProperty);
@@ -529,8 +542,6 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         return new FrameInterface(static_cast<Frame3D*>(object));
     if (className == u"zol::Panel3D")
         return new PanelInterface(static_cast<Panel3D*>(object));
-    if (className == u"zol::PictureBox")
-        return new PictureInterface(static_cast<PictureBox*>(object));
     if (className == u"zol::PictureButton")
         return new PictureButtonInterface(static_cast<PictureButton*>(object));
     if (className == u"QLineEdit")
@@ -538,6 +549,52 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == u"zol::accessibility::PicturePart")
         return new PicturePartInterface(static_cast<PicturePart*>(object));
     return nullptr;
+}
+
+QHash<QString, QString>& spokenMessages() {
+    static QHash<QString, QString> messages;
+    return messages;
+}
+
+// Names each window and message box by its spoken title as it is shown or retitled, and
+// gives a message box its spoken text.
+class WindowNames final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowTitleChange)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        // A window being built is named when it is shown: naming it earlier would make the
+        // toolkit take its accessible interface before the window has set its role.
+        if (!window || !window->isWindow() ||
+            (type == QEvent::WindowTitleChange && !window->isVisible()))
+            return false;
+        const QString current = window->accessibleName();
+        const QString given = window->property(kSpokenTitleProperty).toString();
+        if (current.isEmpty() || current == given) {
+            const QString spoken = spokenTitle(window->windowTitle());
+            if (spoken != current) {
+                window->setProperty(kSpokenTitleProperty, spoken);
+                window->setAccessibleName(spoken);
+            }
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && type == QEvent::Show) {
+            const auto spoken = spokenMessages().constFind(box->text());
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label && spoken != spokenMessages().constEnd())
+                label->setAccessibleName(*spoken);
+        }
+        return false;
+    }
+};
+
+bool isDashes(QStringView word) {
+    return word.size() >= 2 &&
+           std::all_of(word.begin(), word.end(), [](QChar c) { return c == u'-'; });
 }
 
 } // namespace
@@ -548,6 +605,70 @@ void install() {
         return;
     installed = true;
     QAccessible::installFactory(&factory);
+    if (qApp)
+        qApp->installEventFilter(new WindowNames(qApp));
+}
+
+QString spokenTitle(const QString& title) {
+    // The words and the width of the gap before each.
+    struct Word {
+        QString text;
+        qsizetype gap = 0;
+    };
+    QList<Word> words;
+    qsizetype gap = 0;
+    for (qsizetype i = 0; i < title.size();) {
+        if (title[i].isSpace()) {
+            ++gap;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < title.size() && !title[end].isSpace())
+            ++end;
+        words.append({title.mid(i, end - i), gap});
+        gap = 0;
+        i = end;
+    }
+    // A run of single letters with narrow gaps is one letter-spaced word ("Z O L"); a gap of
+    // three spaces or more ends it.
+    constexpr qsizetype kWordGap = 3;
+    QStringList joined;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const auto isLetter = [&](qsizetype k) {
+            return words[k].text.size() == 1 && words[k].text[0].isLetter();
+        };
+        if (isLetter(i) && i + 1 < words.size() && isLetter(i + 1) && words[i + 1].gap < kWordGap) {
+            QString word = words[i].text;
+            while (i + 1 < words.size() && isLetter(i + 1) && words[i + 1].gap < kWordGap)
+                word += words[++i].text;
+            joined << word;
+        } else {
+            joined << words[i].text;
+        }
+    }
+    // Dashes between parts become a pause; a lone dash between numbers joins them ("5-11").
+    QString spoken;
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        const QString& word = joined[i];
+        if (isDashes(word)) {
+            if (!spoken.isEmpty() && !spoken.endsWith(u':') && !spoken.endsWith(u','))
+                spoken += u',';
+            continue;
+        }
+        if (word == u"-" && !spoken.isEmpty() && i + 1 < joined.size()) {
+            spoken += u'-';
+            continue;
+        }
+        if (!spoken.isEmpty() && !spoken.endsWith(u'-'))
+            spoken += u' ';
+        spoken += word;
+    }
+    return spoken;
+}
+
+void setSpokenMessage(const QString& shown, const QString& spoken) {
+    spokenMessages().insert(shown, spoken);
 }
 
 void setPicturePurpose(QWidget* box, const QString& purpose) {

@@ -17,7 +17,9 @@ void setKeptOnTop(QWidget* window, bool onTop) {
     if (flags == window->windowFlags())
         return;
     // QWidget::setWindowFlags() would hide and re-create a shown window (and may move it);
-    // giving the flag to the existing native window changes only its stacking state.
+    // giving the flag to the existing native window changes only its stacking state. On
+    // Windows the toolkit does that with the system's own call, SetWindowPos with HWND_TOPMOST
+    // or HWND_NOTOPMOST and SWP_NOMOVE | SWP_NOSIZE; on X11 it asks the window manager.
     window->overrideWindowFlags(flags);
     if (QWindow* handle = window->windowHandle())
         handle->setFlags(flags);

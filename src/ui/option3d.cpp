@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/option3d.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStyleOptionFocusRect>
 
 namespace zol {
@@ -29,6 +31,20 @@ void Option3D::setValue(bool value) {
         click();
     else
         setChecked(false);
+}
+
+bool Option3D::event(QEvent* event) {
+    // The toolkit would focus the option and click it 100 ms later, after a screen reader has
+    // asked for its state. Here the click follows the focus at once: the screen reader asks
+    // when the key has been handled, and the focus has left whatever the click hides.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        if (isEnabled()) {
+            setFocus(Qt::ShortcutFocusReason);
+            click();
+        }
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void Option3D::nextCheckState() {
@@ -83,11 +99,12 @@ void Option3D::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(textArea, flags, text());
     } else {
-        // A disabled caption is engraved (white below right, grey on top), so that it reads as
-        // unavailable on the grey window without losing its shape.
+        // A disabled caption is engraved (white below right, dark grey on top), so that it reads
+        // as unavailable on the grey window without losing its shape; the grey is dark enough
+        // to be read there (4.5:1).
         painter.setPen(QColor(255, 255, 255));
         painter.drawText(textArea.translated(1, 1), flags, text());
-        painter.setPen(QColor(128, 128, 128));
+        painter.setPen(QColor(78, 78, 78));
         painter.drawText(textArea, flags, text());
     }
 

@@ -46,6 +46,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    // Enter presses a focused picture button, which makes it the default button for as long as
+    // it has the focus; its face stays the face of its palette all the same, and the focus
+    // frame alone shows where the keyboard is.
+    option.features &= ~QStyleOptionButton::DefaultButton;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
@@ -81,6 +85,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
         focus.initFrom(this);
         focus.rect = rect().adjusted(2, 2, -2, -2);
         focus.backgroundColor = palette().color(QPalette::Button);
+        // Only the frame's line: the style would also wash the face, picture and caption with
+        // its highlight.
+        painter.setClipRegion(QRegion(focus.rect) - QRegion(focus.rect.adjusted(1, 1, -1, -1)));
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

@@ -2,10 +2,11 @@
 #include "ui/sharedpalettes.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QProxyStyle>
 #include <QStyleOption>
 
-#include <vector>
+#include <unordered_map>
 
 namespace zol {
 
@@ -14,6 +15,12 @@ namespace {
 // The layout tables name a few dozen colour combinations; beyond this many distinct palettes
 // something else is making them, and they are passed through as they are.
 constexpr std::size_t kMostPalettes = 512;
+
+struct PaletteKeyHash {
+    std::size_t operator()(const PaletteKey& key) const noexcept {
+        return qHashRange(key.colours.begin(), key.colours.end(), qHash(key.noBrush));
+    }
+};
 
 // Draws with the shared palette for the option kinds whose drawing the style caches by palette
 // (push buttons and scroll bars); other options go through unchanged.
@@ -59,16 +66,42 @@ private:
 
 } // namespace
 
-const QPalette& sharedPalette(const QPalette& palette) {
-    static std::vector<QPalette> palettes;
-    for (const QPalette& known : palettes) {
-        if (known.isCopyOf(palette) || known == palette)
-            return known;
+std::optional<PaletteKey> paletteKey(const QPalette& palette) {
+    static_assert(PaletteKey::kBrushes <= 64, "one bit of noBrush per brush");
+    PaletteKey key;
+    std::size_t at = 0;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = palette.brush(static_cast<QPalette::ColorGroup>(group),
+                                                static_cast<QPalette::ColorRole>(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return std::nullopt;
+            if (brush.style() == Qt::NoBrush)
+                key.noBrush |= std::uint64_t{1} << at;
+            key.colours[at++] = static_cast<std::uint64_t>(brush.color().rgba64());
+        }
     }
-    if (palettes.size() >= kMostPalettes)
+    return key;
+}
+
+QPalette sharedPalette(const QPalette& palette) {
+    // Nodes of an unordered_map stay where they are as it grows; a palette is handed out by
+    // value all the same, since a copy shares the stored colours and so keeps the cache key.
+    static std::unordered_map<PaletteKey, QPalette, PaletteKeyHash> palettes;
+    const std::optional<PaletteKey> key = paletteKey(palette);
+    if (!key)
         return palette;
-    palettes.push_back(palette);
-    return palettes.back();
+    auto found = palettes.find(*key);
+    if (found == palettes.end()) {
+        if (palettes.size() >= kMostPalettes)
+            return palette;
+        found = palettes.emplace(*key, palette).first;
+    }
+    QPalette shared = found->second;
+    // The group to draw with belongs to the control being drawn (disabled, inactive window),
+    // not to whichever control stored the colours first.
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
 }
 
 void installSharedPaletteStyle() {

@@ -2,6 +2,7 @@
 #include "ui/statushints.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -26,10 +27,10 @@ StatusHints::StatusHints(QWidget* surface, QLabel* statusLine, ControlHint contr
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
-    describeControls();
+    refresh();
 }
 
-void StatusHints::describeControls() {
+void StatusHints::refresh() {
     for (QWidget* control : m_surface->findChildren<QWidget*>()) {
         const QString hint = m_controlHint(control->objectName()).value_or(QString());
         if (control->accessibleDescription() != hint)
@@ -43,13 +44,22 @@ void StatusHints::show(const QString& text) {
 }
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
-    // A set button enabled or disabled changes the selected set, and with it some hints.
-    if (event->type() == QEvent::EnabledChange) {
-        describeControls();
+    // The keyboard's place shows its hint as the pointer's does, when the learner moves it
+    // there: Tab, Shift+Tab or an access key. The focus a window or a box hands back, a click
+    // and the program's own moves leave the line to the pointer.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto* control = qobject_cast<QWidget*>(watched);
+        if (control && control != m_surface &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason)) {
+            if (const std::optional<QString> hint = m_controlHint(control->objectName()))
+                show(*hint);
+        }
         return false;
     }
-    // Only movement counts: a window that opens under a resting pointer keeps the status line
-    // it was created with until the pointer moves.
+    // Of the pointer only movement counts: a window that opens under a resting pointer keeps
+    // the status line it was created with until the pointer moves.
     if (event->type() != QEvent::MouseMove)
         return false;
     if (watched == m_surface) {

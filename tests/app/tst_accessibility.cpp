@@ -67,7 +67,10 @@ void walk(QAccessibleInterface* iface, const QString& path, QStringList& problem
         const QString here = path + u" / " + describe(child);
         const QAccessible::Role role = child->role();
         const QString name = child->text(QAccessible::Name);
-        if (isPicture(child->object()) && role != QAccessible::Graphic)
+        // A picture that does something when pressed is a button (the About window's
+        // information picture); any other is an image.
+        if (isPicture(child->object()) && role != QAccessible::Graphic &&
+            !(role == QAccessible::Button && child->actionInterface()))
             problems << here + u": a picture that is not an image";
         // A label that shows nothing has nothing to read (an empty status line, say).
         const bool emptyLabel = role == QAccessible::StaticText && name.trimmed().isEmpty() &&
@@ -107,6 +110,8 @@ private slots:
     void picturesAreNamedByWhatTheyShow();
     void hintsAreDescriptionsAndFollowTheSet();
     void interrogativePromptIsReadable();
+    void windowTitlesAreSpokenCleanly_data();
+    void windowTitlesAreSpokenCleanly();
 
 private:
     QWidget* choose(const char* button);
@@ -197,7 +202,22 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
              QAccessible::Dialog);
     QAccessibleInterface* panel = interfaceOf(static_cast<QWidget*>(t.shell.about()), "Panel3D1");
     QCOMPARE(panel->role(), QAccessible::Grouping);
-    QCOMPARE(panel->text(QAccessible::Name), u"Z O L"_s);
+    QCOMPARE(panel->text(QAccessible::Name), u"ZOL"_s);
+    // The About window tells all its short labels, which a screen reader passes over.
+    QAccessibleInterface* about =
+        QAccessible::queryAccessibleInterface(static_cast<QWidget*>(t.shell.about()));
+    QCOMPARE(about->text(QAccessible::Name), u"Acerca de ZOL"_s);
+    for (const char* label : {"Label5", "Label3", "Label2", "Label6"}) {
+        const QString text =
+            interfaceOf(static_cast<QWidget*>(t.shell.about()), label)->text(QAccessible::Name);
+        QVERIFY2(about->text(QAccessible::Description).contains(text), qPrintable(text));
+    }
+    QAccessibleInterface* information =
+        interfaceOf(static_cast<QWidget*>(t.shell.about()), "Image2");
+    QCOMPARE(information->role(), QAccessible::Button);
+    QCOMPARE(information->text(QAccessible::Name), u"Más información"_s);
+    QVERIFY(information->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
     WindowDriver(static_cast<QWidget*>(t.shell.about())).click("Command1");
 
     QWidget* builder = choose("AniButton12");
@@ -282,7 +302,7 @@ void TestAccessibility::hintsAreDescriptionsAndFollowTheSet() {
     QWidget* selection = onlyWindow(u"alap"_s);
     for (const ExerciseChoice& choice : exerciseChoices())
         QCOMPARE(interfaceOf(selection, choice.button)->text(QAccessible::Description),
-                 choice.hint.toString());
+                 hintOf(choice).toString());
     QCOMPARE(interfaceOf(selection, "Command1")->text(QAccessible::Description),
              u"Para salir del programa pulse aquí."_s);
 
@@ -342,4 +362,38 @@ void TestAccessibility::interrogativePromptIsReadable() {
 }
 
 QTEST_MAIN(TestAccessibility)
+// Every window title as a screen reader says it: no dashes, no letters spelt one by one.
+void TestAccessibility::windowTitlesAreSpokenCleanly_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("spoken");
+    QTest::addRow("sobre") << u"A c e r c a   d e   Z  O  L"_s << u"Acerca de ZOL"_s;
+    QTest::addRow("hatter") << u"Z O L"_s << u"ZOL"_s;
+    QTest::addRow("alap") << u"ZOLrcicios gramaticales --  U. 5-11: pronombres"_s
+                          << u"ZOLrcicios gramaticales, U. 5-11: pronombres"_s;
+    QTest::addRow("zol_prn1")
+        << u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5"_s
+        << u"ZOLrcicios gramaticales: Pronombres personales, Unidad 5"_s;
+    QTest::addRow("zol_prn2")
+        << u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11"_s
+        << u"Ejercicios gramaticales: Pronombres personales, Unidades 5-11"_s;
+    QTest::addRow("zol_prn3")
+        << u"Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"_s
+        << u"ZOL, Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"_s;
+    QTest::addRow("message box") << u"Pronombres   ---   Unidades 5 - 10"_s
+                                 << u"Pronombres, Unidades 5-10"_s;
+    QTest::addRow("plain") << u"Mi ez?"_s << u"Mi ez?"_s;
+}
+
+void TestAccessibility::windowTitlesAreSpokenCleanly() {
+    QFETCH(QString, title);
+    QFETCH(QString, spoken);
+    QCOMPARE(accessibility::spokenTitle(title), spoken);
+    // A shown window is named so; its visible title stays as it is.
+    QWidget window;
+    window.setWindowTitle(title);
+    window.show();
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), spoken);
+}
+
 #include "tst_accessibility.moc"

@@ -7,6 +7,7 @@
 #include "support/windowtest.h"
 #include "ui/panel3d.h"
 #include "ui/picturebutton.h"
+#include "ui/sharedpalettes.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ private slots:
 
     void layout();
     void focusCycleFollowsTheTable();
+    void focusShowsOnlyAsAFrame();
     void hintLine();
     void accessKeyChoosesTheExercise();
     void accentHelp();
@@ -94,6 +96,36 @@ void TestSelectionWindow::focusCycleFollowsTheTable() {
         QCOMPARE(next->objectName(), expected[i].second);
         current = next;
     }
+}
+
+// A selection button that Tab reaches keeps its face: what changes lies on its edge and its
+// focus frame, never inside (no default-button tint).
+void TestSelectionWindow::focusShowsOnlyAsAFrame() {
+    installSharedPaletteStyle();
+    auto window = openSelection();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(qobject_cast<PictureButton*>(first));
+    QWidget* second = first->nextInFocusChain();
+    QVERIFY(qobject_cast<PictureButton*>(second));
+    const QImage before = second->grab().toImage();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    const QImage after = second->grab().toImage();
+    QCOMPARE(after.size(), before.size());
+    constexpr int kEdge = 4;
+    int changedOnEdge = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            const bool onEdge =
+                x < kEdge || y < kEdge || x >= after.width() - kEdge || y >= after.height() - kEdge;
+            QVERIFY2(onEdge, qPrintable(u"changed inside at %1,%2"_s.arg(x).arg(y)));
+            ++changedOnEdge;
+        }
+    }
+    QVERIFY(changedOnEdge > 0); // the focus shows
 }
 
 void TestSelectionWindow::hintLine() {

@@ -98,13 +98,13 @@ void TestTransformItems::statusLineTexts() {
     for (int i = 0; i < 7; ++i) {
         const zol::transform::Set& s = set(i);
         if (i != 5)
-            QCOMPARE(s.labelDescription.toString(), s.itemSet.description.toString());
+            QCOMPARE(s.labelDescription().toString(), s.itemSet.description.toString());
     }
     QCOMPARE(
         set(5).itemSet.description.toString(),
         u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"_s);
     QCOMPARE(
-        set(5).labelDescription.toString(),
+        set(5).labelDescription().toString(),
         u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s);
     QCOMPARE(
         set(0).itemSet.description.toString(),
@@ -219,7 +219,7 @@ void TestTransformItems::noStraySpaces() {
     }
     for (const auto& s : zol::transform::sets()) {
         for (const QStringView text : {s.itemSet.description, s.itemSet.code, s.instruction,
-                                       s.labelDescription, s.hintDescription})
+                                       s.labelDescription(), s.hintDescription})
             QVERIFY2(cleanlySpaced(text), qPrintable(text.toString()));
     }
 }

@@ -132,6 +132,7 @@ class TestPictures : public QObject {
 private slots:
     void catalogue_data();
     void catalogue();
+    void namesGiveNoAnswerAway();
     void rendersVisibly_data();
     void rendersVisibly();
     void backgroundIsTransparentUnlessOwn_data();
@@ -167,32 +168,34 @@ void TestPictures::catalogue_data() {
         QTest::addRow("about frame %d", id) << id << QSize(32, 32) << QString();
     QTest::addRow("information icon") << pictures::kInformationIcon << QSize(32, 32) << QString();
 
-    QTest::addRow("scene 2") << 2 << QSize(240, 180) << u"El jefe da unas flores a la secretaria"_s;
+    QTest::addRow("scene 2") << 2 << QSize(240, 180) << u"A fõnök virágot ad a titkárnõnek"_s;
     QTest::addRow("scene 3") << 3 << QSize(231, 167) << QString();
     for (int id = 4; id <= 9; ++id)
         QTest::addRow("scene %d", id) << id << QSize(240, 180) << QString();
 
-    const QStringList persons{u"yo (masculino)"_s,
-                              u"yo (femenino)"_s,
-                              u"tú (masculino)"_s,
-                              u"tú (femenino)"_s,
-                              u"él"_s,
-                              u"ella"_s,
-                              u"usted (masculino)"_s,
-                              u"usted (femenino)"_s,
-                              u"nosotros"_s,
-                              u"nosotras"_s,
-                              u"vosotros"_s,
-                              u"vosotras"_s,
-                              u"ellos"_s,
-                              u"ellas"_s,
-                              u"ustedes (masculino)"_s,
-                              u"ustedes (femenino)"_s};
+    const QStringList persons{
+        u"1. személy: egy férfi"_s,
+        u"1. személy: egy nõ"_s,
+        u"2. személy: egy férfi"_s,
+        u"2. személy: egy nõ"_s,
+        u"3. személy: egy férfi"_s,
+        u"3. személy: egy nõ"_s,
+        u"3. személy, udvarias forma: egy férfi"_s,
+        u"3. személy, udvarias forma: egy nõ"_s,
+        u"1. személy: két férfi"_s,
+        u"1. személy: két nõ"_s,
+        u"2. személy: két férfi"_s,
+        u"2. személy: két nõ"_s,
+        u"3. személy: két férfi"_s,
+        u"3. személy: két nõ"_s,
+        u"3. személy, udvarias forma: két férfi"_s,
+        u"3. személy, udvarias forma: két nõ"_s,
+    };
     for (int i = 0; i < persons.size(); ++i)
         QTest::addRow("figure %d", 31 + i) << 31 + i << QSize(32, 32) << persons[i];
 
-    const QStringList prepositions{u"delante de"_s, u"detrás de"_s, u"junto a"_s,
-                                   u"entre"_s,      u"cerca de"_s,  u"lejos de"_s};
+    const QStringList prepositions{u"elõtt"_s,  u"mögött"_s, u"mellett"_s,
+                                   u"között"_s, u"közel"_s,  u"messze"_s};
     for (int i = 0; i < prepositions.size(); ++i)
         QTest::addRow("symbol %d", 53 + i)
             << 53 + i << (i < 4 ? QSize(42, 32) : QSize(52, 32)) << prepositions[i];
@@ -213,6 +216,35 @@ void TestPictures::catalogue() {
         QVERIFY(!pictures::accessibleName(id).trimmed().isEmpty());
     else
         QCOMPARE(pictures::accessibleName(id), name);
+}
+
+// The pictures an exercise shows beside its item (persons, preposition symbols, the builder's
+// scenes): a screen reader says their names, so no name may hold a Spanish pronoun or
+// preposition the answer is made of.
+void TestPictures::namesGiveNoAnswerAway() {
+    const QStringList answerWords = {
+        u"yo"_s,       u"tú"_s,       u"él"_s,       u"ella"_s,    u"usted"_s,   u"nosotros"_s,
+        u"nosotras"_s, u"vosotros"_s, u"vosotras"_s, u"ellos"_s,   u"ellas"_s,   u"ustedes"_s,
+        u"mí"_s,       u"ti"_s,       u"sí"_s,       u"conmigo"_s, u"contigo"_s, u"me"_s,
+        u"te"_s,       u"se"_s,       u"lo"_s,       u"la"_s,      u"le"_s,      u"los"_s,
+        u"las"_s,      u"les"_s,      u"nos"_s,      u"os"_s,      u"delante"_s, u"detrás"_s,
+        u"junto"_s,    u"entre"_s,    u"cerca"_s,    u"lejos"_s,   u"para"_s,    u"con"_s};
+    QList<int> shownWithItems;
+    for (int id = 2; id <= 9; ++id)
+        shownWithItems << id;
+    for (int id = 31; id <= 46; ++id)
+        shownWithItems << id;
+    for (int id = 53; id <= 58; ++id)
+        shownWithItems << id;
+    for (const int id : shownWithItems) {
+        const QString name = pictures::accessibleName(id);
+        const QStringList words =
+            name.toLower().split(QRegularExpression(u"[^\\p{L}]+"_s), Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            QVERIFY2(!answerWords.contains(word),
+                     qPrintable(u"picture "_s + QString::number(id) + u" \""_s + name +
+                                u"\" says \""_s + word + u'"'));
+    }
 }
 
 void TestPictures::rendersVisibly_data() {

@@ -164,7 +164,7 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
         << QStringList{u"Command5"_s, u"Command7"_s,  u"Command8"_s,
                        u"Command9"_s, u"Command10"_s, u"Command11"_s}
         << QStringList{u"Command4"_s} << QStringList{u"Command2"_s} << QColor(255, 192, 255)
-        << QColor(255, 0, 0);
+        << QColor(188, 0, 0); // the red darkened until it reads 4.5:1 on the pink
     QTest::addRow("zol_prn4, 10/6")
         << QByteArray("zol_prn4") << QByteArray("Command6") << u"10/6."_s
         << u"Complete con la preposición  y el pronombre personal adecuado:"_s

@@ -8,6 +8,8 @@ import steps
 def test_start_is_the_selection_window(zol):
     heard = steps.start(zol)
     heard.expect("Unidad 5, ejercicio 4/a")
+    # The window by its title without the dashes.
+    heard.expect("ZOLrcicios gramaticales, U. 5-11: pronombres").expect_not("--")
 
 
 def test_accent_help_box(zol):
@@ -16,14 +18,22 @@ def test_accent_help_box(zol):
     zol.step("Down").expect_focus("menu item", "Acerca de ...")
     box = zol.step("Down", "Return", name="Cómo ...")
     box.expect("Las letras acentuadas").expect_focus("push button", "OK")
+    # Each key in words as well: a screen reader passes over a lone apostrophe.
+    box.expect("á = ' (apóstrofo)", "ñ = [ (corchete de apertura)", "¿ = # (almohadilla).")
     zol.step("Return", name="closing the box").expect_focus("push button", "5/4/a")
 
 
 def test_about_box_from_the_menu(zol):
     steps.start(zol)
     zol.step("alt", "Down")
-    zol.step("Return", name="Acerca de ...").expect_focus("push button", "Vale")
-    zol.step("Return", name="Vale")
+    about = zol.step("Return", name="Acerca de ...").expect_focus("push button", "Vale")
+    # Its title in words, not letter by letter; its short labels in its description.
+    about.expect("Acerca de ZOL", "ZOL (Ejercicios gramaticales). Autor: Equipo ZOL",
+                 "1998", "Si quiere más información, pulse aquí:").expect_not("A c e r")
+    zol.step("Tab").expect_focus("push button", "Más información")
+    zol.step("shift+Tab").expect_focus("push button", "Vale")
+    closed = zol.step("Return", name="Vale")
+    closed.expect_focus("push button", "5/4/a").expect("ZOLrcicios gramaticales, U. 5-11")
 
 
 # Further steps of these windows go here.

@@ -15,12 +15,28 @@ def test_start_puts_the_keyboard_in_the_answer_box(zol):
     open_exercise(zol).expect_focus("text", "Su solución")
 
 
+def test_pictures_say_what_they_show_in_hungarian(zol):
+    open_exercise(zol)
+    # 10/6: the figure tells the person by its digit and figures, the symbol where the ball
+    # is; neither in the Spanish the answer is made of.
+    names = [zol.name(image) for image in zol.find_all("image")]
+    if not any("személy" in name for name in names):
+        raise AssertionError(f"no person figure named in Hungarian among {names}")
+    spanish = {"yo", "tú", "él", "ella", "usted", "nosotros", "nosotras", "vosotros",
+               "vosotras", "ellos", "ellas", "ustedes", "delante", "detrás", "junto", "entre",
+               "cerca", "lejos"}
+    for name in names:
+        said = spanish & set(name.lower().replace("(", " ").replace(")", " ").split())
+        if said:
+            raise AssertionError(f"the picture {name!r} says the answer: {said}")
+
+
 def test_wrong_answer_its_box_and_back(zol):
     open_exercise(zol)
-    zol.type("xx")
+    zol.type("Xx")
     box = zol.step("Return", name="a wrong answer")
     box.expect("No es correcto").expect_focus("push button", "OK")
-    zol.step("Return", name="closing the box").expect_focus("text", "Su solución xx")
+    zol.step("Return", name="closing the box").expect_focus("text", "Su solución Xx")
 
 
 def test_text_interface_answers_at_every_offset(zol):
@@ -30,3 +46,11 @@ def test_text_interface_answers_at_every_offset(zol):
 
 
 # Further steps of this window (right answer, the pictures with their item) go here.
+
+
+def test_item_is_said_with_its_gap_and_its_pictures(zol):
+    started = open_exercise(zol)
+    said = steps.expect_notification(started, " … ", "La persona del complemento: ")
+    # 10/6 writes no preposition: neither its label nor the answer is said.
+    if "La preposición:" in said:
+        raise AssertionError(f"the hidden preposition is said: {said!r}")

@@ -111,9 +111,29 @@ class Heard:
 
 
 def _start_x_server(log):
+    """A private X server on a free display. Other X servers start and stop on the same
+    machine (parallel tests): a server that does not answer at once is replaced."""
+    for _ in range(5):
+        server, display = _try_x_server(log)
+        if server is None:
+            continue
+        deadline = time.monotonic() + 10
+        while server.poll() is None and time.monotonic() < deadline:
+            env = dict(os.environ, DISPLAY=display)
+            if _run(["xdotool", "getdisplaygeometry"], env=env).returncode == 0:
+                return server, display
+            time.sleep(0.1)
+        if server.poll() is None:
+            server.kill()
+        server.wait()
+    raise BusTestFailure("no private X server would start (Xvfb, five tries)")
+
+
+def _try_x_server(log):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=log, stderr=log)
     os.close(write_end)
     ready, _, _ = select.select([read_end], [], [], 20)
@@ -121,7 +141,8 @@ def _start_x_server(log):
     os.close(read_end)
     if not number:
         server.kill()
-        raise BusTestFailure("Xvfb did not start (no display number within 20 s)")
+        server.wait()
+        return None, None
     return server, ":" + number
 
 

@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: MIT
+// What a learner reads from colour, read from the pixels of every window in every state the
+// walk reaches: disabled captions grey and enabled ones not, the chosen set's button apart
+// from the others, the focus frame on the control with the keyboard alone, and every text
+// readable on its background. Colours are counted in each control's area, so a new font does
+// not break the test.
+#include "core/contrast.h"
+#include "support/screenstates.h"
+#include "ui/fonts.h"
+#include "ui/frame3d.h"
+#include "ui/option3d.h"
+#include "ui/panel3d.h"
+#include "ui/picturebutton.h"
+#include "ui/sharedpalettes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+#include <vector>
+
+using namespace zol;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Fewer pixels of a colour are an edge pixel, not a text colour (a full stop has a few).
+constexpr int kTextPixels = 2;
+
+// The set button that the selection window disables for each exercise, by its caption.
+const std::map<QString, const char*> kChosenSetButton = {
+    {u"5/3"_s, "Command5"},    {u"5/4/a"_s, "Command6"},  {u"5/4/b"_s, "Command7"},
+    {u"5/4/c"_s, "Command8"},  {u"5/7/a"_s, "Command9"},  {u"5/7/b"_s, "Command10"},
+    {u"3+4+7"_s, "Command11"}, {u"5/8"_s, "Command6"},    {u"9/11"_s, "Command5"},
+    {u"10/7"_s, "Command7"},   {u"10/8"_s, "Command8"},   {u"10/10"_s, "Command10"},
+    {u"10/11"_s, "Command9"},  {u"11/12"_s, "Command11"}, {u"10/5"_s, "Command5"},
+    {u"10/6"_s, "Command6"},
+};
+// The set buttons of each window with captions to tell apart.
+const std::map<QString, std::vector<const char*>> kSetButtons = {
+    {u"zol_prn1"_s,
+     {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"}},
+    {u"zol_prn2"_s,
+     {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"}},
+    {u"zol_prn4"_s, {"Command5", "Command6"}},
+};
+
+QRgb rgbOf(QColor colour) {
+    return colour.rgb() | 0xff000000u;
+}
+
+Rgb toRgb(QRgb pixel) {
+    return rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+// The pixels of one area of a window picture, by colour.
+QHash<QRgb, int> coloursIn(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> colours;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++colours[image.pixel(x, y) | 0xff000000u];
+    }
+    return colours;
+}
+
+// A text's contrast as drawn: the commonest colour of its area is the background, the colour
+// that stands out most from it (in more than an edge pixel or two) is the text.
+struct Measured {
+    QRgb background = 0;
+    QRgb text = 0;
+    double ratio = 0;
+};
+Measured measureText(const QHash<QRgb, int>& colours) {
+    Measured measured;
+    int most = 0;
+    for (auto it = colours.begin(); it != colours.end(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            measured.background = it.key();
+        }
+    }
+    measured.ratio = 1;
+    for (auto it = colours.begin(); it != colours.end(); ++it) {
+        if (it.value() < kTextPixels)
+            continue;
+        const double ratio = contrast::ratio(toRgb(it.key()), toRgb(measured.background));
+        if (ratio > measured.ratio) {
+            measured.ratio = ratio;
+            measured.text = it.key();
+        }
+    }
+    return measured;
+}
+
+// Where a control draws its text, in the window picture: inside bevels and frames, beside an
+// option's ring, below a picture button's picture. Empty for a control without text.
+QRect textArea(QWidget* window, QWidget* control) {
+    QRect local;
+    if (auto* option = qobject_cast<Option3D*>(control)) {
+        if (!option->text().isEmpty())
+            local = option->rect().adjusted(18, 0, 0, 0); // right of the ring and its gap
+    } else if (auto* picture = qobject_cast<PictureButton*>(control)) {
+        if (!picture->text().isEmpty()) {
+            const QRect inner = picture->rect().adjusted(4, 4, -4, -4);
+            const int line = picture->fontMetrics().height();
+            local = QRect(inner.left(), inner.bottom() - line, inner.width(), line);
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        if (!button->text().isEmpty())
+            local = button->rect().adjusted(4, 4, -4, -4);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (!label->text().isEmpty())
+            local = label->contentsRect();
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        if (!line->text().isEmpty())
+            local = line->rect().adjusted(3, 3, -3, -3);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        if (!box->toPlainText().trimmed().isEmpty())
+            local = box->viewport()->geometry();
+    } else if (auto* panel = qobject_cast<Panel3D*>(control)) {
+        if (!panel->text().trimmed().isEmpty())
+            local = panel->rect().adjusted(3, 3, -3, -3);
+    } else if (auto* frame = qobject_cast<Frame3D*>(control)) {
+        if (!frame->caption().isEmpty()) // the caption set into the top edge
+            local = QRect(2, 0, frame->width() - 4, std::min(frame->height(), 24));
+    }
+    if (local.isEmpty())
+        return {};
+    return local.translated(control->mapTo(window, QPoint(0, 0)));
+}
+
+// Seen only where nothing lies over it: a control's own children are not in the way.
+bool shownInWindow(QWidget* window, QWidget* control) {
+    return control->isVisibleTo(window) && control->isVisible() && !control->size().isEmpty();
+}
+
+QImage pictureOf(QWidget* window) {
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+struct StateRow {
+    QString state;
+    QImage focused;   // as the learner sees it
+    QImage unfocused; // the same with the keyboard taken out of the window
+    QString focusName;
+    QRect focusArea;         // of the control with the keyboard, in the picture
+    bool focusShows = false; // whether that control draws its focus
+    // Per control: its text area, its caption pixels in the enabled and the disabled text
+    // colour, whether it is enabled, and its text's contrast.
+    struct Control {
+        QString name;
+        QString kind;
+        bool enabled = true;
+        int activePixels = 0;
+        int disabledPixels = 0;
+        bool caption = false;
+        Measured measured;
+    };
+    std::vector<Control> controls;
+};
+
+std::vector<StateRow> g_states;
+
+void record(const QString& state, QWidget* window) {
+    StateRow row;
+    row.state = state;
+    row.focused = pictureOf(window);
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    if (focus && focus->window() == window) {
+        row.focusName = focus->objectName();
+        row.focusArea = focus->rect().translated(focus->mapTo(window, QPoint(0, 0)));
+        // A text box shows its caret at any time; the other controls show their frame once the
+        // learner has moved the keyboard in the window.
+        row.focusShows = qobject_cast<QLineEdit*>(focus.data()) ||
+                         window->testAttribute(Qt::WA_KeyboardFocusChange);
+        focus->clearFocus();
+        row.unfocused = pictureOf(window);
+        focus->setFocus(Qt::OtherFocusReason);
+    } else {
+        row.unfocused = row.focused;
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!shownInWindow(window, control))
+            continue;
+        const QRect area = textArea(window, control);
+        if (area.isEmpty())
+            continue;
+        StateRow::Control seen;
+        seen.name = control->objectName();
+        seen.kind = QString::fromUtf8(control->metaObject()->className());
+        seen.enabled = control->isEnabled();
+        const QHash<QRgb, int> colours = coloursIn(row.unfocused, area);
+        seen.measured = measureText(colours);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            seen.caption = true;
+            const QPalette::ColorRole role =
+                qobject_cast<QPushButton*>(button) ? QPalette::ButtonText : QPalette::WindowText;
+            seen.activePixels =
+                colours.value(rgbOf(button->palette().color(QPalette::Active, role)));
+            seen.disabledPixels =
+                colours.value(rgbOf(button->palette().color(QPalette::Disabled, role)));
+        }
+        row.controls.push_back(seen);
+    }
+    g_states.push_back(std::move(row));
+}
+
+} // namespace
+
+class TestWindowPixels : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyStateIsReached();
+    void captionsShowWhetherTheyAreEnabled_data();
+    void captionsShowWhetherTheyAreEnabled();
+    void chosenSetStandsApart_data();
+    void chosenSetStandsApart();
+    void focusFrameOnlyWhereTheKeyboardIs_data();
+    void focusFrameOnlyWhereTheKeyboardIs();
+    void everyTextIsReadable_data();
+    void everyTextIsReadable();
+};
+
+void TestWindowPixels::initTestCase() {
+    installFontSubstitutes();
+    installSharedPaletteStyle();
+    testing::walkScreenStates(&record);
+}
+
+void TestWindowPixels::everyStateIsReached() {
+    QStringList seen;
+    for (const StateRow& row : g_states)
+        seen.append(row.state);
+    for (const QString& wanted :
+         {u"alap opened"_s, u"sobre opened from the menu"_s, u"zol_prn1 5/3 run"_s,
+          u"zol_prn1 5/3 run, after a wrong answer"_s, u"zol_prn1 5/3 end of run"_s,
+          u"zol_prn4 10/6 opened"_s, u"zol_prn2 5/8 run, solution shown"_s,
+          u"zol_prn3 5/9 + question activity"_s, u"zol_prn3 5/9 + answer activity, end of run"_s,
+          u"zol_prn3 5/9 + statement run, after the words"_s})
+        QVERIFY2(seen.contains(wanted), qPrintable(wanted));
+}
+
+namespace {
+
+void addStateRows() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < g_states.size(); ++i)
+        QTest::newRow(qPrintable(g_states[i].state)) << int(i);
+}
+
+} // namespace
+
+void TestWindowPixels::captionsShowWhetherTheyAreEnabled_data() {
+    addStateRows();
+}
+
+// A disabled caption has no pixel of the enabled text colour; a disabled push button's
+// caption is in the disabled text colour; an enabled caption shows its text colour.
+void TestWindowPixels::captionsShowWhetherTheyAreEnabled() {
+    QFETCH(int, index);
+    for (const StateRow::Control& control : g_states[std::size_t(index)].controls) {
+        if (!control.caption)
+            continue;
+        const QString what = control.name + u" (" + control.kind + u')';
+        if (control.enabled) {
+            QVERIFY2(control.activePixels >= kTextPixels, qPrintable(what + u" looks disabled"));
+        } else {
+            QVERIFY2(control.activePixels == 0, qPrintable(what + u" looks enabled"));
+            if (control.kind == u"QPushButton")
+                QVERIFY2(control.disabledPixels >= kTextPixels,
+                         qPrintable(what + u" lacks the disabled colour"));
+        }
+    }
+}
+
+void TestWindowPixels::chosenSetStandsApart_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < g_states.size(); ++i) {
+        const QStringList words = g_states[i].state.split(u' ');
+        if (words.size() > 1 && kSetButtons.count(words[0]) && kChosenSetButton.count(words[1]))
+            QTest::newRow(qPrintable(g_states[i].state)) << int(i);
+    }
+}
+
+// Of a window's set buttons, the chosen set's alone is drawn without the enabled text colour.
+void TestWindowPixels::chosenSetStandsApart() {
+    QFETCH(int, index);
+    const StateRow& row = g_states[std::size_t(index)];
+    const QStringList words = row.state.split(u' ');
+    const QString chosen = QString::fromUtf8(kChosenSetButton.at(words[1]));
+    int found = 0;
+    for (const char* name : kSetButtons.at(words[0])) {
+        for (const StateRow::Control& control : row.controls) {
+            if (control.name != QString::fromUtf8(name))
+                continue;
+            ++found;
+            if (control.name == chosen) {
+                QVERIFY2(control.activePixels == 0 && control.disabledPixels >= kTextPixels,
+                         qPrintable(control.name + u" is chosen but not drawn so"));
+            } else {
+                QVERIFY2(control.activePixels >= kTextPixels &&
+                             control.disabledPixels < control.activePixels,
+                         qPrintable(control.name + u" is drawn as the chosen one"));
+            }
+        }
+    }
+    QCOMPARE(found, int(kSetButtons.at(words[0]).size()));
+}
+
+void TestWindowPixels::focusFrameOnlyWhereTheKeyboardIs_data() {
+    addStateRows();
+}
+
+// Taking the keyboard out of the window changes pixels only on the control that had it, and
+// there it changes some where that control shows its focus.
+void TestWindowPixels::focusFrameOnlyWhereTheKeyboardIs() {
+    QFETCH(int, index);
+    const StateRow& row = g_states[std::size_t(index)];
+    if (row.focusName.isNull())
+        QSKIP("the keyboard is in no control of this window");
+    const QRect allowed = row.focusArea.adjusted(-1, -1, 1, 1);
+    int changed = 0;
+    for (int y = 0; y < row.focused.height(); ++y) {
+        for (int x = 0; x < row.focused.width(); ++x) {
+            if (row.focused.pixel(x, y) == row.unfocused.pixel(x, y))
+                continue;
+            QVERIFY2(allowed.contains(x, y),
+                     qPrintable(u"focus on %1 shows at %2,%3"_s.arg(row.focusName).arg(x).arg(y)));
+            ++changed;
+        }
+    }
+    if (row.focusShows)
+        QVERIFY2(changed > 0, qPrintable(row.focusName + u" has the keyboard but shows nothing"));
+}
+
+void TestWindowPixels::everyTextIsReadable_data() {
+    addStateRows();
+}
+
+// Every text stands out from what is drawn behind it by at least 4.5:1. A disabled push
+// button's caption is left out: its faded grey is what shows the learner that the button
+// does nothing now (the chosen set, "&Comenzar" during a run).
+void TestWindowPixels::everyTextIsReadable() {
+    QFETCH(int, index);
+    QStringList faint;
+    for (const StateRow::Control& control : g_states[std::size_t(index)].controls) {
+        if (!control.enabled && control.kind == u"QPushButton")
+            continue;
+        if (control.measured.ratio < contrast::kReadable) {
+            faint.append(u"%1 (%2): %3 on %4, %5:1"_s.arg(control.name, control.kind)
+                             .arg(QColor(control.measured.text).name(),
+                                  QColor(control.measured.background).name())
+                             .arg(control.measured.ratio, 0, 'f', 2));
+        }
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; ")));
+}
+
+QTEST_MAIN(TestWindowPixels)
+#include "tst_windowpixels.moc"
