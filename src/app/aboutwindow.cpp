@@ -74,6 +74,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     // The caption's leading spaces push "Z O L" to the right-hand side of the panel.
     panel->setText(QString(74, u' ') + QStringLiteral("Z O L"));
     panel->setCaptionAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel->setAccessibleName(QStringLiteral("ZOL")); // said as a word, not letter by letter
     createControls(kControls, this);
     // The panel stands with equal margins left and right.
     const ControlSpec& frame = kControls[0];
@@ -114,13 +115,12 @@ AboutWindow::AboutWindow(QWidget* parent)
     m_startupTimer->setObjectName(QStringLiteral("Timer1"));
     m_startupTimer->setInterval(kStartupMs);
     connect(m_startupTimer, &QTimer::timeout, this, &AboutWindow::startupTick);
-    m_startupTimer->start();
 
     m_animationTimer = new QTimer(this);
     m_animationTimer->setObjectName(QStringLiteral("Timer2"));
     m_animationTimer->setInterval(kAnimationMs);
     connect(m_animationTimer, &QTimer::timeout, this, &AboutWindow::advanceAnimation);
-    m_animationTimer->start();
+    // Both timers start in open(), where the mode is known.
 }
 
 void AboutWindow::open(bool startupDone) {
@@ -128,13 +128,16 @@ void AboutWindow::open(bool startupDone) {
     setKeptOnTop(this, true);
     m_shown->setPictureId(m_frames[0]->pictureId());
     showCentred(this);
+    m_animationTimer->start();
     if (startupDone) {
+        m_startupTimer->stop();
         setCursor(Qt::ArrowCursor);
         m_vale->show();
         m_vale->setFocus();
     } else {
         setCursor(Qt::WaitCursor);
         m_vale->hide();
+        m_startupTimer->start(); // the start-up presentation's pause runs from here
     }
 }
 

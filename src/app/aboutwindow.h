@@ -20,8 +20,8 @@ class AboutWindow : public QWidget {
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
-    // Centred, on top, back at the first animation frame, shown; startupDone chooses between
-    // About mode and start-up mode.
+    // Centred, on top, back at the first animation frame, shown, animated; startupDone chooses
+    // between About mode and start-up mode, whose start-up timer starts here and nowhere else.
     void open(bool startupDone);
     // What the menu item adds once the window is shown: "&Vale" usable, no start-up tick,
     // the normal pointer.

@@ -8,7 +8,6 @@
 #include "ui/sharedpalettes.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <thread>
 
@@ -28,14 +27,15 @@ int main(int argc, char* argv[]) {
     // helper thread while the About window is built and shown; started before the toolkit, it
     // would slow the toolkit's own start down instead.
     std::jthread fontConfiguration = zol::readFontConfigurationAside();
-    // At the first turn of the event loop, ahead of the shell's own start-up steps: the
-    // About window's pause pays for the program's icon, drawn in seven sizes.
-    QTimer::singleShot(0, [&fontConfiguration] {
-        if (fontConfiguration.joinable())
-            fontConfiguration.join();
-        QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
-    });
     zol::Shell shell;
+    // Builds and shows the About window and schedules the rest of the start-up: no text is
+    // measured before the event loop runs, where the windows are first painted.
     shell.start();
+    // So the configuration is complete before the first text is measured: joined here, ahead
+    // of the event loop, not by the order of its first events.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
+    // The About window's pause pays for the program's icon, drawn in seven sizes.
+    QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "core/contrast.h"
 #include "core/texts.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/answerbox.h"
 #include "ui/controlcolours.h"
 #include "ui/enterkey.h"
@@ -247,6 +248,12 @@ constexpr QStringView kHelpHungarian =
     u"megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.";
 // clang-format on
 
+// What a screen reader is told besides the texts the window shows.
+constexpr QStringView kRightAnswer = u"Correcto.";
+constexpr QStringView kSolutionLeadIn = u"La solución correcta: ";
+constexpr QStringView kModelLeadIn = u"Modelo: ";
+constexpr QStringView kPromptLeadIn = u"Comience su pregunta así: ";
+
 } // namespace
 
 BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
@@ -286,6 +293,16 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         .message = requiredControl<QLabel>(m_surface, names::kMessage),
     };
 
+    // The lines that appear with a sentence, its solution or a wrong answer; each is hidden
+    // when a screen reader may first look at the window.
+    for (QWidget* line :
+         {m_viewControls.questionFrame, static_cast<QWidget*>(m_viewControls.questionLine),
+          static_cast<QWidget*>(m_viewControls.prompt),
+          static_cast<QWidget*>(m_viewControls.firstSolution),
+          static_cast<QWidget*>(m_viewControls.secondSolution),
+          static_cast<QWidget*>(m_viewControls.message)})
+        keepInReview(line);
+
     pressButtonsOnEnter(m_surface);
     new StatusHints(m_surface, m_status,
                     [](const QString& controlName) { return hintIn(kHints, controlName); });
@@ -310,12 +327,10 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
         onClick(m_options[static_cast<std::size_t>(option)], this,
                 [this, option] { apply(m_session.click(option)); });
     }
-    onClick(requiredControl<QPushButton>(m_surface, names::kStart), this,
-            [this] { apply(m_session.start()); });
-    onClick(m_check, this, [this] { apply(m_session.check()); });
-    onClick(m_solution, this, [this] { apply(m_session.showSolution()); });
-    onClick(requiredControl<QPushButton>(m_surface, names::kModel), this,
-            [this] { apply(m_session.showModel()); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kStart), this, [this] { start(); });
+    onClick(m_check, this, [this] { check(); });
+    onClick(m_solution, this, [this] { showSolution(); });
+    onClick(requiredControl<QPushButton>(m_surface, names::kModel), this, [this] { showModel(); });
     onClick(requiredControl<QPushButton>(m_surface, names::kHelp), this, [this] { showHelp(); });
     onClick(requiredControl<QPushButton>(m_surface, names::kLeave), this, [this] { leave(); });
     onClick(m_image, this, [this] { showWordList(); });
@@ -328,6 +343,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     });
     takeEnterFrom(m_answer);
 
+    m_announcer = new Announcer(m_surface);
     showView(m_session.view());
     installOnTopOption({"mnuOpciones", "mnuOnTop", "&OnTop"});
     adjustSize();
@@ -357,6 +373,57 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
         m_answer->setFocus();
     if (outcome.caretToEnd)
         m_answer->end(false);
+}
+
+void BuilderWindow::start() {
+    apply(m_session.start());
+    if (m_session.state() == builder::BuilderSession::State::Presenting)
+        m_announcer->announce(spokenSentence());
+}
+
+void BuilderWindow::check() {
+    const int presentedBefore = m_session.runCount();
+    const QString answerBefore = m_answer->text();
+    const builder::Outcome outcome = m_session.check();
+    apply(outcome);
+    const builder::BuilderView& view = m_session.view();
+    if (m_session.state() != builder::BuilderSession::State::Presenting)
+        return; // the end of the run or a refusal: its message box is read
+    if (m_session.runCount() > presentedBefore)
+        m_announcer->announce(Announcer::sentences({kRightAnswer.toString(), spokenSentence()}));
+    else if (outcome.caretToEnd)
+        m_announcer->announce(view.message);
+    else if (!outcome.notices.empty() && view.answerText != answerBefore)
+        // The first letter made a capital; nothing is judged until the learner confirms it.
+        m_announcer->announce(
+            Announcer::sentences({zol::texts::kCapitalWarning.toString(), view.answerText}));
+}
+
+void BuilderWindow::showSolution() {
+    apply(m_session.showSolution());
+    const builder::BuilderView& view = m_session.view();
+    if (!view.solution1Shown)
+        return;
+    m_announcer->announce(Announcer::sentences(
+        {kSolutionLeadIn + view.solution1, view.solution2Shown ? view.solution2 : QString()}));
+}
+
+void BuilderWindow::showModel() {
+    apply(m_session.showModel());
+    if (m_session.state() != builder::BuilderSession::State::Model)
+        return;
+    const builder::BuilderView& view = m_session.view();
+    m_announcer->announce(
+        Announcer::sentences({kModelLeadIn + Announcer::shownText(m_image),
+                              view.questionLineShown ? view.questionLine : QString(),
+                              view.answerText, view.solution2Shown ? view.solution2 : QString()}));
+}
+
+QString BuilderWindow::spokenSentence() const {
+    const builder::BuilderView& view = m_session.view();
+    return Announcer::sentences({Announcer::shownText(m_image),
+                                 view.questionLineShown ? view.questionLine : QString(),
+                                 view.promptShown ? kPromptLeadIn + view.prompt : QString()});
 }
 
 void BuilderWindow::showOptions(

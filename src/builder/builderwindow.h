@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace zol {
 
+class Announcer;
 class AnswerBox;
 class Frame3D;
 class Option3D;
@@ -43,6 +44,15 @@ protected:
 private:
     void apply(const builder::Outcome& outcome);
     void showView(const builder::BuilderView& view);
+    // The learner's actions that change what a learner must read, each followed by what a
+    // screen reader is told of the change.
+    void start();
+    void check();
+    void showSolution();
+    void showModel();
+    // What a learner reads to write the sentence on show: the picture, the question to answer,
+    // the interrogative to begin with.
+    QString spokenSentence() const;
     void showOptions(const std::array<builder::OptionView, builder::kOptionCount>& options);
     void showHelp();
     void showWordList();
@@ -74,6 +84,7 @@ private:
     std::array<Option3D*, builder::kOptionCount> m_options{};
     // The options as last shown: what an option clicked behind a box is drawn back to.
     std::array<builder::OptionView, builder::kOptionCount> m_shownOptions{};
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace zol

@@ -86,6 +86,15 @@ constexpr SetButtonSpec kSetButtons[] = {
     {kSet10_6, kSymbolSetHints},
 };
 constexpr const char* kDescribedBySet[] = {controls::kSetCode, controls::kInstruction};
+// The sentence with its gap, then what the row above it shows: the written preposition (10/5),
+// its symbol (10/6), the person of the complement as a figure or in words.
+constexpr SpokenPart kSpokenItem[] = {
+    {},
+    {controls::kItemPrompt, u"La preposición: "},
+    {"Image2", u"El símbolo de la preposición: "},
+    {controls::kFigure, u"La persona del complemento: "},
+    {controls::kItemHint, u"La persona del complemento: "},
+};
 // clang-format on
 
 const ItemSet& symbolSet() {
@@ -112,6 +121,7 @@ const ItemSetWindowProfile& Unit10Window::profile() {
         .noticeTitle = u"Pronombres   ---   Unidad 5",
         .answerBoxColour = texts::kYellowBox,
         .historyRule = HistoryRule::CompletedSentence,
+        .spokenItem = kSpokenItem,
     };
     return unit10;
 }

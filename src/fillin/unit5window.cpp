@@ -73,6 +73,10 @@ constexpr SetButtonSpec kSetButtons[] = {
     {kSet3}, {kSet4a}, {kSet4b}, {kSet4c}, {kSet7a}, {kSet7b}, {kSet3to7},
 };
 constexpr const char* kDescribedBySet[] = {controls::kSetCode};
+// The base sentence, the reply with its gap, the person code.
+constexpr SpokenPart kSpokenItem[] = {
+    {controls::kItemPrompt}, {}, {controls::kItemHint, u"La persona gramatical: "},
+};
 // clang-format on
 
 } // namespace
@@ -94,6 +98,7 @@ const ItemSetWindowProfile& Unit5Window::profile() {
         .noticeTitle = u"Pronombres   ---   Unidad 5",
         .answerBoxColour = texts::kPinkBox,
         .historyRule = HistoryRule::CompletedSentence,
+        .spokenItem = kSpokenItem,
     };
     return unit5;
 }

@@ -100,6 +100,10 @@ constexpr SetButtonRow kSetButtonRows[] = {
     {kSet11_12, kSubjectFigure},
 };
 constexpr HintSpec kHintsWithoutSet[] = {{controls::kFigure, u""}};
+// The base sentence, the hint beside it, the person its figure shows.
+constexpr SpokenPart kSpokenItem[] = {
+    {controls::kItemPrompt}, {controls::kItemHint}, {controls::kFigure, u"La persona gramatical: "},
+};
 // clang-format on
 
 // The sets as the window runs them, with the texts of the transformation sets themselves, so
@@ -157,6 +161,7 @@ const ItemSetWindowProfile& TransformWindow::profile() {
         .noticeTitle = u"Pronombres   ---   Unidades 5 - 10",
         .answerBoxColour = texts::kYellowBox,
         .historyRule = HistoryRule::LearnerAnswer,
+        .spokenItem = kSpokenItem,
     };
     return transformation;
 }

@@ -3,6 +3,7 @@
 
 #include "core/texts.h"
 
+#include "ui/announcer.h"
 #include "ui/answerbox.h"
 #include "ui/controlcolours.h"
 #include "ui/enterkey.h"
@@ -32,6 +33,11 @@ const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* 
     }
     return none;
 }
+
+// What a screen reader is told after a right answer, before the next item.
+constexpr QStringView kRightAnswer = u"Correcto.";
+// Stands for the answer box between the beginning and the ending of the reply.
+constexpr QStringView kGap = u"\u2026";
 
 } // namespace
 
@@ -101,6 +107,11 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
         m_setButtons.push_back(setButton);
         onClick(setButton, this, [this, &set] { selectSet(set); });
     }
+    m_announcer = new Announcer(m_surface);
+    for (const SpokenPart& part : profile.spokenItem) {
+        m_spokenControls.push_back(part.control ? requiredControl<QWidget>(m_surface, part.control)
+                                                : nullptr);
+    }
     onClick(m_start, this, [this] { startRun(); });
     onClick(m_next, this, [this] { checkAnswer(); });
     onClick(m_help, this, [this] { showHelp(); });
@@ -133,6 +144,10 @@ void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
     if (chosen.exerciseLabel) {
         m_setCode->setText(*chosen.exerciseLabel);
         m_instruction->setText(chosen.instruction);
+    }
+    if (selectedSet()) {
+        m_start->setFocus();
+        m_announcer->announce(spokenSet());
     }
 }
 
@@ -183,10 +198,14 @@ void ItemSetWindow::clearItemLabels() {
 
 void ItemSetWindow::selectSet(const ItemSet& set) {
     resetExercise();
+    // The keyboard goes to "&Comenzar" before the pressed set button is disabled: otherwise it
+    // would move on to the next set button, and a screen reader would name that one.
+    m_start->setFocus();
     m_run.select(set);
     showSelectedSet();
     m_setCode->setText(set.code.toString());
     onSetSelected(set);
+    m_announcer->announce(spokenSet());
 }
 
 void ItemSetWindow::resetExercise() {
@@ -215,6 +234,7 @@ void ItemSetWindow::startRun() {
     m_run.start(*set);
     presentCurrent(false);
     m_start->setEnabled(false);
+    m_announcer->announce(spokenItem());
 }
 
 // The reply reads as one sentence across beginning, answer box and ending: a long beginning or
@@ -265,7 +285,10 @@ void ItemSetWindow::checkAnswer() {
 
     switch (next) {
     case CheckOutcome::Next::Stay: break;
-    case CheckOutcome::Next::PresentItem: presentCurrent(true); break;
+    case CheckOutcome::Next::PresentItem:
+        presentCurrent(true);
+        m_announcer->announce(Announcer::sentences({kRightAnswer.toString(), spokenItem()}));
+        break;
     case CheckOutcome::Next::EndRun: endRun(); break;
     }
 }
@@ -281,6 +304,32 @@ void ItemSetWindow::endRun() {
     emptyAnswerBox();
     onRunEnded();
     m_start->setFocus();
+}
+
+QString ItemSetWindow::spokenItem() const {
+    QStringList parts;
+    for (std::size_t index = 0; index < m_spokenControls.size(); ++index) {
+        const SpokenPart& part = m_profile.spokenItem[index];
+        if (const QWidget* control = m_spokenControls[index]) {
+            const QString shown = Announcer::shownText(control);
+            if (!shown.isEmpty())
+                parts.append(part.leadIn + shown);
+            continue;
+        }
+        QStringList reply;
+        for (const QString& piece :
+             {m_run.beginningLabel(), kGap.toString(), m_run.endingLabel()}) {
+            if (!piece.trimmed().isEmpty())
+                reply.append(piece.trimmed());
+        }
+        parts.append(reply.join(u' '));
+    }
+    return Announcer::sentences(parts);
+}
+
+QString ItemSetWindow::spokenSet() const {
+    const QString said = m_setCode->text().trimmed() + u' ' + m_instruction->text().simplified();
+    return said.trimmed();
 }
 
 void ItemSetWindow::showHelp() {

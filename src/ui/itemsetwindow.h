@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace zol {
 
+class Announcer;
 class AnswerBox;
 
 // One set button of a window, index for index with the window's sets: its object name and the
@@ -26,6 +27,15 @@ class AnswerBox;
 struct SetButtonSpec {
     const char* name;
     std::span<const HintSpec> hintsWhileSelected = {};
+};
+
+// One part of what a screen reader is told when an item is presented, in the order a learner
+// reads the window: the text of a control (a label's text, a picture's name) after its lead-in,
+// or, without a control, the reply with its gap between the beginning and the ending. A hidden
+// or empty control says nothing.
+struct SpokenPart {
+    const char* control = nullptr;
+    QStringView leadIn = {};
 };
 
 // Everything in which the windows that run item sets differ from one another and that is
@@ -49,6 +59,7 @@ struct ItemSetWindowProfile {
     QStringView noticeTitle;                // capital-letter warning and end of run
     texts::AnswerBoxColour answerBoxColour; // the one word in which the windows' help differs
     HistoryRule historyRule;
+    std::span<const SpokenPart> spokenItem = {};
 
     // The object name of the set's button; nullptr for a set not in this profile.
     const char* buttonNameOf(const ItemSet& set) const;
@@ -107,6 +118,9 @@ private:
     void showHelp();
     void presentCurrent(bool clearAnswer);
     void endRun();
+    // What a screen reader is told of the item on show, and of the chosen set.
+    QString spokenItem() const;
+    QString spokenSet() const;
     // Empties the answer box with a new undo history: Ctrl+Z never brings back an answer of an
     // earlier item, and the history does not grow for as long as the window is open.
     void emptyAnswerBox();
@@ -129,6 +143,8 @@ private:
     std::vector<QLabel*> m_itemLabels;      // Label6 to Label9: emptied at a reset and a run's end
     std::vector<QPushButton*> m_setButtons; // in the window's order of sets
     bool m_prepared = false;                // "&Comenzar" has been offered (prepareAsChosen)
+    Announcer* m_announcer = nullptr;
+    std::vector<QWidget*> m_spokenControls; // index for index with the profile's spoken parts
 };
 
 } // namespace zol

@@ -8,7 +8,9 @@ namespace zol {
 // A round option with a caption. The options with the same parent form a group in which at
 // most one is selected; a group may also have none selected. Selecting an option from code
 // (setValue(true)) is the same as the learner clicking it: clicked() is emitted, so its click
-// action runs. A click on the selected option keeps it selected and is still a click.
+// action runs. A click on the selected option keeps it selected and is still a click. Its
+// access key gives it the focus and selects it at once, so that a screen reader, which names
+// an option with its state as the focus arrives, tells the state after the choice.
 class Option3D : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(bool value READ value WRITE setValue)
@@ -22,6 +24,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 

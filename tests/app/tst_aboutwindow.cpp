@@ -74,6 +74,12 @@ void TestAboutWindow::layout() {
 }
 
 void TestAboutWindow::startupMode() {
+    // Made but not yet opened, the window neither hands over nor animates.
+    {
+        AboutWindow unopened;
+        QVERIFY(!unopened.findChild<QTimer*>(u"Timer1"_s)->isActive());
+        QVERIFY(!unopened.findChild<QTimer*>(u"Timer2"_s)->isActive());
+    }
     auto window = openAbout(false);
     WindowDriver driver(window.get());
     QVERIFY(driver.button("Command1")->isHidden());
@@ -91,17 +97,19 @@ void TestAboutWindow::startupMode() {
 }
 
 void TestAboutWindow::aboutMode() {
+    // Opened in About mode, the window stays without being switched over as well.
     auto window = openAbout(true);
     WindowDriver driver(window.get());
     QVERIFY(driver.button("Command1")->isVisible());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    window->enterAboutMode();
     QVERIFY(!window->findChild<QTimer*>(u"Timer1"_s)->isActive());
     QVERIFY(window->findChild<QTimer*>(u"Timer2"_s)->isActive());
     QSignalSpy elapsed(window.get(), &AboutWindow::startupElapsed);
     QTest::qWait(60);
     QVERIFY(elapsed.isEmpty());
     QVERIFY(window->isVisible());
+    window->enterAboutMode();
+    QVERIFY(!window->findChild<QTimer*>(u"Timer1"_s)->isActive());
 }
 
 void TestAboutWindow::animationAdvancesOneFramePerTick() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "builder/builderwindow.h"
 #include "core/vocabulary.h"
+#include "support/announcements.h"
 #include "support/builderoptions.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
@@ -9,6 +10,7 @@
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 
 using namespace zol;
 using namespace Qt::StringLiterals;
+using testing::Announcements;
 using testing::RecordingFeedback;
 using testing::WindowDriver;
 
@@ -50,6 +53,15 @@ QString pictureOnShow(const WindowDriver& driver) {
     return QString::number(driver.find<PictureBox>("Image1")->pictureId());
 }
 
+QAccessibleInterface* interfaceOf(const WindowDriver& driver, const char* name) {
+    return QAccessible::queryAccessibleInterface(driver.find(name));
+}
+
+// "{Image1}" stands for the name a screen reader has for the picture on show.
+QString withPictureName(QString text, const WindowDriver& driver) {
+    return text.replace(u"{Image1}"_s, interfaceOf(driver, "Image1")->text(QAccessible::Name));
+}
+
 } // namespace
 
 class TestBuilderWindow : public testing::WindowTest {
@@ -77,6 +89,11 @@ private slots:
     void actionsWaitForTheOpenBox();
     void optionClickBehindABoxLeavesTheOptions_data();
     void optionClickBehindABoxLeavesTheOptions();
+    void learnerHearsVerdictsAndTheNextPicture();
+    void learnerHearsWhatToAnswer_data();
+    void learnerHearsWhatToAnswer();
+    void questionAndPromptStayInReview();
+    void accessKeyChoosesBeforeTheOptionIsNamed();
 };
 
 void TestBuilderWindow::opensLaidOutAndOnTop() {
@@ -524,33 +541,154 @@ void TestBuilderWindow::actionsWaitForTheOpenBox() {
 void TestBuilderWindow::optionClickBehindABoxLeavesTheOptions_data() {
     QTest::addColumn<QStringList>("options"); // clicked first, one by one
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("chosen"); // by the access key
     const QString help = u"click:Command15"_s;
-    QTest::addRow("Con&teste, then help") << QStringList{} << QStringList{u"alt+t"_s, help};
+    QTest::addRow("Con&teste, then help")
+        << QStringList{} << QStringList{u"alt+t"_s, help} << QByteArray("Option3D3");
     QTest::addRow("&Pregunte, then the word list")
-        << QStringList{} << QStringList{u"alt+p"_s, u"picture:Image1"_s};
+        << QStringList{} << QStringList{u"alt+p"_s, u"picture:Image1"_s} << QByteArray("Option3D2");
     QTest::addRow("Parcia&l, then help")
-        << QStringList{u"Option3D2"_s} << QStringList{u"alt+l"_s, help};
-    QTest::addRow("&1/11, then help") << QStringList{} << QStringList{u"alt+1"_s, help};
-    QTest::addRow("3&/33, then help") << QStringList{} << QStringList{u"alt+/"_s, help};
+        << QStringList{u"Option3D2"_s} << QStringList{u"alt+l"_s, help} << QByteArray("Option3D5");
+    QTest::addRow("&1/11, then help")
+        << QStringList{} << QStringList{u"alt+1"_s, help} << QByteArray("Option3D6");
+    QTest::addRow("3&/33, then help")
+        << QStringList{} << QStringList{u"alt+/"_s, help} << QByteArray("Option3D9");
 }
 
-// An option selects itself before its click reaches the window; behind a box the window drops
-// the click, and the option goes back to what the session holds.
+// An option's access key chooses it at once, before a box that a step right after it opens:
+// nothing of the choice is left to arrive behind the box, and the options show what the session
+// holds, the key's choice included.
 void TestBuilderWindow::optionClickBehindABoxLeavesTheOptions() {
     QFETCH(QStringList, options);
     QFETCH(QStringList, steps);
+    QFETCH(QByteArray, chosen);
     auto window = openWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     WindowDriver driver(window.get());
     for (const QString& name : options)
         clickOption(driver, name.toUtf8().constData());
-    const builder::BuilderView before = window->session().view();
     testing::runEventsWhileOpen(feedback());
     testing::playAtOnce(window.get(), steps);
     QCOMPARE(feedback().messages().size(), std::size_t(1));
-    for (std::size_t i = 0; i < before.options.size(); ++i)
-        QCOMPARE(window->session().view().options[i].selected, before.options[i].selected);
+    QVERIFY(option(driver, chosen.constData())->value());
     QCOMPARE(testing::optionsDifferFromSession(*window), QString());
+}
+
+// A statement from the first Comenzar to the next picture, as a blind learner hears it.
+void TestBuilderWindow::learnerHearsVerdictsAndTheNextPicture() {
+    drawNumbers({0.01, 0.3}); // sentence 1, then sentence 3
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get())); // a text waits for the keyboard
+    WindowDriver driver(window.get());
+    Announcements heard(window.get());
+    driver.click("Command6");
+    QCOMPARE(heard.last(), withPictureName(u"{Image1}."_s, driver));
+
+    driver.type(u"el jefe le da unas flores a la secretaria."_s);
+    driver.enter(); // the capital is made and shown, nothing judged yet
+    QCOMPARE(heard.last(),
+             u"¡Atención a las mayúsculas! El jefe le da unas flores a la secretaria."_s);
+    driver.answerWith(u"El jefe"_s);
+    QCOMPARE(heard.last(), kWrongAnswer);
+    driver.enter(); // the same wrong answer again is said again
+    QCOMPARE(heard.said().size(), 4);
+    QCOMPARE(heard.last(), kWrongAnswer);
+    driver.click("Command1");
+    QCOMPARE(heard.last(), u"La solución correcta: El jefe le da unas flores a la secretaria."_s);
+
+    driver.answerWith(u"El jefe le da unas flores a la secretaria."_s);
+    QCOMPARE(pictureOnShow(driver), u"4"_s);
+    QCOMPARE(heard.last(), withPictureName(u"Correcto. {Image1}."_s, driver));
+    QCOMPARE(heard.said().size(), 6);
+}
+
+// What a learner must read to answer, said as it appears: the question of the answer activity,
+// the interrogative to begin with, the solution, the model. A refusal says nothing of its own:
+// its message box is read.
+void TestBuilderWindow::learnerHearsWhatToAnswer_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<std::vector<double>>("draws");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("answer activity: the question")
+        << QStringList{u"Option3D3"_s} << std::vector<double>{0.01} << QStringList{u"Command6"_s}
+        << QStringList{u"{Image1}. ¿Le das las flores a la secretaria?"_s};
+    QTest::addRow("answer activity: the solution")
+        << QStringList{u"Option3D3"_s} << std::vector<double>{0.01}
+        << QStringList{u"Command6"_s, u"Command1"_s}
+        << QStringList{
+               u"{Image1}. ¿Le das las flores a la secretaria?"_s,
+               u"La solución correcta: Sí, se las doy. Sí, le doy unas flores a la secretaria."_s};
+    QTest::addRow("question, Parcial II: the interrogative")
+        << QStringList{u"Option3D2"_s, u"Option3D10"_s, u"D1"_s} << std::vector<double>{0.01, 0.7}
+        << QStringList{u"Command6"_s}
+        << QStringList{u"{Image1}. Comience su pregunta así: ¿A quién?"_s};
+    QTest::addRow("model of the answer activity")
+        << QStringList{u"Option3D3"_s, u"Option3D4"_s, u"Option3D8"_s, u"D3"_s}
+        << std::vector<double>{} << QStringList{u"Command16"_s}
+        << QStringList{
+               u"Modelo: {Image1}. ¿Le da el jefe las flores a la secretaria? Sí, se las da. Sí, le da unas flores."_s};
+    QTest::addRow("refusal") << QStringList{u"Option3D6"_s, u"D1"_s} << std::vector<double>{0.01}
+                             << QStringList{u"Command6"_s} << QStringList{};
+}
+
+void TestBuilderWindow::learnerHearsWhatToAnswer() {
+    QFETCH(QStringList, options);
+    QFETCH(std::vector<double>, draws);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, said);
+    if (!draws.empty())
+        drawNumbers(draws);
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    for (const QString& name : options)
+        clickOption(driver, name.toLatin1().constData());
+    Announcements heard(window.get());
+    for (const QString& name : buttons)
+        driver.click(name.toLatin1().constData());
+    for (QString& text : said)
+        text = withPictureName(text, driver);
+    QCOMPARE(heard.said(), said);
+}
+
+// The question line and the prompt are hidden when a screen reader first looks at the window;
+// it must still find them in a review once they show, and find nothing of them before.
+void TestBuilderWindow::questionAndPromptStayInReview() {
+    drawNumbers({0.01, 0.7});
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    for (const char* name : {"Frame3D5", "Label7", "Label11"}) {
+        QVERIFY2(!interfaceOf(driver, name)->state().invisible, name);
+        QVERIFY2(interfaceOf(driver, name)->text(QAccessible::Name).isEmpty(), name);
+    }
+    clickOption(driver, "Option3D3");
+    driver.click("Command6");
+    QCOMPARE(interfaceOf(driver, "Label7")->text(QAccessible::Name),
+             u"¿Le das las flores a la secretaria?"_s);
+    clickOption(driver, "Option3D2");
+    clickOption(driver, "Option3D10");
+    QVERIFY(interfaceOf(driver, "Label7")->text(QAccessible::Name).isEmpty());
+    driver.click("Command6");
+    QVERIFY(!shown(driver, "Label7"));
+    QCOMPARE(interfaceOf(driver, "Label11")->text(QAccessible::Name), u"¿Qué?"_s);
+}
+
+// A screen reader names an option with its state as the focus arrives, and asks for that state
+// once the key has been handled: by then the access key has chosen it, not 100 ms later.
+void TestBuilderWindow::accessKeyChoosesBeforeTheOptionIsNamed() {
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
+    Option3D* answer = option(driver, "Option3D3");
+    QVERIFY(answer->hasFocus());
+    QVERIFY(answer->value());
+    QVERIFY(interfaceOf(driver, "Option3D3")->state().checked);
+    QVERIFY(!option(driver, "Option3D1")->value());
+    QVERIFY(option(driver, "Option3D6")->value()); // its click action ran: subject 1/11
+    QTest::qWait(150);                             // and no second, late click follows
+    QVERIFY(answer->value() && answer->hasFocus());
 }
 
 QTEST_MAIN(TestBuilderWindow)
