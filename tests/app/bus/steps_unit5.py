@@ -50,4 +50,16 @@ def test_text_interface_answers_at_every_offset(zol):
     steps.probe_after_word_moves(zol)
 
 
+def test_text_interface_answers_with_answers_in_the_history(zol):
+    open_exercise(zol)
+    for _ in range(2):
+        zol.type(steps.right_answer(zol, "unit5items.cpp"))
+        zol.step("Return", name="a right answer")
+    history = zol.find("text", "Soluciones correctas")
+    if "también" not in zol.text(history):
+        raise AssertionError(f"the history holds {zol.text(history)!r}")
+    zol.type("la")
+    steps.probe_after_word_moves(zol)
+
+
 # Further steps of this window (right answer, capital-letter step, set change) go here.
