@@ -17,18 +17,18 @@ def items_of(table, base_column=0, answer_column=2):
     items = {}
     for row in re.findall(r'\{((?:u"(?:[^"\\]|\\.)*",\s*)+u"(?:[^"\\]|\\.)*")\}', text):
         cells = re.findall(r'u"((?:[^"\\]|\\.)*)"', row)
-        if len(cells) > max(base_column, answer_column):
-            items.setdefault(cells[base_column], cells[answer_column])
+        if len(cells) > max(base_column, answer_column) and cells[base_column].strip():
+            items.setdefault(cells[base_column].strip(), cells[answer_column])
     return items
 
 
 def right_answer(zol, table, **columns):
-    """The answer to the item the active window shows: its base sentence is one of the
-    window's labels."""
+    """The answer to the item the active window shows: its base sentence (or the beginning
+    of its sentence) is one of the window's labels."""
     answers = items_of(table, **columns)
     for label in zol.find_all("label"):
-        if zol.name(label) in answers:
-            return answers[zol.name(label)]
+        if zol.name(label).strip() in answers:
+            return answers[zol.name(label).strip()]
     raise AssertionError(f"no item of {table} on the screen\n" + zol.dump(zol.active_window()))
 
 
