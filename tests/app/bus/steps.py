@@ -53,3 +53,33 @@ def probe_after_word_moves(zol):
     calls = zol.probe_text()
     if calls == 0:
         raise AssertionError("the text probe made no call")
+
+
+# The keys of the answer box for the Spanish letters, as a learner with an English keyboard
+# types them.
+ENGLISH_KEYS = {"¡": "@", "¿": "#", "é": ";", "á": "'", "í": "`", "ñ": "[", "ú": "/", "ó": "\\"}
+
+
+def english_keys(text):
+    return "".join(ENGLISH_KEYS.get(c, c) for c in text)
+
+
+def notifications(heard):
+    """What the program told the screen reader as notifications in a step, in order (message
+    boxes, which are alerts, apart)."""
+    return [u.text for u in heard.spoken() if u.kind == "notification" and u.role == "notification"]
+
+
+def expect_notification(heard, *fragments, starts=None):
+    """The step's last notification holds every fragment (and begins with starts); returns it."""
+    said = notifications(heard)
+    last = said[-1] if said else ""
+    if not said or any(f not in last for f in fragments) or (starts and not last.startswith(starts)):
+        raise AssertionError(f"no notification {starts or ''!r} with {fragments!r}\n"
+                             + heard.transcript())
+    return last
+
+
+def box_text(zol):
+    """The text of the message box that is open: its labels, the title apart."""
+    return " ".join(zol.name(label) for label in zol.find_all("label") if zol.name(label))
