@@ -30,3 +30,43 @@ def test_text_interface_answers_at_every_offset(zol):
 
 
 # Further steps of this window (each activity, its refusal, the solution, the model) go here.
+
+
+def test_option_chosen_by_access_key_is_said_selected(zol):
+    steps.start(zol)
+    zol.step("alt+9")
+    heard = zol.step("alt+t", name="Alt+T (Conteste)")
+    heard.expect_focus("radio button", "Conteste selected")
+
+
+def test_question_verdict_solution_and_right_answer_are_said(zol):
+    steps.start(zol)
+    zol.step("alt+9")
+    zol.step("alt+t", name="Alt+T (Conteste)")
+    started = zol.step("alt+c", name="Comenzar")
+    said = steps.expect_notification(started, "¿")
+    question = said[said.index("¿"):]
+    # The question line hidden at the window's first look is found in a review now.
+    zol.find("label", question)
+    zol.type("Xx")
+    wrong = zol.step("Return", name="a wrong answer")
+    steps.expect_notification(wrong, starts="No es correcto. Pruébelo otra vez.")
+    solution = steps.expect_notification(zol.step("alt+n", name="Solución"),
+                                         starts="La solución correcta: ")
+    first = solution[len("La solución correcta: "):]
+    first = first[:first.index(".") + 1]
+    zol.step("ctrl+a")
+    zol.type(steps.english_keys(first))
+    right = zol.step("Return", name="a right answer")
+    steps.expect_notification(right, "¿", starts="Correcto. ")
+
+
+def test_interrogative_and_model_are_said(zol):
+    steps.start(zol)
+    zol.step("alt+9")
+    zol.step("alt+p", name="Alt+P (Pregunte)")
+    zol.step("alt+i", name="Alt+I (Parcial II)")
+    started = zol.step("alt+c", name="Comenzar")
+    said = steps.expect_notification(started, "Comience su pregunta así: ¿")
+    zol.find("label", said[said.index("¿"):])
+    steps.expect_notification(zol.step("alt+m", name="Modelo"), starts="Modelo: ")

@@ -36,3 +36,38 @@ def test_text_interface_answers_at_every_offset(zol):
 
 
 # Further steps of this window (right answer, solution, model, set change) go here.
+
+
+def test_item_is_said_once_the_model_box_is_closed(zol):
+    open_exercise(zol)
+    back = zol.step("Return", name="closing the model")
+    said = steps.expect_notification(back)
+    # It begins with the base sentence on show.
+    shown = [zol.name(label) for label in zol.find_all("label")]
+    if not any(name and said.startswith(name) for name in shown):
+        raise AssertionError(f"the item said is not the one shown: {said!r} {shown!r}")
+    back.expect_focus("text", "Su solución")
+
+
+def test_solution_then_a_right_answer_then_the_next_item(zol):
+    open_exercise(zol)
+    item = steps.expect_notification(zol.step("Return", name="closing the model"))
+    zol.step("alt+l", name="Solución").expect("Solución")
+    first_form = steps.box_text(zol).split(" / ")[0].strip()
+    zol.step("Return", name="closing the solution")
+    zol.type(steps.english_keys(first_form))
+    right = zol.step("Return", name="a right answer")
+    said = steps.expect_notification(right, starts="Correcto. ")
+    if said == "Correcto. " + item:
+        raise AssertionError(f"the same item is said again: {said!r}")
+
+
+def test_set_chosen_by_access_key_is_said(zol):
+    steps.start(zol)
+    zol.step("alt+5")
+    heard = zol.step("alt+8", name="Alt+8 (10/8)")
+    steps.expect_notification(heard, starts="10/8. Conteste según el modelo:")
+    if zol.name(zol.focused()) != "Comenzar":  # it was there already: no focus to hear
+        raise AssertionError("the keyboard is not on Comenzar\n" + heard.transcript())
+    heard = zol.step("alt+5", name="Alt+5 (5/8)")
+    steps.expect_notification(heard, starts="5/8. Transforme la oración según el modelo:")

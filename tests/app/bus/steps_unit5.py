@@ -50,4 +50,75 @@ def test_text_interface_answers_at_every_offset(zol):
     steps.probe_after_word_moves(zol)
 
 
-# Further steps of this window (right answer, capital-letter step, set change) go here.
+def test_text_interface_answers_with_answers_in_the_history(zol):
+    open_exercise(zol)
+    for _ in range(2):
+        zol.type(steps.right_answer(zol, "unit5items.cpp"))
+        zol.step("Return", name="a right answer")
+    history = zol.find("text", "Soluciones correctas")
+    if "también" not in zol.text(history):
+        raise AssertionError(f"the history holds {zol.text(history)!r}")
+    zol.type("la")
+    steps.probe_after_word_moves(zol)
+
+
+# 5/3 by its base sentences, with the answer of each.
+ANSWERS_5_3 = {
+    "Pedro ve a Carmen.": "la veo",
+    "El periodista busca al director.": "lo buscas",
+    "La maestra enseña a los niños.": "los enseña",
+    "Tú esperas a las chicas.": "las espero",
+    "El conserje saluda al huésped.": "lo saludan",
+    "Los alumnos visitan a la profesora.": "la visitan",
+    "Allí vemos unos árboles.": "los ve",
+    "Miguel come paella.": "la comemos",
+    "Yo leo el periódico.": "lo lee",
+    "Nosotros miramos los coches.": "los miráis",
+    "Tú escribes las cartas.": "las escriben",
+    "Yo abro el libro.": "lo abres",
+}
+
+
+def item_of(said):
+    """The base sentence a notification begins with; it must be one of 5/3."""
+    for base in ANSWERS_5_3:
+        if said.startswith(base):
+            return base
+    raise AssertionError(f"no item of 5/3 is said: {said!r}")
+
+
+def test_exercise_chosen_is_said_with_the_keyboard_on_comenzar(zol):
+    steps.start(zol)
+    heard = zol.step("alt+3")
+    steps.expect_notification(heard, starts="5/3: Termine la oración según el modelo:")
+    heard.expect_focus("push button", "Comenzar")
+
+
+def test_each_item_is_said_with_its_gap_and_a_right_answer_before_the_next(zol):
+    started = open_exercise(zol)
+    said = steps.expect_notification(started, "también … .")
+    base = item_of(said)
+    zol.find("label", base)  # the sentence said is the one shown
+    zol.type(steps.english_keys(ANSWERS_5_3[base]))
+    right = zol.step("Return", name="a right answer")
+    said = steps.expect_notification(right, "también … .", starts="Correcto. ")
+    following = item_of(said[len("Correcto. "):])
+    if following == base:
+        raise AssertionError(f"the item said after the right answer is the same: {said!r}")
+    if zol.name(zol.focused()) != "Su solución":
+        raise AssertionError("the keyboard left the answer box\n" + right.transcript())
+
+
+def test_set_chosen_with_space_is_said_not_the_next_button(zol):
+    steps.start(zol)
+    zol.step("alt+3")
+    for _ in range(20):
+        if zol.name(zol.focused()) == "4/a":
+            break
+        zol.step("Tab")
+    heard = zol.step("space", name="Space on 4/a")
+    steps.expect_notification(heard, starts="5/4/a. Termine la oración según el modelo:")
+    heard.expect_focus("push button", "Comenzar").expect_not("4/b")
+
+
+# Further steps of this window go here.
