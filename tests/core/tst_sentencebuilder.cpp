@@ -112,6 +112,7 @@ private slots:
     void everyOfferedCellIsWellFormed();
     void templateRowsDoNotOverlap();
     void quienTakesTheSingularVerbInQuestionsOnly();
+    void quienAnswersMirrorTheQuestionsIndirectObject();
     void derivedSubjects_data();
     void derivedSubjects();
     void interrogativeDraw_data();
@@ -361,6 +362,50 @@ void TestSentenceBuilder::templateRowsDoNotOverlap() {
                                                            .arg(static_cast<int>(w))
                                                            .arg(static_cast<int>(io) + 1)));
                 }
+}
+
+// "¿Quién te da …?" is put to the learner, who answers "Me … da …": the answer's indirect object
+// is the question's seen from the other side. For every sentence, both answering subjects and
+// every indirect object, the question's clitic and the answer's are the pair the indirect
+// object asks for.
+void TestSentenceBuilder::quienAnswersMirrorTheQuestionsIndirectObject() {
+    const QString quien = u"¿Quién "_s;
+    const QString se = u"se "_s;
+    int checked = 0;
+    for (std::size_t index = 0; index < vocabulary().size(); ++index) {
+        const SentenceWords& words = vocabulary()[index];
+        const QString c1 = words.clitic1.toString(), c2 = words.clitic2.toString(),
+                      c3 = words.clitic3.toString();
+        for (const Subject subject : {S::Third, S::First}) {
+            for (const IndirectObject io : kIndirectObjects) {
+                const auto answered = prepareSentence(
+                    {static_cast<int>(index), A::Answer, Q::PartialII, subject, io, W::Quien});
+                QVERIFY(answered);
+                if (answered->refused)
+                    continue;
+                const auto [asked, answering] = [&]() -> std::pair<QString, QString> {
+                    switch (io) {
+                    case D::First: return {c2, c1};
+                    case D::Second: return {c1, c2};
+                    case D::Third: return {c3, se};
+                    case D::Formal: return {c1, se};
+                    }
+                    return {};
+                }();
+                const QString where = u"sentence %1, subject %2, indirect object %3: "_s.arg(index)
+                                          .arg(int(subject))
+                                          .arg(int(io)) +
+                                      answered->questionShown;
+                QVERIFY2(answered->questionShown.startsWith(quien + asked), qPrintable(where));
+                QVERIFY(!answered->expectedForms().isEmpty());
+                for (const QString& form : answered->expectedForms())
+                    QVERIFY2(form.toLower().startsWith(answering),
+                             qPrintable(where + u" -> "_s + form));
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 void TestSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
