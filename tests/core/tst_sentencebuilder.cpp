@@ -467,17 +467,17 @@ void TestSentenceBuilder::derivedSubjects() {
     QFETCH(QString, first);
     const int index = sentence - 1;
 
-    const auto statement = BuildSentence(index, 19, A::Statement, D::Third, W::None);
+    const auto statement = buildSentence(index, 19, A::Statement, D::Third, W::None);
     QVERIFY(statement && !statement->refused);
     QCOMPARE(statement->formalSubject, formal);
     QCOMPARE(statement->firstSubject, first);
     QVERIFY(statement->answerMain.startsWith(formal + u' '));
 
-    const auto answer = BuildSentence(index, 17, A::Answer, D::Formal, W::Quien);
+    const auto answer = buildSentence(index, 17, A::Answer, D::Formal, W::Quien);
     QVERIFY(answer && !answer->refused);
     QVERIFY2(answer->answerMain.endsWith(u' ' + first + u'.'), qPrintable(answer->answerMain));
 
-    const auto asked = BuildSentence(index, 13, A::Question, D::First, W::None);
+    const auto asked = buildSentence(index, 13, A::Question, D::First, W::None);
     QVERIFY(asked);
     QVERIFY2(asked->answerMain.endsWith(u' ' + formal + u'?'), qPrintable(asked->answerMain));
 }
@@ -544,8 +544,8 @@ void TestSentenceBuilder::inputsOutsideTheTables() {
     // has no templates for.
     QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Third, D::Third, W::None}));
     QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Second, D::Third, W::Quien}));
-    QVERIFY(!BuildSentence(8, 1, A::Statement, D::Third, W::None));
-    QVERIFY(!BuildSentence(-1, 1, A::Statement, D::Third, W::None));
+    QVERIFY(!buildSentence(8, 1, A::Statement, D::Third, W::None));
+    QVERIFY(!buildSentence(-1, 1, A::Statement, D::Third, W::None));
     // A missing alternative never turns into a bare "¿" that an empty answer could match.
     QCOMPARE(learnerForm(QString(), true), QString());
     QCOMPARE(learnerForm(u"él lo da."_s, false), u"Él lo da."_s);
