@@ -74,6 +74,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     // The caption's leading spaces push "Z O L" to the right-hand side of the panel.
     panel->setText(QString(74, u' ') + QStringLiteral("Z O L"));
     panel->setCaptionAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel->setAccessibleName(QStringLiteral("ZOL")); // said as a word, not letter by letter
     createControls(kControls, this);
     // The panel stands with equal margins left and right.
     const ControlSpec& frame = kControls[0];

@@ -82,8 +82,8 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
     // not take that away, as it does from an auto-default button outside a dialog.
     m_next->setAutoDefault(false);
-    new StatusHints(m_surface, m_status,
-                    [this](const QString& controlName) { return hintFor(controlName); });
+    m_hints = new StatusHints(m_surface, m_status,
+                              [this](const QString& controlName) { return hintFor(controlName); });
     applyTabOrder(this, profile.tabOrder);
 
     m_setCode = requiredControl<QLabel>(m_surface, controls::kSetCode);
@@ -155,6 +155,7 @@ void ItemSetWindow::showSelectedSet() {
     const int selected = selectedSetIndex();
     for (std::size_t index = 0; index < m_setButtons.size(); ++index)
         m_setButtons[index]->setEnabled(static_cast<int>(index) != selected);
+    m_hints->refresh(); // the hints that follow the selected set
 }
 
 void ItemSetWindow::showState() {
@@ -256,7 +257,7 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
 }
 
 void ItemSetWindow::checkAnswer() {
-    const CheckOutcome outcome = m_run.assess(m_answer->text());
+    CheckOutcome outcome = m_run.assess(m_answer->text());
     if (m_answer->text() != outcome.answerText)
         m_answer->setText(outcome.answerText);
     if (outcome.capitalWarning) {
@@ -277,13 +278,13 @@ void ItemSetWindow::checkAnswer() {
     }
 
     // The item stays the one on show until the warning is closed; only then comes the next.
-    const CheckOutcome::Next next = m_run.accept();
+    m_run.accept(outcome);
     m_history->moveCursor(QTextCursor::End);
     m_history->insertPlainText(outcome.historyPiece);
     m_history->moveCursor(QTextCursor::End);
     m_history->ensureCursorVisible();
 
-    switch (next) {
+    switch (outcome.next) {
     case CheckOutcome::Next::Stay: break;
     case CheckOutcome::Next::PresentItem:
         presentCurrent(true);

@@ -131,6 +131,7 @@ private:
     AnswerBox* m_answer = nullptr;
     QPlainTextEdit* m_history = nullptr;
     QLabel* m_status = nullptr;
+    StatusHints* m_hints = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_help = nullptr;

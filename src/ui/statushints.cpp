@@ -27,10 +27,10 @@ StatusHints::StatusHints(QWidget* surface, QLabel* statusLine, ControlHint contr
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
-    describeControls();
+    refresh();
 }
 
-void StatusHints::describeControls() {
+void StatusHints::refresh() {
     for (QWidget* control : m_surface->findChildren<QWidget*>()) {
         const QString hint = m_controlHint(control->objectName()).value_or(QString());
         if (control->accessibleDescription() != hint)
@@ -44,11 +44,6 @@ void StatusHints::show(const QString& text) {
 }
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
-    // A set button enabled or disabled changes the selected set, and with it some hints.
-    if (event->type() == QEvent::EnabledChange) {
-        describeControls();
-        return false;
-    }
     // The keyboard's place shows its hint as the pointer's does, when the learner moves it
     // there: Tab, Shift+Tab or an access key. The focus a window or a box hands back, a click
     // and the program's own moves leave the line to the pointer.

@@ -24,8 +24,7 @@ std::optional<QString> hintIn(std::span<const HintSpec> hints, const QString& co
 // control without one leaves the line as it is); over the bare window surface the line shows
 // the surface's own text, empty for most windows. A control that the learner gives the
 // keyboard (Tab, Shift+Tab, an access key) shows its hint as well. Each control's hint is also its
-// accessible description, so that a screen reader reads it when the control gets the focus; hints
-// that depend on the selected set follow it, since a set is chosen by disabling its button.
+// accessible description, so that a screen reader reads it when the control gets the focus.
 class StatusHints : public QObject {
 public:
     using ControlHint = std::function<std::optional<QString>(const QString& controlName)>;
@@ -34,12 +33,15 @@ public:
     StatusHints(QWidget* surface, QLabel* statusLine, ControlHint controlHint,
                 QString surfaceText = QString());
 
+    // Gives every control its hint as its accessible description again: the window calls it
+    // when hints have changed (a new set selected). The status line asks at every move anyway.
+    void refresh();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show(const QString& text);
-    void describeControls();
 
     QWidget* m_surface;
     QLabel* m_statusLine;

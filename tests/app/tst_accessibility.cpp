@@ -202,7 +202,7 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
              QAccessible::Dialog);
     QAccessibleInterface* panel = interfaceOf(static_cast<QWidget*>(t.shell.about()), "Panel3D1");
     QCOMPARE(panel->role(), QAccessible::Grouping);
-    QCOMPARE(panel->text(QAccessible::Name), u"Z O L"_s);
+    QCOMPARE(panel->text(QAccessible::Name), u"ZOL"_s);
     // The About window tells all its short labels, which a screen reader passes over.
     QAccessibleInterface* about =
         QAccessible::queryAccessibleInterface(static_cast<QWidget*>(t.shell.about()));

@@ -97,7 +97,10 @@ template <typename Window> QStringView setCodeOfButton(const char* setButton) {
                 return profile.sets[index].code;
         }
     }
-    qFatal("%s is no set button of its window", setButton);
+    // The test fails; the window then opens with no set chosen.
+    QTest::qFail(qPrintable(QString::fromUtf8(setButton) + u" is no set button of its window"),
+                 __FILE__, __LINE__);
+    return {};
 }
 
 // What the selection window tells an exercise window, with the set named by its button.

@@ -45,8 +45,11 @@ protected:
             openAsChosen<Window>(chosen.setButton, chosen.exerciseLabel, chosen.instruction);
         if constexpr (requires { window->selectedSet(); }) {
             if (!items.empty()) {
-                const auto* set = window->selectedSet();
-                drawItems(set->first, set->count(), items);
+                // A test that names no set of the window fails here, not by a null set.
+                if (const auto* set = window->selectedSet())
+                    drawItems(set->first, set->count(), items);
+                else
+                    QTest::qFail("no set is selected to draw the items from", __FILE__, __LINE__);
             }
         }
         return window;

@@ -128,6 +128,7 @@ private slots:
     void actionsWaitForTheOpenBox();
     void enterChecksWhateverHadTheFocus_data();
     void enterChecksWhateverHadTheFocus();
+    void aSetTheWindowLacksFailsTheTest();
 
 private:
     // The window of that object name as the selection window leaves it.
@@ -979,6 +980,19 @@ void TestItemSetWindows::enterChecksWhateverHadTheFocus() {
     driver.type(u"la veo"_s);
     driver.enter();
     QVERIFY(feedback().events().isEmpty());
+}
+
+void TestItemSetWindows::aSetTheWindowLacksFailsTheTest() {
+    // The fixture reports the mistake and hands back a window without a set, never a crash:
+    // a button the window lacks, and items to draw while no set is chosen.
+    QEXPECT_FAIL("", "Command12 is no set button of the Unit 5 window", Continue);
+    auto unknown = open<Unit5Window>({"Command12"});
+    QVERIFY(unknown);
+    QCOMPARE(unknown->selectedSet(), nullptr);
+    QEXPECT_FAIL("", "no set is chosen to draw item 12 from", Continue);
+    auto none = open<Unit5Window>({}, {12});
+    QVERIFY(none);
+    QCOMPARE(none->selectedSet(), nullptr);
 }
 
 QTEST_MAIN(TestItemSetWindows)

@@ -50,6 +50,18 @@ def test_text_interface_answers_at_every_offset(zol):
     steps.probe_after_word_moves(zol)
 
 
+def test_text_interface_answers_with_answers_in_the_history(zol):
+    open_exercise(zol)
+    for _ in range(2):
+        zol.type(steps.right_answer(zol, "unit5items.cpp"))
+        zol.step("Return", name="a right answer")
+    history = zol.find("text", "Soluciones correctas")
+    if "también" not in zol.text(history):
+        raise AssertionError(f"the history holds {zol.text(history)!r}")
+    zol.type("la")
+    steps.probe_after_word_moves(zol)
+
+
 # 5/3 by its base sentences, with the answer of each.
 ANSWERS_5_3 = {
     "Pedro ve a Carmen.": "la veo",
@@ -107,3 +119,6 @@ def test_set_chosen_with_space_is_said_not_the_next_button(zol):
     heard = zol.step("space", name="Space on 4/a")
     steps.expect_notification(heard, starts="5/4/a. Termine la oración según el modelo:")
     heard.expect_focus("push button", "Comenzar").expect_not("4/b")
+
+
+# Further steps of this window go here.
