@@ -4,16 +4,20 @@
 #include "support/interleaving.h"
 #include "support/messagetexts.h"
 #include "support/windowtest.h"
+#include "ui/guarded.h"
 #include "ui/keepontop.h"
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 using namespace zol;
 using namespace Qt::StringLiterals;
@@ -56,6 +60,7 @@ private slots:
     void enterBehindABoxChecksNothing();
     void enterChecksAfterASetSwitchInMidRun();
     void historyGoesOnAtItsEndWhereverTheCaret();
+    void aFailedActionLeavesTheWindowAsTheRunHasIt();
     void hints();
     void realMessageBoxIsModalAndCloses();
     void enterOnAFocusedButtonPressesIt();
@@ -282,6 +287,41 @@ void TestUnit5Window::historyGoesOnAtItsEndWhereverTheCaret() {
     driver.answerWith(itemOnShow(*window).answer.toString());
     QVERIFY2(driver.history().startsWith(first), qPrintable(driver.history()));
     QVERIFY(driver.history().size() > first.size());
+}
+
+// An action that throws half-way has changed controls the run does not know of; the window
+// is drawn back from the run, and the failure is reported.
+void TestUnit5Window::aFailedActionLeavesTheWindowAsTheRunHasIt() {
+    std::vector<ActionFailure> failures;
+    setFailureHandler([&](const ActionFailure& failure) { failures.push_back(failure); });
+    const auto restore = qScopeGuard([] { setFailureHandler(nullptr); });
+    auto window = openFor("Command6", u"5/4/a:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    const QString beginning = driver.text("Label6");
+    const QString sentence = driver.text("Label9");
+    guarded(window.get(), u"Command7"_s, [&] {
+        driver.button("Command6")->setEnabled(true);
+        driver.button("Command7")->setEnabled(false);
+        driver.button("Command1")->setEnabled(true);
+        driver.button("Command2")->setEnabled(false);
+        driver.find<QLabel>("Label6")->clear();
+        driver.find<QLabel>("Label9")->clear();
+        throw std::logic_error("half-way");
+    });
+    QCOMPARE(failures.size(), std::size_t(1));
+    QCOMPARE(failures.front().window, u"zol_prn1"_s);
+    QCOMPARE(failures.front().action, u"Command7"_s);
+    QCOMPARE(failures.front().reason, u"half-way"_s);
+    QVERIFY(!driver.button("Command6")->isEnabled());
+    QVERIFY(driver.button("Command7")->isEnabled());
+    QVERIFY(!driver.button("Command1")->isEnabled());
+    QVERIFY(driver.button("Command2")->isEnabled());
+    QCOMPARE(driver.text("Label6"), beginning);
+    QCOMPARE(driver.text("Label9"), sentence);
+    // The run goes on as before.
+    driver.answerWith(itemOnShow(*window).answer.toString());
+    QCOMPARE(window->run().presentedCount(), 2);
 }
 
 void TestUnit5Window::setSwitchInMidRun() {
