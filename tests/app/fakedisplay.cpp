@@ -3,7 +3,7 @@
 //   zol_fakedisplay MODE PROGRAM
 // MODE is what the server does with each connection:
 //   x-silent       an X socket (:N, abstract name) that accepts and never answers
-//   x-silent-tcp   the same on TCP, DISPLAY=localhost:N
+//   x-silent-tcp   the same on TCP, DISPLAY=127.0.0.1:N
 //   x-closes       an X socket that accepts and closes at once
 //   x-refuses      an X server that refuses the client: "Authorization required, ..."
 //   x-one-screen   an X server with one screen, asked for screen 1 (DISPLAY=:N.1)
@@ -163,7 +163,7 @@ int main(int argc, char* argv[]) {
         if (wayland)
             ::setenv("WAYLAND_DISPLAY", (folder + "/wayland-0").c_str(), 1);
         else if (tcp)
-            ::setenv("DISPLAY", ("localhost:" + n).c_str(), 1);
+            ::setenv("DISPLAY", ("127.0.0.1:" + n).c_str(), 1);
         else if (mode == "x-one-screen")
             ::setenv("DISPLAY", (":" + n + ".1").c_str(), 1);
         else

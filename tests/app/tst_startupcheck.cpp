@@ -2,6 +2,7 @@
 #include "app/startupcheck.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -463,6 +464,12 @@ void TestStartupCheck::findsTheInstalledPlatforms() {
 }
 
 void TestStartupCheck::readsTheCommandLine() {
+    const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray displayBefore = qgetenv("DISPLAY");
+    const auto restore = qScopeGuard([&] {
+        qputenv("QT_QPA_PLATFORM", platformBefore);
+        qputenv("DISPLAY", displayBefore);
+    });
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", ":1");
     char program[] = "zol";
@@ -480,8 +487,6 @@ void TestStartupCheck::readsTheCommandLine() {
     QCOMPARE(plain.platform, "xcb"s);
     QVERIFY(!plain.platformArgument);
     QCOMPARE(plain.display, ":1"s);
-    qunsetenv("QT_QPA_PLATFORM");
-    qunsetenv("DISPLAY");
 }
 
 void TestStartupCheck::choosesHowToStart_data() {
