@@ -174,22 +174,22 @@ void TestPictures::catalogue_data() {
         QTest::addRow("scene %d", id) << id << QSize(240, 180) << QString();
 
     const QStringList persons{
-        u"1. személy: egy férfi"_s,
-        u"1. személy: egy nõ"_s,
-        u"2. személy: egy férfi"_s,
-        u"2. személy: egy nõ"_s,
-        u"3. személy: egy férfi"_s,
-        u"3. személy: egy nõ"_s,
-        u"3. személy, udvarias forma: egy férfi"_s,
-        u"3. személy, udvarias forma: egy nõ"_s,
-        u"1. személy: két férfi"_s,
-        u"1. személy: két nõ"_s,
-        u"2. személy: két férfi"_s,
-        u"2. személy: két nõ"_s,
-        u"3. személy: két férfi"_s,
-        u"3. személy: két nõ"_s,
-        u"3. személy, udvarias forma: két férfi"_s,
-        u"3. személy, udvarias forma: két nõ"_s,
+        u"elsõ személy: egy férfi"_s,
+        u"elsõ személy: egy nõ"_s,
+        u"második személy: egy férfi"_s,
+        u"második személy: egy nõ"_s,
+        u"harmadik személy: egy férfi"_s,
+        u"harmadik személy: egy nõ"_s,
+        u"harmadik személy, udvarias forma: egy férfi"_s,
+        u"harmadik személy, udvarias forma: egy nõ"_s,
+        u"elsõ személy: két férfi"_s,
+        u"elsõ személy: két nõ"_s,
+        u"második személy: két férfi"_s,
+        u"második személy: két nõ"_s,
+        u"harmadik személy: két férfi"_s,
+        u"harmadik személy: két nõ"_s,
+        u"harmadik személy, udvarias forma: két férfi"_s,
+        u"harmadik személy, udvarias forma: két nõ"_s,
     };
     for (int i = 0; i < persons.size(); ++i)
         QTest::addRow("figure %d", 31 + i) << 31 + i << QSize(32, 32) << persons[i];

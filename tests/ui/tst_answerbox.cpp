@@ -4,6 +4,7 @@
 #include "ui/answerbox.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +24,7 @@ private slots:
     void enterSignalsOncePerPressAndInsertsNothing();
     void screenReaderGetsEveryPieceOfTheAnswer_data();
     void screenReaderGetsEveryPieceOfTheAnswer();
+    void everyLineEditAnswersAtTheEnd();
 };
 
 void TestAnswerBox::typedKeysBecomeSpanishLetters_data() {
@@ -113,9 +115,6 @@ void TestAnswerBox::enterSignalsOncePerPressAndInsertsNothing() {
     QCOMPARE(box.text(), u"la veo"_s);
 }
 
-QTEST_MAIN(TestAnswerBox)
-#include "tst_answerbox.moc"
-
 // What a screen reader gets when it asks the answer box for the character, word or line
 // before, at or after an offset; the end of the text is where the caret is after typing.
 void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer_data() {
@@ -165,3 +164,21 @@ void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer() {
     QCOMPARE(from, start);
     QCOMPARE(to, start + piece.size());
 }
+
+// Not only the answer box: any line edit the program shows answers at the end of its text
+// (the toolkit's own interface would spin there for good).
+void TestAnswerBox::everyLineEditAnswersAtTheEnd() {
+    accessibility::install();
+    QLineEdit plain;
+    plain.setText(u"la veo"_s);
+    QAccessibleTextInterface* reader =
+        QAccessible::queryAccessibleInterface(&plain)->textInterface();
+    QVERIFY(reader);
+    int from = -1;
+    int to = -1;
+    QCOMPARE(reader->textAtOffset(6, QAccessible::WordBoundary, &from, &to), u"veo"_s);
+    QCOMPARE(reader->textAtOffset(6, QAccessible::LineBoundary, &from, &to), u"la veo"_s);
+}
+
+QTEST_MAIN(TestAnswerBox)
+#include "tst_answerbox.moc"

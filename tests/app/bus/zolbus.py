@@ -174,12 +174,21 @@ class Session:
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=self.log, stderr=self.log)
         self.processes.append(launcher)
+        # Asked only once the launcher owns its name: asking earlier would make the session
+        # bus start a second launcher of its own.
         deadline = time.monotonic() + 20
         while True:
-            answer = _run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                           "/org/a11y/bus", "org.a11y.Bus.GetAddress"])
-            if answer.returncode == 0 and "unix:" in answer.stdout:
-                break
+            owned = _run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                          "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                          "string:org.a11y.Bus"])
+            answer = owned
+            if "boolean true" in owned.stdout:
+                answer = _run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                               "/org/a11y/bus", "org.a11y.Bus.GetAddress"])
+                if answer.returncode == 0 and "unix:" in answer.stdout:
+                    break
+            if launcher.poll() is not None:
+                raise BusTestFailure("the accessibility bus launcher ended:\n" + self.log_text())
             if time.monotonic() > deadline:
                 raise BusTestFailure("the accessibility bus did not start:\n" + answer.stdout)
             time.sleep(0.1)
@@ -196,6 +205,11 @@ class Session:
         for kind in EVENT_TYPES:
             self.listener.register(kind)
 
+    def log_text(self):
+        self.log.flush()
+        with open(self.log.name, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -204,8 +218,43 @@ class Session:
                     process.wait(5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        self._end_session_services()
         self.log.close()
         shutil.rmtree(self.dir, ignore_errors=True)
+
+    def _end_session_services(self):
+        """Ends what the session bus started for this session (the accessibility bus and
+        its registry, by their process ids): they hold the test's output open, and the test
+        would not end before they do."""
+        address = os.environ["DBUS_SESSION_BUS_ADDRESS"].encode()
+        marks = (b"DBUS_SESSION_BUS_ADDRESS=" + address, b"DBUS_STARTER_ADDRESS=" + address)
+        ours = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) in (os.getpid(), os.getppid()):
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    variables = environ.read().split(b"\0")
+            except OSError:
+                continue
+            # The session bus itself knows no address of its own: dbus-run-session ends it.
+            if any(mark in variables for mark in marks):
+                ours.append(int(entry))
+        for pid in ours:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except OSError:
+                pass
+        deadline = time.monotonic() + 3
+        while ours and time.monotonic() < deadline:
+            ours = [pid for pid in ours if os.path.exists(f"/proc/{pid}")
+                    and not _is_zombie(pid)]
+            time.sleep(0.1)
+        for pid in ours:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
 
     # Events arrive while the main context runs; each is described at once, while the
     # object it comes from still says what it said then.
@@ -239,6 +288,14 @@ class Session:
                 last_change = time.monotonic()
         taken, self.events = self.events, []
         return taken
+
+
+def _is_zombie(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
 
 
 def _role_name(acc):
@@ -556,13 +613,38 @@ def _xdotool(args):
 
 # --- the runner ----------------------------------------------------------------------------
 
+# One test, start to end; every wait inside has its own limit, this one is for what has none.
+TEST_LIMIT_SECONDS = 150
+
+
+def _watchdog(name, session, program):
+    """Ends the whole run, with the test that overran, should a test take too long."""
+    import threading
+
+    def overran():
+        print(f"FAIL {name}: still running after {TEST_LIMIT_SECONDS} s", flush=True)
+        try:
+            program.process.kill()
+            session.close()
+        finally:
+            os._exit(1)
+
+    timer = threading.Timer(TEST_LIMIT_SECONDS, overran)
+    timer.daemon = True
+    timer.start()
+    return timer
+
 def run_steps(module_names, program_path):
     """Runs every function named test_* of the step modules, each on a freshly started
     program; prints one line per test and the transcript of a failure. Status 0 when all
     pass."""
     import importlib
     sys.path.insert(0, HERE)
-    session = Session()
+    try:
+        session = Session()
+    except BusTestFailure as error:
+        print(f"FAIL the session would not start: {error}")
+        return 1
     failures = 0
     try:
         for module_name in module_names:
@@ -573,6 +655,7 @@ def run_steps(module_names, program_path):
             for test_name, test in tests:
                 program = Program(session, program_path)
                 started = time.monotonic()
+                watchdog = _watchdog(f"{module_name}.{test_name}", session, program)
                 try:
                     test(program)
                     program.check_alive()
@@ -587,6 +670,7 @@ def run_steps(module_names, program_path):
                     if output.strip():
                         print("  program output:\n" + output)
                 finally:
+                    watchdog.cancel()
                     program.close()
                     session.settle(quiet=0.2, limit=2)
                 sys.stdout.flush()
