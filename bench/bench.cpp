@@ -119,8 +119,10 @@ int main(int argc, char* argv[]) {
                                          zol::HistoryRule::CompletedSentence);
                     run.select(all);
                     run.start(all);
-                    for (int i = 0; i < all.count(); ++i)
-                        (void)run.check(run.currentItem().firstForm);
+                    for (int i = 0; i < all.count(); ++i) {
+                        zol::CheckOutcome outcome = run.assess(run.currentItem().firstForm);
+                        run.accept(outcome);
+                    }
                 }));
 
     std::printf("%-32s %10ld kB (at start %ld kB)\n", "peak resident memory",

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Resident memory over long series of window openings, driven through the shell as the
 // selection window drives it: choose an exercise, leave with "&Salir". Prints the growth per
-// 100 openings after the first 100, then the growth over complete runs of a set.
-//   QT_QPA_PLATFORM=offscreen build/debug/bench/zol_memory [openings] [runs] [plain]
+// 100 openings after the first 100, then the growth over complete runs of a set, then the heap
+// over complete runs in one window left open, every answer typed key by key (the answer box's
+// undo history starts afresh with each item, so the heap stays flat).
+//   QT_QPA_PLATFORM=offscreen build/debug/bench/zol_memory [openings] [runs] [plain|styled]
+//       [runs-in-one-window]
 // "plain" draws with the default style alone, without the program's shared palettes.
 #include "app/exercisetable.h"
 #include "app/selectionwindow.h"
@@ -16,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <cstdio>
@@ -96,6 +100,37 @@ bool completeRun(zol::ItemSetWindow* window) {
     return !window->run().isRunning();
 }
 
+// Types text into the answer box key by key, as the keyboard sends it.
+void typeKeys(QWidget* box, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// As completeRun(), with each answer typed.
+bool typedRun(zol::ItemSetWindow* window) {
+    buttonWithText(window, QStringLiteral("&Comenzar"))->click();
+    auto* answer = window->findChild<zol::AnswerBox*>(QStringLiteral("Text2"));
+    QPushButton* next = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+    if (!answer || !next)
+        return false;
+    for (int guard = 0; window->run().isRunning() && guard < 1000; ++guard) {
+        typeKeys(answer, window->run().currentItem().firstForm);
+        next->click();
+    }
+    settle();
+    return !window->run().isRunning();
+}
+
+// In use: the arena's blocks and the large ones malloc maps on their own.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -105,6 +140,7 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 2 ? std::atoi(argv[2]) : 50;
     // "plain": the default style as it is, to compare with the program's own drawing.
     const bool plain = argc > 3 && std::strcmp(argv[3], "plain") == 0;
+    const int windowRuns = argc > 4 ? std::atoi(argv[4]) : 1000;
     if (!plain)
         zol::installSharedPaletteStyle();
     SilentFeedback silent;
@@ -171,5 +207,28 @@ int main(int argc, char* argv[]) {
     std::printf("%d complete runs: %.2f MB to %.2f MB (%+.2f MB); since opening 100: %+.2f MB\n",
                 runs, beforeRuns, afterRuns, afterRuns - beforeRuns,
                 openings > 100 ? afterRuns - level : 0.0);
+
+    // Complete runs of 5/3 in one window, left open all the while.
+    auto* window = qobject_cast<zol::ItemSetWindow*>(choose(shell, choices.front()));
+    if (!window) {
+        std::fputs("zol_memory: the window for runs in one window did not open\n", stderr);
+        return 1;
+    }
+    double heapAfterTen = 0;
+    std::printf("%-18s %14s\n", "runs in one window", "heap in use MB");
+    for (int run = 1; run <= windowRuns; ++run) {
+        if (!typedRun(window)) {
+            std::fprintf(stderr, "zol_memory: run %d in one window failed\n", run);
+            return 1;
+        }
+        if (run == 10)
+            heapAfterTen = heapMegabytes();
+        if (run % 100 == 0)
+            std::printf("%-18d %14.3f\n", run, heapMegabytes());
+    }
+    if (windowRuns > 10)
+        std::printf("runs 10..%d in one window: %+.1f KB of heap per run\n", windowRuns,
+                    (heapMegabytes() - heapAfterTen) * 1024.0 / (windowRuns - 10));
+    leave(window);
     return 0;
 }

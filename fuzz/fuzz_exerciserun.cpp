@@ -161,7 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 answer = fuzzedText(data, 200);
             const bool stored = kind == 0 || (kind == 1 && !item.secondForm.isEmpty());
             const std::size_t historyBefore = static_cast<std::size_t>(model.history.size());
-            const CheckOutcome outcome = run.check(answer);
+            // The two steps of the window's check.
+            CheckOutcome outcome = run.assess(answer);
+            run.accept(outcome);
 
             ZOL_REQUIRE(!outcome.answerText.contains(u"  "), outcome.answerText);
             if (wasRunning && stored)

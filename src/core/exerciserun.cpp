@@ -96,21 +96,19 @@ CheckOutcome ExerciseRun::assess(const QString& answerBoxText) const {
     return outcome;
 }
 
-CheckOutcome::Next ExerciseRun::accept() {
+void ExerciseRun::accept(CheckOutcome& outcome) {
+    outcome.next = CheckOutcome::Next::Stay;
+    if (outcome.verdict != CheckOutcome::Verdict::Right)
+        return;
     m_done[static_cast<std::size_t>(m_current)] = true;
     if (m_presented < 1 || !m_selected)
-        return CheckOutcome::Next::Stay;
-    if (drawNext(*m_selected))
-        return CheckOutcome::Next::PresentItem;
+        return;
+    if (drawNext(*m_selected)) {
+        outcome.next = CheckOutcome::Next::PresentItem;
+        return;
+    }
     endRun();
-    return CheckOutcome::Next::EndRun;
-}
-
-CheckOutcome ExerciseRun::check(const QString& answerBoxText) {
-    CheckOutcome outcome = assess(answerBoxText);
-    if (outcome.verdict == CheckOutcome::Verdict::Right)
-        outcome.next = accept();
-    return outcome;
+    outcome.next = CheckOutcome::Next::EndRun;
 }
 
 QString ExerciseRun::historyPiece(const CheckItem& item, const QString& answer) const {

@@ -33,8 +33,8 @@ struct CheckOutcome {
     QString answerText;          // the answer box after the space collapse and the capital step
     bool capitalWarning = false; // a lower-case initial was corrected: beep and the warning first
     Verdict verdict = Verdict::Silent;
-    QString historyPiece; // appended to the history box on Right
-    Next next = Next::Stay;
+    QString historyPiece;   // appended to the history box on Right
+    Next next = Next::Stay; // set by ExerciseRun::accept()
 };
 
 // The run of one window's item table: the item on show, how many items of the current run have
@@ -78,11 +78,10 @@ public:
     // the item it concerns is still the one on show:
     // what the answer box text earns, without changing anything (next is Stay) ...
     CheckOutcome assess(const QString& answerBoxText) const;
-    // ... and, for a right answer, its done mark and the next item of the selected set (none
-    // while no set is chosen).
-    CheckOutcome::Next accept();
-    // Both steps at once.
-    CheckOutcome check(const QString& answerBoxText);
+    // ... and then what the outcome leads to: for a right answer its done mark and the next item
+    // of the selected set (none while no set is chosen), written into outcome.next; any other
+    // verdict changes nothing and leaves next Stay.
+    void accept(CheckOutcome& outcome);
 
 private:
     void present(int index);

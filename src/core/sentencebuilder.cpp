@@ -73,7 +73,7 @@ QString substitute(std::string_view templ, const Substitution& s) {
 
 } // namespace
 
-std::optional<SentenceForms> BuildSentence(int sentenceIndex, int modeCode, Activity activity,
+std::optional<SentenceForms> buildSentence(int sentenceIndex, int modeCode, Activity activity,
                                            IndirectObject indirectObject,
                                            Interrogative interrogative) {
     const std::span<const SentenceWords> sentences = vocabulary();
@@ -128,7 +128,7 @@ std::optional<PreparedSentence> prepareSentence(const BuilderChoice& choice) {
     prepared.questionMode = isQuestionMode(choice.activity, codes->expectedCode());
 
     const auto build = [&](int modeCode) {
-        return BuildSentence(choice.sentenceIndex, modeCode, choice.activity, choice.indirectObject,
+        return buildSentence(choice.sentenceIndex, modeCode, choice.activity, choice.indirectObject,
                              choice.interrogative);
     };
 

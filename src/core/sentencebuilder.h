@@ -26,7 +26,7 @@ struct SentenceForms {
 // the expected answers. The interrogative counts only for the Parcial II codes 14 to 18.
 // No value when the sentence index is out of range or no template covers the combination.
 // A refused cell gives refused with empty forms.
-std::optional<SentenceForms> BuildSentence(int sentenceIndex, int modeCode, Activity activity,
+std::optional<SentenceForms> buildSentence(int sentenceIndex, int modeCode, Activity activity,
                                            IndirectObject indirectObject,
                                            Interrogative interrogative);
 

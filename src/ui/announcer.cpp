@@ -17,6 +17,8 @@ namespace {
 
 // How long a text waits for its window to get the keyboard back before it is said anyway.
 constexpr int kPatienceMs = 1000;
+// How long a text said stays showing: long after a screen reader has asked for it.
+constexpr int kLingerMs = 5000;
 
 // A notification named by the text it says.
 class NoticeInterface final : public QAccessibleWidget {
@@ -116,6 +118,10 @@ Announcer::Announcer(QWidget* surface) : QWidget(surface) {
     m_patience = new QTimer(this);
     m_patience->setSingleShot(true);
     m_patience->setInterval(kPatienceMs);
+    m_linger = new QTimer(this);
+    m_linger->setSingleShot(true);
+    m_linger->setInterval(kLingerMs);
+    connect(m_linger, &QTimer::timeout, this, &QWidget::hide);
     connect(m_patience, &QTimer::timeout, this, [this] {
         if (isMessageBoxOpen())
             m_patience->start(); // the box is still open: the window is not back yet
@@ -203,6 +209,7 @@ void Announcer::say() {
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     show();
+    m_linger->start();
     emit announced(m_text);
 }
 

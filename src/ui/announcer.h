@@ -16,7 +16,9 @@ namespace zol {
 // A text waits while a message box is open or the window does not have the keyboard (a box has
 // just been closed and the window is not active again yet): a screen reader speaks the window
 // and its focused control as it comes back, and that would cut the text off. Only the newest
-// waiting text is said.
+// waiting text is said. A few seconds after it has been said the notification is hidden again:
+// what it said is shown by the window's own controls, and a review of the window should meet
+// it there once, not twice (a screen reader keeps its own list of the notifications it spoke).
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ public:
     // them.
     static QString sentences(const QStringList& parts);
 
-    // The last text said or waiting to be said; a screen reader reviewing the window finds it.
+    // The last text said or waiting to be said.
     const QString& text() const { return m_text; }
     bool isWaiting() const { return m_waiting; }
 
@@ -53,6 +55,7 @@ private:
     QString m_text;
     bool m_waiting = false;
     QTimer* m_patience = nullptr; // a window that never gets the keyboard back still hears it
+    QTimer* m_linger = nullptr;   // a text said leaves the window's review after a while
 };
 
 // For a line that a window shows only at times (a question, a solution): a screen reader that

@@ -5,12 +5,19 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace zol {
 
 namespace {
 
-QColor toColour(Rgb colour) {
-    return QColor(colour.red, colour.green, colour.blue);
+// The colour in the given roles of the widget's palette.
+void setRoles(QWidget* widget, Rgb colour, std::initializer_list<QPalette::ColorRole> roles) {
+    QPalette palette = widget->palette();
+    const QColor c(colour.red, colour.green, colour.blue);
+    for (const QPalette::ColorRole role : roles)
+        palette.setColor(role, c);
+    widget->setPalette(palette);
 }
 
 } // namespace
@@ -18,24 +25,14 @@ QColor toColour(Rgb colour) {
 void setBackground(QWidget* widget, Rgb colour) {
     if (colour == kSystemColour)
         return;
-    QPalette palette = widget->palette();
-    const QColor c = toColour(colour);
-    palette.setColor(QPalette::Window, c);
-    palette.setColor(QPalette::Base, c);
-    palette.setColor(QPalette::Button, c);
-    widget->setPalette(palette);
+    setRoles(widget, colour, {QPalette::Window, QPalette::Base, QPalette::Button});
     widget->setAutoFillBackground(true);
 }
 
 void setForeground(QWidget* widget, Rgb colour) {
     if (colour == kSystemColour)
         return;
-    QPalette palette = widget->palette();
-    const QColor c = toColour(colour);
-    palette.setColor(QPalette::WindowText, c);
-    palette.setColor(QPalette::Text, c);
-    palette.setColor(QPalette::ButtonText, c);
-    widget->setPalette(palette);
+    setRoles(widget, colour, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
 } // namespace zol

@@ -25,9 +25,7 @@ void ExerciseWindow::open() {
 }
 
 void ExerciseWindow::installOnTopOption(const OnTopNames& names) {
-    auto* onTop =
-        new OnTopOption(this, QString::fromUtf8(names.menu), QStringLiteral("&Opciones"),
-                        QString::fromUtf8(names.item), QString::fromUtf8(names.itemCaption));
+    auto* onTop = new OnTopOption(this, names);
     onTop->toggle();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/keepontop.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringView>
@@ -26,13 +28,6 @@ struct ExerciseChosen {
 class ExerciseWindow : public QMainWindow {
     Q_OBJECT
 public:
-    struct OnTopNames {
-        const char* menu;
-        const char* item;
-        const char* itemCaption;
-    };
-    static constexpr OnTopNames kOnTopNames{"mnuOptions", "mnuOntop", "On&Top"};
-
     explicit ExerciseWindow(QWidget* parent = nullptr);
     ~ExerciseWindow() override;
 

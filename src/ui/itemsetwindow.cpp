@@ -257,7 +257,7 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
 }
 
 void ItemSetWindow::checkAnswer() {
-    const CheckOutcome outcome = m_run.assess(m_answer->text());
+    CheckOutcome outcome = m_run.assess(m_answer->text());
     if (m_answer->text() != outcome.answerText)
         m_answer->setText(outcome.answerText);
     if (outcome.capitalWarning) {
@@ -278,13 +278,13 @@ void ItemSetWindow::checkAnswer() {
     }
 
     // The item stays the one on show until the warning is closed; only then comes the next.
-    const CheckOutcome::Next next = m_run.accept();
+    m_run.accept(outcome);
     m_history->moveCursor(QTextCursor::End);
     m_history->insertPlainText(outcome.historyPiece);
     m_history->moveCursor(QTextCursor::End);
     m_history->ensureCursorVisible();
 
-    switch (next) {
+    switch (outcome.next) {
     case CheckOutcome::Next::Stay: break;
     case CheckOutcome::Next::PresentItem:
         presentCurrent(true);

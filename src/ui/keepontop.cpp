@@ -29,15 +29,15 @@ bool isKeptOnTop(const QWidget* window) {
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-OnTopOption::OnTopOption(QMainWindow* window, const QString& menuName, const QString& menuCaption,
-                         const QString& itemName, const QString& itemCaption)
+OnTopOption::OnTopOption(QMainWindow* window, const OnTopNames& names)
     : QObject(window), m_window(window) {
     window->menuBar()->setAccessibleName(QString::fromUtf8("Menú principal"));
-    QMenu* menu = window->menuBar()->addMenu(menuCaption);
+    QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&Opciones"));
+    const QString menuName = QString::fromUtf8(names.menu);
     menu->setObjectName(menuName);
     menu->menuAction()->setObjectName(menuName);
-    m_item = menu->addAction(itemCaption);
-    m_item->setObjectName(itemName);
+    m_item = menu->addAction(QString::fromUtf8(names.itemCaption));
+    m_item->setObjectName(QString::fromUtf8(names.item));
     m_item->setCheckable(true);
     m_item->setChecked(false);
     // triggered() has already flipped the check mark; toggle() decides on the state before it.

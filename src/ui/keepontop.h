@@ -15,13 +15,21 @@ namespace zol {
 void setKeptOnTop(QWidget* window, bool onTop);
 bool isKeptOnTop(const QWidget* window);
 
+// The object names of the "&Opciones" menu and of its keep-on-top item, and the item's caption.
+struct OnTopNames {
+    const char* menu;
+    const char* item;
+    const char* itemCaption;
+};
+// As the item-set windows name them; the sentence builder has names of its own.
+inline constexpr OnTopNames kOnTopNames{"mnuOptions", "mnuOntop", "On&Top"};
+
 // The "&Opciones" menu of an exercise window with its one checkable keep-on-top item. The
 // check mark is the only record of the state; toggle() reads it before changing anything.
 class OnTopOption : public QObject {
     Q_OBJECT
 public:
-    OnTopOption(QMainWindow* window, const QString& menuName, const QString& menuCaption,
-                const QString& itemName, const QString& itemCaption);
+    OnTopOption(QMainWindow* window, const OnTopNames& names);
 
     QAction* item() const { return m_item; }
 

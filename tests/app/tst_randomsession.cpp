@@ -232,7 +232,9 @@ private:
 // What is known of one exercise window between actions.
 struct WindowTrack {
     QPointer<QWidget> window;
-    bool boundary = false;    // a set button or "&Comenzar" changed its enabled state
+    // A run may have ended or started since the last look: a set button or "&Comenzar"
+    // changed its enabled state, or the sentence builder's "Siguient&e" was hidden or shown.
+    bool boundary = false;
     std::set<int> shownInRun; // items (pictures in the sentence builder) of the run under way
     int lastShown = -1;
     QString history;
@@ -867,7 +869,8 @@ void TestRandomSession::answerRealBoxes() {
 }
 
 bool TestRandomSession::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::EnabledChange || type == QEvent::Show || type == QEvent::Hide) {
         if (auto found = m_tracks.find(static_cast<QWidget*>(watched)->window());
             found != m_tracks.end())
             found->second.boundary = true;
@@ -892,8 +895,13 @@ void TestRandomSession::check() {
     if (!track.window) {
         track.window = window;
         // A set button or "&Comenzar" changing its enabled state marks where a run may start
-        // or end, even between two looks.
-        if (*kind != ExerciseWindowKind::Builder) {
+        // or end, even between two looks; in the sentence builder "Siguient&e" going or
+        // coming does (a run ends or is abandoned, and the next one draws afresh, only with it
+        // hidden in between: a late access key's click may start that next run before the
+        // next look).
+        if (*kind == ExerciseWindowKind::Builder) {
+            WindowDriver(window).button("Command7")->installEventFilter(this);
+        } else {
             WindowDriver(window).button("Command1")->installEventFilter(this);
             for (const SetOnShow& set : setsOf(*kind))
                 WindowDriver(window).button(set.button.constData())->installEventFilter(this);
@@ -965,7 +973,8 @@ void TestRandomSession::checkBuilderWindow(QWidget* window, WindowTrack& track) 
     const auto& session = static_cast<BuilderWindow*>(window)->session();
     const int count = session.runCount();
     const int picture = session.sentenceIndex();
-    if (count == 0 || count < track.builderRunCount || (count == 1 && track.builderRunCount != 1)) {
+    if (track.boundary || count == 0 || count < track.builderRunCount ||
+        (count == 1 && track.builderRunCount != 1)) {
         track.shownInRun.clear();
         track.lastShown = -1;
     }
@@ -973,7 +982,10 @@ void TestRandomSession::checkBuilderWindow(QWidget* window, WindowTrack& track) 
         if (picture != track.lastShown && !track.shownInRun.insert(picture).second)
             fail(u"picture %1 came twice in one run"_s.arg(picture));
         if (count == track.builderRunCount && track.lastShown >= 0 && picture != track.lastShown)
-            fail(u"the picture changed without an answer"_s);
+            fail(u"the picture changed without an answer (run count %1, sentence %2 after %3)"_s
+                     .arg(count)
+                     .arg(picture)
+                     .arg(track.lastShown));
         track.lastShown = picture;
         if (int(track.shownInRun.size()) > count)
             fail(u"more pictures shown than the run has presented"_s);

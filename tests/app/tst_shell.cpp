@@ -6,15 +6,21 @@
 #include "app/shell.h"
 #include "app/shelltexts.h"
 #include "builder/builderwindow.h"
+#include "fillin/unit10window.h"
+#include "fillin/unit5window.h"
 #include "shellsupport.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
+#include "transform/transformwindow.h"
 #include "ui/exercisewindow.h"
+#include "ui/guarded.h"
 #include "ui/keepontop.h"
 #include "ui/picturebutton.h"
 
 #include <QAction>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +50,8 @@ private slots:
     void closingTheStartUpWindowEarlyStillReachesSelection();
     void selectionButtons_data();
     void selectionButtons();
+    void aSetTheWindowDoesNotHaveIsReported_data();
+    void aSetTheWindowDoesNotHaveIsReported();
     void twoAccessKeysInOneTurnOpenOneExercise();
     void leavingAnExerciseBringsBackAFreshSelection();
     void closingAnExerciseThroughItsFrameLeavesToo();
@@ -202,6 +210,45 @@ void TestShell::selectionButtons() {
 
 // "5/&3" and "&5/8" in one turn: both clicks arrive, but the selection window is let go with
 // the first, so only zol_prn1 opens.
+void TestShell::aSetTheWindowDoesNotHaveIsReported_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("code"); // a set of another window
+    QTest::addRow("zol_prn1") << int(ExerciseWindowKind::Unit5) << u"10/5."_s;
+    QTest::addRow("zol_prn4") << int(ExerciseWindowKind::Unit10) << u"5/3."_s;
+    QTest::addRow("zol_prn2") << int(ExerciseWindowKind::Transform) << u"5/9 +"_s;
+    QTest::addRow("zol_prn3") << int(ExerciseWindowKind::Builder) << u"5/8."_s;
+}
+
+// A set the window does not have leaves no set chosen, and says so: a wrong row in the
+// selection window's table cannot pass unnoticed.
+void TestShell::aSetTheWindowDoesNotHaveIsReported() {
+    QFETCH(int, kind);
+    QFETCH(QString, code);
+    std::vector<ActionFailure> failures;
+    setFailureHandler([&](const ActionFailure& failure) { failures.push_back(failure); });
+    const auto restore = qScopeGuard([] { setFailureHandler(nullptr); });
+    std::unique_ptr<ExerciseWindow> window;
+    switch (ExerciseWindowKind(kind)) {
+    case ExerciseWindowKind::Unit5: window = std::make_unique<Unit5Window>(); break;
+    case ExerciseWindowKind::Unit10: window = std::make_unique<Unit10Window>(); break;
+    case ExerciseWindowKind::Transform: window = std::make_unique<TransformWindow>(); break;
+    case ExerciseWindowKind::Builder: window = std::make_unique<BuilderWindow>(); break;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->prepareAsChosen({code, QString(), QString()});
+    QCOMPARE(failures.size(), std::size_t(1));
+    QCOMPARE(failures.front().window,
+             QString::fromUtf8(exerciseWindowName(ExerciseWindowKind(kind))));
+    QVERIFY2(failures.front().reason.contains(code), qPrintable(failures.front().reason));
+    for (QPushButton* button :
+         window->findChildren<QPushButton*>(QRegularExpression(u"^Command([3-9]|1[01])$"_s))) {
+        if (button->objectName() != u"Command4") // "&Ayuda" waits for the run
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    }
+    if (auto* itemSets = qobject_cast<ItemSetWindow*>(window.get()))
+        QVERIFY(!itemSets->selectedSet());
+}
+
 void TestShell::twoAccessKeysInOneTurnOpenOneExercise() {
     ShellUnderTest t;
     t.shell.showSelection();

@@ -6,6 +6,7 @@
 #include "support/interleaving.h"
 #include "support/windowtest.h"
 #include "ui/frame3d.h"
+#include "ui/guarded.h"
 #include "ui/keepontop.h"
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
@@ -14,11 +15,14 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 using namespace zol;
 using namespace Qt::StringLiterals;
@@ -89,6 +93,7 @@ private slots:
     void actionsWaitForTheOpenBox();
     void optionClickBehindABoxLeavesTheOptions_data();
     void optionClickBehindABoxLeavesTheOptions();
+    void aFailedActionLeavesTheWindowAsTheSessionHasIt();
     void learnerHearsVerdictsAndTheNextPicture();
     void learnerHearsWhatToAnswer_data();
     void learnerHearsWhatToAnswer();
@@ -689,6 +694,29 @@ void TestBuilderWindow::accessKeyChoosesBeforeTheOptionIsNamed() {
     QVERIFY(option(driver, "Option3D6")->value()); // its click action ran: subject 1/11
     QTest::qWait(150);                             // and no second, late click follows
     QVERIFY(answer->value() && answer->hasFocus());
+}
+
+// An action that throws half-way has changed controls the session does not know of; the
+// window is drawn back from the session, and the failure is reported.
+void TestBuilderWindow::aFailedActionLeavesTheWindowAsTheSessionHasIt() {
+    std::vector<ActionFailure> failures;
+    setFailureHandler([&](const ActionFailure& failure) { failures.push_back(failure); });
+    const auto restore = qScopeGuard([] { setFailureHandler(nullptr); });
+    auto window = openWindow();
+    WindowDriver driver(window.get());
+    driver.click("Command6");
+    guarded(window.get(), u"Option3D3"_s, [&] {
+        option(driver, "Option3D3")->setChecked(true);
+        option(driver, "Option3D4")->setEnabled(true);
+        driver.find("Text2")->hide();
+        driver.button("Command7")->hide();
+        throw std::runtime_error("half-way");
+    });
+    QCOMPARE(failures.size(), std::size_t(1));
+    QCOMPARE(failures.front().window, u"zol_prn3"_s);
+    QCOMPARE(testing::optionsDifferFromSession(*window), QString());
+    QVERIFY(shown(driver, "Text2"));
+    QVERIFY(shown(driver, "Command7"));
 }
 
 QTEST_MAIN(TestBuilderWindow)

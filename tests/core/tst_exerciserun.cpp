@@ -35,6 +35,13 @@ QString answerOf(const ExerciseRun& run) {
     return run.currentItem().firstForm;
 }
 
+// A check in the window's two steps: the assessment, then what it leads to.
+CheckOutcome checkAnswer(ExerciseRun& run, const QString& typed) {
+    CheckOutcome outcome = run.assess(typed);
+    run.accept(outcome);
+    return outcome;
+}
+
 } // namespace
 
 class TestExerciseRun : public QObject {
@@ -73,7 +80,7 @@ void TestExerciseRun::fullRunPresentsEachItemOnce() {
         CheckOutcome outcome;
         for (int answered = 1; answered <= set.count(); ++answered) {
             QVERIFY(set.contains(run.currentIndex()));
-            outcome = run.check(answerOf(run));
+            outcome = checkAnswer(run, answerOf(run));
             QCOMPARE(outcome.verdict, Verdict::Right);
             if (answered < set.count()) {
                 QCOMPARE(outcome.next, Next::PresentItem);
@@ -155,7 +162,7 @@ void TestExerciseRun::check() {
     ExerciseRun run = runAt(random, all);
     QCOMPARE(run.currentIndex(), item);
 
-    const CheckOutcome outcome = run.check(typed);
+    const CheckOutcome outcome = checkAnswer(run, typed);
     QCOMPARE(outcome.verdict, verdict);
     QCOMPARE(outcome.capitalWarning, capitalWarning);
     QCOMPARE(outcome.answerText, answerBox);
@@ -179,7 +186,7 @@ void TestExerciseRun::historyPieces() {
     const ItemSet& all = unit5Set("3+4+7.");
     testing::SequenceRandom random({(item + 0.5) / all.count()});
     ExerciseRun run = runAt(random, all);
-    QCOMPARE(run.check(answerOf(run)).historyPiece, piece);
+    QCOMPARE(checkAnswer(run, answerOf(run)).historyPiece, piece);
 }
 
 void TestExerciseRun::setSwitchInMidRunComparesWithEmptyLabels() {
@@ -192,12 +199,12 @@ void TestExerciseRun::setSwitchInMidRunComparesWithEmptyLabels() {
     QCOMPARE(run.currentIndex(), 0);
 
     // The labels are empty now, so the bare answer no longer makes the sentence.
-    const CheckOutcome wrong = run.check(u"la veo"_s);
+    const CheckOutcome wrong = checkAnswer(run, u"la veo"_s);
     QCOMPARE(wrong.verdict, Verdict::Wrong);
     QCOMPARE(wrong.capitalWarning, true);
 
     // The whole sentence does, and then nothing is drawn: no run is under way.
-    const CheckOutcome right = run.check(u"Yo tambiénla veo."_s);
+    const CheckOutcome right = checkAnswer(run, u"Yo tambiénla veo."_s);
     QCOMPARE(right.verdict, Verdict::Right);
     QCOMPARE(right.next, Next::Stay);
     QCOMPARE(run.presentedCount(), 0);
@@ -210,14 +217,14 @@ void TestExerciseRun::doneMarksOutsideARunEndTheRunInsteadOfHanging() {
     run.select(set3);
     run.start(set3);
     run.reset();
-    run.check(u"Yo tambiénla veo."_s); // item 0 done outside a run
+    checkAnswer(run, u"Yo tambiénla veo."_s); // item 0 done outside a run
     QVERIFY(run.isDone(0));
 
     run.start(set3); // first draw ignores done marks
     int answered = 0;
     CheckOutcome outcome;
     do {
-        outcome = run.check(answerOf(run));
+        outcome = checkAnswer(run, answerOf(run));
         QCOMPARE(outcome.verdict, Verdict::Right);
         QVERIFY(++answered <= set3.count());
     } while (outcome.next == Next::PresentItem);
@@ -231,10 +238,10 @@ void TestExerciseRun::brokenRandomSourceStillEnds() {
     run.select(set3);
     run.start(set3);
     std::set<int> presented{run.currentIndex()};
-    CheckOutcome outcome = run.check(answerOf(run));
+    CheckOutcome outcome = checkAnswer(run, answerOf(run));
     while (outcome.next == Next::PresentItem) {
         QVERIFY(presented.insert(run.currentIndex()).second);
-        outcome = run.check(answerOf(run));
+        outcome = checkAnswer(run, answerOf(run));
     }
     QCOMPARE(outcome.next, Next::EndRun);
     QCOMPARE(int(presented.size()), set3.count());
@@ -249,15 +256,15 @@ void TestExerciseRun::secondFormIsAccepted() {
         ExerciseRun run(items, HistoryRule::LearnerAnswer);
         run.select(set);
         run.start(set);
-        const CheckOutcome outcome = run.check(typed);
+        const CheckOutcome outcome = checkAnswer(run, typed);
         QCOMPARE(outcome.verdict, Verdict::Right);
         QCOMPARE(outcome.historyPiece, u' ' + withCapitalInitial(typed));
     }
     ExerciseRun run(items, HistoryRule::LearnerAnswer);
     run.select(set);
     run.start(set);
-    QCOMPARE(run.check(u"Llámalo"_s).verdict, Verdict::Wrong);
-    QCOMPARE(run.check(u"¿llámalo."_s).verdict, Verdict::Wrong);
+    QCOMPARE(checkAnswer(run, u"Llámalo"_s).verdict, Verdict::Wrong);
+    QCOMPARE(checkAnswer(run, u"¿llámalo."_s).verdict, Verdict::Wrong);
 }
 
 void TestExerciseRun::openingMarkAloneAsBeginning_data() {
@@ -299,7 +306,7 @@ void TestExerciseRun::openingMarkAloneAsBeginning() {
     run.select(set);
     run.start(set);
     QCOMPARE(run.beginningLabel(), beginning + u' ');
-    const CheckOutcome outcome = run.check(typed);
+    const CheckOutcome outcome = checkAnswer(run, typed);
     QCOMPARE(outcome.capitalWarning, capitalWarning);
     QCOMPARE(int(outcome.verdict), verdict);
     QCOMPARE(outcome.historyPiece, history);

@@ -112,6 +112,7 @@ private slots:
     void everyOfferedCellIsWellFormed();
     void templateRowsDoNotOverlap();
     void quienTakesTheSingularVerbInQuestionsOnly();
+    void quienAnswersMirrorTheQuestionsIndirectObject();
     void derivedSubjects_data();
     void derivedSubjects();
     void interrogativeDraw_data();
@@ -363,6 +364,50 @@ void TestSentenceBuilder::templateRowsDoNotOverlap() {
                 }
 }
 
+// "¿Quién te da …?" is put to the learner, who answers "Me … da …": the answer's indirect object
+// is the question's seen from the other side. For every sentence, both answering subjects and
+// every indirect object, the question's clitic and the answer's are the pair the indirect
+// object asks for.
+void TestSentenceBuilder::quienAnswersMirrorTheQuestionsIndirectObject() {
+    const QString quien = u"¿Quién "_s;
+    const QString se = u"se "_s;
+    int checked = 0;
+    for (std::size_t index = 0; index < vocabulary().size(); ++index) {
+        const SentenceWords& words = vocabulary()[index];
+        const QString c1 = words.clitic1.toString(), c2 = words.clitic2.toString(),
+                      c3 = words.clitic3.toString();
+        for (const Subject subject : {S::Third, S::First}) {
+            for (const IndirectObject io : kIndirectObjects) {
+                const auto answered = prepareSentence(
+                    {static_cast<int>(index), A::Answer, Q::PartialII, subject, io, W::Quien});
+                QVERIFY(answered);
+                if (answered->refused)
+                    continue;
+                const auto [asked, answering] = [&]() -> std::pair<QString, QString> {
+                    switch (io) {
+                    case D::First: return {c2, c1};
+                    case D::Second: return {c1, c2};
+                    case D::Third: return {c3, se};
+                    case D::Formal: return {c1, se};
+                    }
+                    return {};
+                }();
+                const QString where = u"sentence %1, subject %2, indirect object %3: "_s.arg(index)
+                                          .arg(int(subject))
+                                          .arg(int(io)) +
+                                      answered->questionShown;
+                QVERIFY2(answered->questionShown.startsWith(quien + asked), qPrintable(where));
+                QVERIFY(!answered->expectedForms().isEmpty());
+                for (const QString& form : answered->expectedForms())
+                    QVERIFY2(form.toLower().startsWith(answering),
+                             qPrintable(where + u" -> "_s + form));
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 0);
+}
+
 void TestSentenceBuilder::quienTakesTheSingularVerbInQuestionsOnly() {
     constexpr int kCamareros = 7;
     // Questions asked with "Quién": the verb agrees with "Quién", never with the plural subject.
@@ -422,17 +467,17 @@ void TestSentenceBuilder::derivedSubjects() {
     QFETCH(QString, first);
     const int index = sentence - 1;
 
-    const auto statement = BuildSentence(index, 19, A::Statement, D::Third, W::None);
+    const auto statement = buildSentence(index, 19, A::Statement, D::Third, W::None);
     QVERIFY(statement && !statement->refused);
     QCOMPARE(statement->formalSubject, formal);
     QCOMPARE(statement->firstSubject, first);
     QVERIFY(statement->answerMain.startsWith(formal + u' '));
 
-    const auto answer = BuildSentence(index, 17, A::Answer, D::Formal, W::Quien);
+    const auto answer = buildSentence(index, 17, A::Answer, D::Formal, W::Quien);
     QVERIFY(answer && !answer->refused);
     QVERIFY2(answer->answerMain.endsWith(u' ' + first + u'.'), qPrintable(answer->answerMain));
 
-    const auto asked = BuildSentence(index, 13, A::Question, D::First, W::None);
+    const auto asked = buildSentence(index, 13, A::Question, D::First, W::None);
     QVERIFY(asked);
     QVERIFY2(asked->answerMain.endsWith(u' ' + formal + u'?'), qPrintable(asked->answerMain));
 }
@@ -499,8 +544,8 @@ void TestSentenceBuilder::inputsOutsideTheTables() {
     // has no templates for.
     QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Third, D::Third, W::None}));
     QVERIFY(!prepareSentence({0, A::Question, Q::PartialII, S::Second, D::Third, W::Quien}));
-    QVERIFY(!BuildSentence(8, 1, A::Statement, D::Third, W::None));
-    QVERIFY(!BuildSentence(-1, 1, A::Statement, D::Third, W::None));
+    QVERIFY(!buildSentence(8, 1, A::Statement, D::Third, W::None));
+    QVERIFY(!buildSentence(-1, 1, A::Statement, D::Third, W::None));
     // A missing alternative never turns into a bare "¿" that an empty answer could match.
     QCOMPARE(learnerForm(QString(), true), QString());
     QCOMPARE(learnerForm(u"él lo da."_s, false), u"Él lo da."_s);

@@ -4,16 +4,20 @@
 #include "support/interleaving.h"
 #include "support/messagetexts.h"
 #include "support/windowtest.h"
+#include "ui/guarded.h"
 #include "ui/keepontop.h"
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 using namespace zol;
 using namespace Qt::StringLiterals;
@@ -50,6 +54,13 @@ private slots:
     void enterOnlyChecksDuringARun();
     void hugePasteIsCheckedAtOnce();
     void setSwitchInMidRun();
+    void undoNeverBringsBackAnEarlierAnswer_data();
+    void undoNeverBringsBackAnEarlierAnswer();
+    void enterBehindABoxChecksNothing_data();
+    void enterBehindABoxChecksNothing();
+    void enterChecksAfterASetSwitchInMidRun();
+    void historyGoesOnAtItsEndWhereverTheCaret();
+    void aFailedActionLeavesTheWindowAsTheRunHasIt();
     void hints();
     void realMessageBoxIsModalAndCloses();
     void enterOnAFocusedButtonPressesIt();
@@ -188,6 +199,129 @@ void TestUnit5Window::hugePasteIsCheckedAtOnce() {
     driver.enter();
     QCOMPARE(feedback().lastText(), kWrongText);
     QCOMPARE(driver.answer(), u" "_s);
+}
+
+void TestUnit5Window::undoNeverBringsBackAnEarlierAnswer_data() {
+    QTest::addColumn<QString>("emptiedBy");
+    QTest::addRow("the next item") << u"next item"_s;
+    QTest::addRow("a set button") << u"set button"_s;
+    QTest::addRow("the end of the run") << u"end of run"_s;
+}
+
+// The answer box is emptied with a history of its own: Ctrl+Z finds nothing to undo, so no
+// earlier answer (or text typed in another exercise) comes back.
+void TestUnit5Window::undoNeverBringsBackAnEarlierAnswer() {
+    QFETCH(QString, emptiedBy);
+    auto window = openFor("Command10", u"5/7/b:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    if (emptiedBy == u"next item") {
+        driver.answerWith(itemOnShow(*window).answer.toString());
+        QCOMPARE(window->run().presentedCount(), 2);
+    } else if (emptiedBy == u"set button") {
+        driver.type(u"algo"_s);
+        driver.click("Command5");
+    } else {
+        while (window->run().isRunning())
+            driver.answerWith(itemOnShow(*window).answer.toString());
+        QCOMPARE(feedback().lastText(), kEndText);
+    }
+    auto* box = driver.find<AnswerBox>("Text2");
+    QCOMPARE(box->text(), QString());
+    QVERIFY(!box->isUndoAvailable());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+}
+
+void TestUnit5Window::enterBehindABoxChecksNothing_data() {
+    QTest::addColumn<bool>("inAnswerBox"); // else: to the window itself
+    QTest::addRow("in the answer box") << true;
+    QTest::addRow("on the window") << false;
+}
+
+// Behind the wrong-answer box the answer is still wrong: an Enter that reached the window
+// would check again and open a second box over the first.
+void TestUnit5Window::enterBehindABoxChecksNothing() {
+    QFETCH(bool, inAnswerBox);
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.type(u"x"_s);
+    int presses = 0; // once: an Enter that checked would open a box and come here again
+    feedback().setOnMessage([&](const RecordingFeedback::Message&) {
+        if (presses++ == 0)
+            QTest::keyClick(inAnswerBox ? driver.find("Text2") : window.get(), Qt::Key_Return);
+    });
+    driver.enter();
+    QCOMPARE(feedback().events(), (QStringList{u"beep"_s, u"message"_s}));
+    QCOMPARE(window->run().presentedCount(), 1);
+}
+
+// A set button in mid-run leaves Enter checking: the check meets the emptied labels, finds
+// the answer wrong and draws nothing further.
+void TestUnit5Window::enterChecksAfterASetSwitchInMidRun() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.click("Command6");
+    driver.type(u"Xyz"_s); // a capital: no warning first, as the emptied labels would ask
+    driver.enter();
+    QCOMPARE(feedback().events(), (QStringList{u"beep"_s, u"message"_s}));
+    QCOMPARE(feedback().lastText(), kWrongText);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
+        QCOMPARE(driver.text(name), QString());
+    QCOMPARE(window->run().presentedCount(), 0);
+}
+
+// The learner may click into the history box; the next sentence still goes at its end.
+void TestUnit5Window::historyGoesOnAtItsEndWhereverTheCaret() {
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.answerWith(itemOnShow(*window).answer.toString());
+    const QString first = driver.history();
+    QVERIFY(!first.isEmpty());
+    auto* history = driver.find<QPlainTextEdit>("Text5");
+    QTest::mouseClick(history->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(history->textCursor().position(), 0);
+    driver.answerWith(itemOnShow(*window).answer.toString());
+    QVERIFY2(driver.history().startsWith(first), qPrintable(driver.history()));
+    QVERIFY(driver.history().size() > first.size());
+}
+
+// An action that throws half-way has changed controls the run does not know of; the window
+// is drawn back from the run, and the failure is reported.
+void TestUnit5Window::aFailedActionLeavesTheWindowAsTheRunHasIt() {
+    std::vector<ActionFailure> failures;
+    setFailureHandler([&](const ActionFailure& failure) { failures.push_back(failure); });
+    const auto restore = qScopeGuard([] { setFailureHandler(nullptr); });
+    auto window = openFor("Command6", u"5/4/a:"_s, u"x"_s);
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    const QString beginning = driver.text("Label6");
+    const QString sentence = driver.text("Label9");
+    guarded(window.get(), u"Command7"_s, [&] {
+        driver.button("Command6")->setEnabled(true);
+        driver.button("Command7")->setEnabled(false);
+        driver.button("Command1")->setEnabled(true);
+        driver.button("Command2")->setEnabled(false);
+        driver.find<QLabel>("Label6")->clear();
+        driver.find<QLabel>("Label9")->clear();
+        throw std::logic_error("half-way");
+    });
+    QCOMPARE(failures.size(), std::size_t(1));
+    QCOMPARE(failures.front().window, u"zol_prn1"_s);
+    QCOMPARE(failures.front().action, u"Command7"_s);
+    QCOMPARE(failures.front().reason, u"half-way"_s);
+    QVERIFY(!driver.button("Command6")->isEnabled());
+    QVERIFY(driver.button("Command7")->isEnabled());
+    QVERIFY(!driver.button("Command1")->isEnabled());
+    QVERIFY(driver.button("Command2")->isEnabled());
+    QCOMPARE(driver.text("Label6"), beginning);
+    QCOMPARE(driver.text("Label9"), sentence);
+    // The run goes on as before.
+    driver.answerWith(itemOnShow(*window).answer.toString());
+    QCOMPARE(window->run().presentedCount(), 2);
 }
 
 void TestUnit5Window::setSwitchInMidRun() {

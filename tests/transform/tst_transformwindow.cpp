@@ -69,6 +69,8 @@ private slots:
     void hintsOfTheSelectedSet();
     void fixedHints();
     void capitalWarningConcernsTheItemOnShow();
+    void lateAccessKeyOnAHiddenButtonDoesNothing_data();
+    void lateAccessKeyOnAHiddenButtonDoesNothing();
 };
 
 // What the shared opening test leaves to this window: its two extra buttons and the empty
@@ -467,6 +469,28 @@ void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
     QCOMPARE(indexDuringWarning, 20);
     QCOMPARE(baseDuringWarning, transform::items()[20].baseSentence.toString());
     QCOMPARE(window->run().currentIndex(), 21);
+}
+
+void TestTransformWindow::lateAccessKeyOnAHiddenButtonDoesNothing_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addRow("&Modelo") << u"alt+m"_s;
+    QTest::addRow("So&lución") << u"alt+l"_s;
+}
+
+// An access key clicks 100 ms late; a set button in between hides "&Modelo" and "So&lución",
+// and the click that lands on the hidden button is not the learner's any more.
+void TestTransformWindow::lateAccessKeyOnAHiddenButtonDoesNothing() {
+    QFETCH(QString, key);
+    auto window = open<TransformWindow>({"Command6", u"5/8:"_s, u"x"_s}, {20});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1"); // the model box, then the item
+    feedback().clear();
+    testing::playAtOnce(window.get(), {key, u"click:Command5"_s});
+    QVERIFY(driver.button("Command13")->isHidden());
+    QVERIFY(driver.button("Command12")->isHidden());
+    QCOMPARE(feedback().events(), QStringList());
+    QCOMPARE(window->run().presentedCount(), 0);
 }
 
 QTEST_MAIN(TestTransformWindow)

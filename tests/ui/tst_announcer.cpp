@@ -91,6 +91,8 @@ void TestAnnouncer::saysEachTextAsANotificationShownAnew() {
     QCOMPARE(iface->text(QAccessible::Name), u"5/3: Termine la oración según el modelo:"_s);
     QVERIFY(!iface->state().invisible);
     QVERIFY(!iface->state().focusable);
+    // Once said, it leaves the window's review to the controls that show the same.
+    QTRY_VERIFY_WITH_TIMEOUT(m_announcer->isHidden(), 8000);
 }
 
 void TestAnnouncer::waitsUntilTheBoxIsClosed() {

@@ -4,9 +4,11 @@
 #include "support/windowtest.h"
 #include "ui/option3d.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +29,7 @@ private slots:
     void aDroppedClickLeavesTheControlAsTheStateHasIt_data();
     void aDroppedClickLeavesTheControlAsTheStateHasIt();
     void windowOutlivesTheOpenBox();
+    void theWindowTakesTheKeyboardBackAfterARealBox();
 };
 
 namespace {
@@ -166,6 +169,25 @@ void TestGuarded::windowOutlivesTheOpenBox() {
     QVERIFY(aliveAfterDeletion);
     QVERIFY(alive); // still there for the rest of the action that opened the box
     QVERIFY(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+}
+
+// Where no window manager hands the keyboard back, the window the box spoke for takes it.
+void TestGuarded::theWindowTakesTheKeyboardBackAfterARealBox() {
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    useRealMessageBoxes();
+    bool boxTookTheKeyboard = false;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxTookTheKeyboard =
+            box && QTest::qWaitFor([&] { return QApplication::activeWindow() == box; });
+        if (box)
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    zol::feedback().message(&window, MessageIcon::Information, u"box"_s, u"text"_s);
+    QVERIFY(boxTookTheKeyboard);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 QTEST_MAIN(TestGuarded)

@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
+
+#include <vector>
 
 using namespace zol;
 
@@ -22,6 +26,19 @@ int pixelsOf(QWidget* widget, QColor colour) {
     return count;
 }
 
+// Sits under the program's style and notes the palette each push button is drawn with.
+class DrawnPalettes final : public QProxyStyle {
+public:
+    mutable std::vector<qint64> keys;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_PushButton)
+            keys.push_back(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 QPalette buttonPalette(QColor face) {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Button, face);
@@ -37,6 +54,7 @@ private slots:
     void cacheKeyFollowsTheColours_data();
     void cacheKeyFollowsTheColours();
     void aPaletteBeyondPlainColoursPassesThrough();
+    void buttonsOfTwoWindowsDrawWithOnePalette();
     void eachButtonDrawsWithItsOwnColourGroup_data();
     void eachButtonDrawsWithItsOwnColourGroup();
 };
@@ -82,6 +100,29 @@ void TestSharedPalettes::aPaletteBeyondPlainColoursPassesThrough() {
     gradient.setBrush(QPalette::Button, QLinearGradient(0, 0, 1, 1));
     QVERIFY(!paletteKey(gradient));
     QVERIFY(sharedPalette(gradient).isCopyOf(gradient));
+}
+
+// Every window made anew gives its buttons palettes of their own; drawn, the buttons of two
+// windows with the same colours reach the style's drawing with one palette.
+void TestSharedPalettes::buttonsOfTwoWindowsDrawWithOnePalette() {
+    auto* programStyle = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(programStyle);
+    auto* drawn = new DrawnPalettes;
+    programStyle->setBaseStyle(drawn); // the program's style owns it from here
+    QWidget first;
+    QWidget second;
+    for (QWidget* window : {&first, &second}) {
+        auto* button = new QPushButton(QStringLiteral("&Salir"), window);
+        button->setPalette(buttonPalette(QColor(12, 34, 56)));
+        button->resize(80, 30);
+        drawn->keys.clear();
+        window->grab();
+        QVERIFY(!drawn->keys.empty());
+        window->setProperty("drawnKey", drawn->keys.front());
+        window->setProperty("ownKey", button->palette().cacheKey());
+    }
+    QVERIFY(first.property("ownKey") != second.property("ownKey"));
+    QCOMPARE(first.property("drawnKey"), second.property("drawnKey"));
 }
 
 // Two buttons of one palette, one enabled and one disabled: the disabled caption is drawn in

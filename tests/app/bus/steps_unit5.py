@@ -50,29 +50,28 @@ def test_text_interface_answers_at_every_offset(zol):
     steps.probe_after_word_moves(zol)
 
 
-# 5/3 by its base sentences, with the answer of each.
-ANSWERS_5_3 = {
-    "Pedro ve a Carmen.": "la veo",
-    "El periodista busca al director.": "lo buscas",
-    "La maestra enseña a los niños.": "los enseña",
-    "Tú esperas a las chicas.": "las espero",
-    "El conserje saluda al huésped.": "lo saludan",
-    "Los alumnos visitan a la profesora.": "la visitan",
-    "Allí vemos unos árboles.": "los ve",
-    "Miguel come paella.": "la comemos",
-    "Yo leo el periódico.": "lo lee",
-    "Nosotros miramos los coches.": "los miráis",
-    "Tú escribes las cartas.": "las escriben",
-    "Yo abro el libro.": "lo abres",
-}
+def test_text_interface_answers_with_answers_in_the_history(zol):
+    open_exercise(zol)
+    for _ in range(2):
+        zol.type(steps.right_answer(zol, "unit5items.cpp"))
+        zol.step("Return", name="a right answer")
+    history = zol.find("text", "Soluciones correctas")
+    if "también" not in zol.text(history):
+        raise AssertionError(f"the history holds {zol.text(history)!r}")
+    zol.type("la")
+    steps.probe_after_word_moves(zol)
+
+
+# Every item by its base sentence, with its answer.
+ANSWERS = steps.items_of("unit5items.cpp")
 
 
 def item_of(said):
-    """The base sentence a notification begins with; it must be one of 5/3."""
-    for base in ANSWERS_5_3:
-        if said.startswith(base):
-            return base
-    raise AssertionError(f"no item of 5/3 is said: {said!r}")
+    """The base sentence a notification begins with (the longest that fits)."""
+    bases = sorted((b for b in ANSWERS if said.startswith(b + " ")), key=len, reverse=True)
+    if not bases:
+        raise AssertionError(f"no item is said: {said!r}")
+    return bases[0]
 
 
 def test_exercise_chosen_is_said_with_the_keyboard_on_comenzar(zol):
@@ -87,7 +86,7 @@ def test_each_item_is_said_with_its_gap_and_a_right_answer_before_the_next(zol):
     said = steps.expect_notification(started, "también … .")
     base = item_of(said)
     zol.find("label", base)  # the sentence said is the one shown
-    zol.type(steps.english_keys(ANSWERS_5_3[base]))
+    zol.type(steps.english_keys(ANSWERS[base]))
     right = zol.step("Return", name="a right answer")
     said = steps.expect_notification(right, "también … .", starts="Correcto. ")
     following = item_of(said[len("Correcto. "):])
@@ -107,3 +106,26 @@ def test_set_chosen_with_space_is_said_not_the_next_button(zol):
     heard = zol.step("space", name="Space on 4/a")
     steps.expect_notification(heard, starts="5/4/a. Termine la oración según el modelo:")
     heard.expect_focus("push button", "Comenzar").expect_not("4/b")
+
+
+# Further steps of this window go here.
+
+
+def test_after_the_capital_letter_warning_the_next_item_is_said(zol):
+    """5/4/c: the answer begins the reply; typed in lower case it is corrected behind a
+    warning, and once the box is closed the right answer and the next item are said."""
+    steps.start(zol)
+    for _ in range(20):  # Alt+C is also "&Cerrar" here: Tab to the button
+        if zol.name(zol.focused()) == "5/4/c":
+            break
+        zol.step("Tab")
+    zol.step("space", name="5/4/c in the selection window").expect("Comenzar")
+    started = zol.step("Return", name="Comenzar")
+    base = item_of(steps.expect_notification(started, "… "))
+    answer = ANSWERS[base]
+    zol.type(steps.english_keys(answer[0].lower() + answer[1:]))
+    zol.step("Return", name="the answer in lower case").expect("¡Atención a las mayúsculas!")
+    back = zol.step("Return", name="closing the warning")
+    said = steps.expect_notification(back, starts="Correcto. ")
+    if item_of(said[len("Correcto. "):]) == base:
+        raise AssertionError(f"the same item is said again: {said!r}")
