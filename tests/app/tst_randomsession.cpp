@@ -9,7 +9,9 @@
 //
 // A failure names the seed and the last actions. ZOL_RANDOM_SEED=<n> runs that seed alone;
 // ZOL_RANDOM_ACTIONS=<n> gives every exercise window n actions per seed with no time limit
-// (long runs by hand); ZOL_RANDOM_TRACE=1 prints every action as it happens, for a crash.
+// (long runs by hand; past five minutes QtTest's watchdog ends them unless
+// QTEST_FUNCTION_TIMEOUT gives more milliseconds); ZOL_RANDOM_TRACE=1 prints every action as it
+// happens, for a crash.
 #include "app/exercisetable.h"
 #include "app/shell.h"
 #include "builder/builderwindow.h"
