@@ -647,6 +647,11 @@ QString spokenTitle(const QString& title) {
             joined << words[i].text;
         }
     }
+    // The selection and Unit 5 titles show the program's name written over the first letters
+    // of "Ejercicios"; a screen reader would spell that out, so it says the name and the word.
+    for (QString& word : joined)
+        if (word == u"ZOLrcicios")
+            word = QStringLiteral("ZOL, Ejercicios");
     // Dashes between parts become a pause; a lone dash between numbers joins them ("5-11").
     QString spoken;
     for (qsizetype i = 0; i < joined.size(); ++i) {

@@ -369,10 +369,10 @@ void TestAccessibility::windowTitlesAreSpokenCleanly_data() {
     QTest::addRow("sobre") << u"A c e r c a   d e   Z  O  L"_s << u"Acerca de ZOL"_s;
     QTest::addRow("hatter") << u"Z O L"_s << u"ZOL"_s;
     QTest::addRow("alap") << u"ZOLrcicios gramaticales --  U. 5-11: pronombres"_s
-                          << u"ZOLrcicios gramaticales, U. 5-11: pronombres"_s;
+                          << u"ZOL, Ejercicios gramaticales, U. 5-11: pronombres"_s;
     QTest::addRow("zol_prn1")
         << u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5"_s
-        << u"ZOLrcicios gramaticales: Pronombres personales, Unidad 5"_s;
+        << u"ZOL, Ejercicios gramaticales: Pronombres personales, Unidad 5"_s;
     QTest::addRow("zol_prn2")
         << u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11"_s
         << u"Ejercicios gramaticales: Pronombres personales, Unidades 5-11"_s;

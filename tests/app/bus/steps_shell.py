@@ -9,7 +9,7 @@ def test_start_is_the_selection_window(zol):
     heard = steps.start(zol)
     heard.expect("Unidad 5, ejercicio 4/a")
     # The window by its title without the dashes.
-    heard.expect("ZOLrcicios gramaticales, U. 5-11: pronombres").expect_not("--")
+    heard.expect("ZOL, Ejercicios gramaticales, U. 5-11: pronombres").expect_not("--")
 
 
 def test_accent_help_box(zol):
@@ -33,7 +33,7 @@ def test_about_box_from_the_menu(zol):
     zol.step("Tab").expect_focus("push button", "Más información")
     zol.step("shift+Tab").expect_focus("push button", "Vale")
     closed = zol.step("Return", name="Vale")
-    closed.expect_focus("push button", "5/4/a").expect("ZOLrcicios gramaticales, U. 5-11")
+    closed.expect_focus("push button", "5/4/a").expect("ZOL, Ejercicios gramaticales, U. 5-11")
 
 
 # Further steps of these windows go here.

@@ -25,7 +25,7 @@ def test_start_puts_the_keyboard_in_the_answer_box(zol):
 def test_window_and_box_titles_without_dashes(zol):
     steps.start(zol)
     window = zol.step("alt+3")
-    window.expect("ZOLrcicios gramaticales: Pronombres personales, Unidad 5").expect_not("---")
+    window.expect("ZOL, Ejercicios gramaticales: Pronombres personales, Unidad 5").expect_not("---")
     zol.step("Return", name="Comenzar")
     zol.type("Xx")
     box = zol.step("Return", name="a wrong answer")

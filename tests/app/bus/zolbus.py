@@ -110,6 +110,14 @@ class Heard:
         return self
 
 
+def die_with_parent():
+    """For a helper process: it ends when the test that started it ends, however the test
+    ends (a test killed for overrunning leaves no X server or bus behind)."""
+    import ctypes
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def _start_x_server(log):
     """A private X server on a free display. Other X servers start and stop on the same
     machine (parallel tests): a server that does not answer at once is replaced."""
@@ -134,7 +142,7 @@ def _try_x_server(log):
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
          "-noreset"],
-        pass_fds=(write_end,), stdout=log, stderr=log)
+        pass_fds=(write_end,), stdout=log, stderr=log, preexec_fn=die_with_parent)
     os.close(write_end)
     ready, _, _ = select.select([read_end], [], [], 20)
     number = os.read(read_end, 64).decode().strip() if ready else ""
@@ -172,7 +180,7 @@ class Session:
         # The accessibility bus: its launcher answers org.a11y.Bus on the session bus, and
         # the registry starts on the first request.
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                    stdout=self.log, stderr=self.log)
+                                    stdout=self.log, stderr=self.log, preexec_fn=die_with_parent)
         self.processes.append(launcher)
         # Asked only once the launcher owns its name: asking earlier would make the session
         # bus start a second launcher of its own.
@@ -415,7 +423,7 @@ class Program:
         env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
         self.stderr = open(os.path.join(session.dir, "zol.stderr"), "w+")
         self.process = subprocess.Popen([path], env=env, stdout=self.stderr,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
         self.app = None
         deadline = time.monotonic() + START_LIMIT_SECONDS
         while self.app is None:
