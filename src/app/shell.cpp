@@ -51,8 +51,8 @@ Shell::~Shell() {
 template <typename Window> void Shell::forget(QPointer<Window>& window) {
     std::erase_if(m_closing, [](const QPointer<QWidget>& closing) { return closing.isNull(); });
     if (window) {
-        // A click still under way on a closing window (an access key's delayed click) must not
-        // reach the program any more.
+        // A click still under way on a closing window (a late click, such as a screen reader's
+        // press) must not reach the program any more.
         disconnect(window, nullptr, this, nullptr);
         m_closing.emplace_back(window.data());
     }

@@ -31,7 +31,7 @@ Feedback& feedback();
 void setFeedback(Feedback* replacement); // nullptr restores the real beep and message boxes
 
 // Whether one of the program's message boxes is open. A box is modal: whatever arrives while it
-// is open (a click, an access key's delayed click, a menu item) must not act behind it.
+// is open (a click, a late click, a menu item) must not act behind it.
 bool isMessageBoxOpen();
 // Runs then() at once, or as soon as the last open message box has been closed; nothing runs
 // if context has gone by then.

@@ -30,9 +30,10 @@ void reportFailure(const QObject* context, const QString& action, const QString&
 
 // Runs one action of a window: every click, access key, menu item, picture click and Enter of
 // the program comes through here; context is the window or an object of it, action names what
-// is run. While a message box is open the action is dropped, as a modal box implies (an access
-// key's click arrives 100 ms late and may otherwise run inside the box's event loop), and the
-// window is drawn again from its state: the clicked control may have changed itself already.
+// is run. While a message box is open the action is dropped, as a modal box implies (a late
+// click, such as the toolkit's animated click that a screen reader's press of a push button
+// gives 100 ms later, may otherwise run inside the box's event loop), and the window is drawn
+// again from its state: the clicked control may have changed itself already.
 // An action that throws ends there: the failure is reported (never swallowed) and the window is
 // drawn again from its state, so that nothing of the half-done action stays on show.
 void guarded(QObject* context, const QString& action, const std::function<void()>& run);
@@ -42,7 +43,8 @@ void guarded(QObject* context, const QString& action, const std::function<void()
 void showWindowState(QObject* context);
 
 // Connects a click of a button (or a clickable picture) to a window action, through guarded().
-// An access key clicks 100 ms late, even if the button has been disabled or hidden meanwhile
+// The program's access keys click at once (PushButton, Option3D), but a late click still
+// arrives 100 ms after it was started, even if the button has been disabled or hidden meanwhile
 // (the set chosen, the run started or ended, the model shown): such a click is not the
 // learner's and does nothing, but the window is drawn again as for any dropped click.
 template <typename Control, typename Action>

@@ -7,6 +7,7 @@
 #include "ui/frame3d.h"
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
+#include "ui/pushbutton.h"
 #include "ui/twips.h"
 
 #include <QAbstractButton>
@@ -71,7 +72,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
     QWidget* control = nullptr;
     switch (row.kind) {
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(parent);
+        auto* button = new PushButton(parent);
         button->setAutoDefault(false);
         control = button;
         break;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/option3d.h"
 
+#include "ui/pushbutton.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <QStyleOptionFocusRect>
 
 namespace zol {
@@ -37,14 +38,7 @@ bool Option3D::event(QEvent* event) {
     // The toolkit would focus the option and click it 100 ms later, after a screen reader has
     // asked for its state. Here the click follows the focus at once: the screen reader asks
     // when the key has been handled, and the focus has left whatever the click hides.
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        if (isEnabled()) {
-            setFocus(Qt::ShortcutFocusReason);
-            click();
-        }
-        return true;
-    }
-    return QAbstractButton::event(event);
+    return clickOnAccessKey(this, event) || QAbstractButton::event(event);
 }
 
 void Option3D::nextCheckState() {

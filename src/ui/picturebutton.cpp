@@ -15,7 +15,7 @@ constexpr int kInset = 3; // keeps picture and caption off the bevel
 
 } // namespace
 
-PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
+PictureButton::PictureButton(QWidget* parent) : PushButton(parent) {
     setAutoDefault(false);
     setMouseTracking(true);
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPushButton>
+#include "ui/pushbutton.h"
 
 namespace zol {
 
 // A push button that shows one of the program's pictures above its caption, on a face of the
-// palette's button colour. The caption's "&" marks the access key, as on any push button.
-class PictureButton : public QPushButton {
+// palette's button colour. The caption's "&" marks the access key, as on any push button, and
+// the key clicks it at once.
+class PictureButton : public PushButton {
     Q_OBJECT
     Q_PROPERTY(int pictureId READ pictureId WRITE setPictureId)
 public:

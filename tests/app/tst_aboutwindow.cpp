@@ -174,10 +174,14 @@ void TestAboutWindow::quickStepsWhileABoxMayBeOpen_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<int>("closings");
-    // The delayed "&Vale" arrives while the information box is open and is dropped.
-    QTest::addRow("Vale by access key, then the picture")
-        << QStringList{u"alt+v"_s, u"picture:Image2"_s} << QStringList{u"Mi ez?"_s} << 0;
-    // The second press finds "&Vale" still down: one click.
+    // A late click on "&Vale" (Command1) arrives while the information box is open and is
+    // dropped.
+    QTest::addRow("Vale by a late click, then the picture")
+        << QStringList{u"late:Command1"_s, u"picture:Image2"_s} << QStringList{u"Mi ez?"_s} << 0;
+    // The second late click finds "&Vale" still down: one click.
+    QTest::addRow("Vale by late clicks twice")
+        << QStringList{u"late:Command1"_s, u"late:Command1"_s} << QStringList{} << 1;
+    // The access key closes the window at once: the second press finds no "&Vale" to click.
     QTest::addRow("Vale by access key twice")
         << QStringList{u"alt+v"_s, u"alt+v"_s} << QStringList{} << 1;
 }

@@ -208,9 +208,9 @@ void TestKeyboard::sentenceBuilderFromTheKeyboard() {
     QWidget* window = chooseByKeyboard("AniButton12");
     QVERIFY(window);
     const WindowDriver driver(window);
+    // Every access key clicks while it is handled.
     accessKey(window, 'p'); // "&Pregunte"
-    QTRY_VERIFY(driver.find<QAbstractButton>("Option3D2")
-                    ->isChecked()); // an access key clicks a moment later
+    QVERIFY(driver.find<QAbstractButton>("Option3D2")->isChecked());
     // The indirect-object options have no access key: the focus cycle and Space.
     QVERIFY(tabTo(window, driver.find("D1")));
     press(window, Qt::Key_Space);
@@ -219,18 +219,18 @@ void TestKeyboard::sentenceBuilderFromTheKeyboard() {
     QCOMPARE(driver.text("Label15"), u"1 / 1 1"_s);
 
     accessKey(window, 'c'); // "&Comenzar"
-    QTRY_COMPARE(window->focusWidget(), driver.find("Text2"));
+    QCOMPARE(window->focusWidget(), driver.find("Text2"));
     // The words of the picture, from the picture itself.
     QVERIFY(tabTo(window, driver.find("Image1")));
     press(window, Qt::Key_Return);
     QCOMPARE(feedback().messages().back().title, u"Palabras"_s);
     accessKey(window, 'n'); // "Solució&n"
-    QTRY_VERIFY(driver.find("Label3")->isVisible());
+    QVERIFY(driver.find("Label3")->isVisible());
     QCOMPARE(window->focusWidget(), driver.find("Text2"));
     accessKey(window, 'a'); // "&Ayuda"
-    QTRY_COMPARE(feedback().messages().back().title, u"Ayuda"_s);
+    QCOMPARE(feedback().messages().back().title, u"Ayuda"_s);
     accessKey(window, 'm'); // "&Modelo"
-    QTRY_VERIFY(!driver.find<AnswerBox>("Text2")->text().isEmpty());
+    QVERIFY(!driver.find<AnswerBox>("Text2")->text().isEmpty());
     accessKey(window, 's'); // "&Salir"
     QVERIFY(QTest::qWaitFor([this] { return selection() != nullptr; }));
 }

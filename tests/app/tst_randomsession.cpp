@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The whole program under seeded random actions: from the selection window, clicks, access keys
-// (their clicks land 100 ms later, often while a message box is open), typed text, Enter, Tab,
+// The whole program under seeded random actions: from the selection window, clicks, access keys,
+// late clicks (a screen reader's press of a push button: they land 100 ms later, often while a
+// message box is open), typed text, Enter, Tab,
 // Escape, set changes, keep-on-top and frame closes on whatever is visible and enabled, in
 // every window; message boxes are answered in their turn. After each action the program must
 // still make sense: one message box at most, the item on show from the selected set, each item
@@ -263,11 +264,12 @@ private:
     void actOnAbout(QWidget* window);
     void clickButton(QWidget* window, QAbstractButton* button);
     void accessKey(QWidget* window, QChar letter);
+    void lateClick(QWidget* window, QAbstractButton* button);
     void key(QWidget* window, Qt::Key key, const char* name);
     void typeInto(QWidget* window, const QString& text, bool intoAnswerBox);
     void typeRightAnswer(QWidget* window, ExerciseWindowKind kind);
     void afterAction();
-    // How long until the click of the last access key lands; 0 when none is under way.
+    // How long until the last late click lands; 0 when none is under way.
     int delayedClickDue() const;
     void waitForDelayedClick(bool insideBox);
     bool leaveExercise(QWidget* window);
@@ -303,7 +305,7 @@ private:
     int m_recordedOpen = 0;
     QPointer<QWidget> m_realBox;
     QElapsedTimer m_realBoxSince;
-    QElapsedTimer m_sinceAccessKey;
+    QElapsedTimer m_sinceLateClick;
     QElapsedTimer m_traceClock;
     int m_realBoxWait = 0;
     int m_realBoxActions = 0;
@@ -497,7 +499,7 @@ void TestRandomSession::session(quint64 seed) {
         log(u"alap: frame close (end)"_s);
         selection->close();
     }
-    QTest::qWait(150); // any access key's click still under way
+    QTest::qWait(150); // any late click still under way
     QCOMPARE(*m_quitCodes, QList<int>{0});
     for (const char* name : kWindowNames)
         QVERIFY2(openWindows(QString::fromUtf8(name)).isEmpty(), name);
@@ -536,7 +538,7 @@ bool TestRandomSession::leaveExercise(QWidget* window) {
 }
 
 void TestRandomSession::afterAction() {
-    // Not always: an access key's click then lands during a later action, or inside a box.
+    // Not always: a late click then lands during a later action, or inside a box.
     const int roll = pick(100);
     if (roll < 60) {
         QCoreApplication::processEvents();
@@ -574,21 +576,26 @@ void TestRandomSession::clickButton(QWidget* window, QAbstractButton* button) {
 
 int TestRandomSession::delayedClickDue() const {
     constexpr qint64 kAnimatedClickMs = 100;
-    if (!m_sinceAccessKey.isValid() || m_sinceAccessKey.elapsed() > kAnimatedClickMs)
+    if (!m_sinceLateClick.isValid() || m_sinceLateClick.elapsed() > kAnimatedClickMs)
         return 0;
-    return int(kAnimatedClickMs - m_sinceAccessKey.elapsed()) + 5;
+    return int(kAnimatedClickMs - m_sinceLateClick.elapsed()) + 5;
 }
 
 void TestRandomSession::waitForDelayedClick(bool insideBox) {
-    // Only where an access key's click is still to come: then it lands now.
+    // Only where a late click is still to come: then it lands now.
     if (const int due = delayedClickDue(); due > 0) {
         log(insideBox ? u"wait in box"_s : u"wait"_s);
         QTest::qWait(due);
     }
 }
 
+void TestRandomSession::lateClick(QWidget* window, QAbstractButton* button) {
+    m_sinceLateClick.start();
+    log(window->objectName() + u": late click "_s + button->objectName());
+    button->animateClick();
+}
+
 void TestRandomSession::accessKey(QWidget* window, QChar letter) {
-    m_sinceAccessKey.start();
     // To the active window, as the keyboard sends it.
     QWidget* active = QApplication::activeWindow();
     QWidget* target = active ? active : window;
@@ -675,8 +682,9 @@ void TestRandomSession::actOnSelection(QWidget* window, bool insideBox) {
     }
     case 6: key(window, chance(50) ? Qt::Key_Return : Qt::Key_Space, "Return/Space"); break;
     default: {
-        // An access key, then at once something that opens a box: its click lands inside.
-        accessKey(window, selectionKeys().at(pick(int(selectionKeys().size()))));
+        // A late click, then at once something that opens a box: the click lands inside.
+        if (!buttons.isEmpty())
+            lateClick(window, pickFrom(buttons));
         log(u"alap: menu como"_s);
         driver.find<QAction>("como")->trigger();
         break;
@@ -690,7 +698,13 @@ void TestRandomSession::actOnAbout(QWidget* window) {
         if (auto* vale = window->findChild<QPushButton*>(u"Command1"_s); vale && vale->isVisible())
             clickButton(window, vale);
         break;
-    case 1: accessKey(window, u'v'); break;
+    case 1:
+        if (auto* vale = window->findChild<QPushButton*>(u"Command1"_s);
+            vale && vale->isVisible() && chance(50))
+            lateClick(window, vale);
+        else
+            accessKey(window, u'v');
+        break;
     case 2:
         if (auto* picture = window->findChild<PictureBox*>(u"Image2"_s)) {
             log(u"sobre: click Image2"_s);
@@ -730,7 +744,12 @@ void TestRandomSession::actOnExercise(QWidget* window, ExerciseWindowKind kind, 
         case 0:
             clickButton(window, WindowDriver(window).button(leaveButton.toUtf8().constData()));
             break;
-        case 1: accessKey(window, u's'); break;
+        case 1:
+            if (chance(50))
+                accessKey(window, u's');
+            else
+                lateClick(window, WindowDriver(window).button(leaveButton.toUtf8().constData()));
+            break;
         default:
             log(window->objectName() + u": frame close"_s);
             window->close();
@@ -746,9 +765,12 @@ void TestRandomSession::actOnExercise(QWidget* window, ExerciseWindowKind kind, 
             clickButton(window, pickFrom(buttons));
         break;
     case 3:
-    case 4:
         if (!letters.isEmpty())
             accessKey(window, letters.at(pick(int(letters.size()))));
+        break;
+    case 4:
+        if (!buttons.isEmpty())
+            lateClick(window, pickFrom(buttons));
         break;
     case 5: key(window, Qt::Key_Return, "Enter"); break;
     case 6:
@@ -777,9 +799,12 @@ void TestRandomSession::actOnExercise(QWidget* window, ExerciseWindowKind kind, 
         }
         break;
     case 14: {
-        // An access key, then at once Enter: a check's box may open before its click lands.
-        if (!letters.isEmpty())
+        // An access key or a late click, then at once a right answer and Enter: the key's click
+        // comes first; a check's box may open before the late click lands.
+        if (chance(50) && !letters.isEmpty())
             accessKey(window, letters.at(pick(int(letters.size()))));
+        else if (!buttons.isEmpty())
+            lateClick(window, pickFrom(buttons));
         typeRightAnswer(window, kind);
         break;
     }
@@ -796,8 +821,8 @@ void TestRandomSession::onRecordedMessage(const RecordingFeedback::Message& mess
     if (m_recordedOpen + (m_realBox ? 1 : 0) > 1)
         fail(u"two message boxes at once; the newer: \""_s + message.title + u"\": "_s +
              message.text.left(60));
-    // What arrives while the box is open: nothing, a few actions, or only time for an access
-    // key's click to land.
+    // What arrives while the box is open: nothing, a few actions, or only time for a late click
+    // to land.
     if (m_recordedOpen == 1 && m_boxDepth == 0) {
         ++m_boxDepth;
         const int actions = chance(40) ? pick(4) : 0;
@@ -899,7 +924,7 @@ void TestRandomSession::check() {
         // A set button or "&Comenzar" changing its enabled state marks where a run may start
         // or end, even between two looks; in the sentence builder "Siguient&e" going or
         // coming does (a run ends or is abandoned, and the next one draws afresh, only with it
-        // hidden in between: a late access key's click may start that next run before the
+        // hidden in between: a late click may start that next run before the
         // next look).
         if (*kind == ExerciseWindowKind::Builder) {
             WindowDriver(window).button("Command7")->installEventFilter(this);

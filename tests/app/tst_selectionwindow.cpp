@@ -207,14 +207,14 @@ void TestSelectionWindow::closingAndDismissing() {
     QCOMPARE(notEnding.size(), 0);
 }
 
-// "5/&3" by its access key, then "&Cómo ..." from the menu: the delayed choice arrives while the
-// accent help is open and is dropped.
+// A late click on "5/&3" (AniButton9), then "&Cómo ..." from the menu: the choice arrives while
+// the accent help is open and is dropped.
 void TestSelectionWindow::choiceWaitsForTheOpenBox() {
     auto window = openSelection();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QSignalSpy chosen(window.get(), &SelectionWindow::exerciseChosen);
     testing::runEventsWhileOpen(feedback());
-    testing::playAtOnce(window.get(), {u"alt+3"_s, u"menu:como"_s});
+    testing::playAtOnce(window.get(), {u"late:AniButton9"_s, u"menu:como"_s});
     QCOMPARE(testing::messageTitles(feedback()), QStringList{u"Cómo ..."_s});
     QCOMPARE(chosen.size(), 0);
     QVERIFY(window->isVisible());

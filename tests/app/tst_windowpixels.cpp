@@ -276,7 +276,7 @@ void TestWindowPixels::captionsShowWhetherTheyAreEnabled() {
             QVERIFY2(control.activePixels >= kTextPixels, qPrintable(what + u" looks disabled"));
         } else {
             QVERIFY2(control.activePixels == 0, qPrintable(what + u" looks enabled"));
-            if (control.kind == u"QPushButton")
+            if (control.kind == u"zol::PushButton")
                 QVERIFY2(control.disabledPixels >= kTextPixels,
                          qPrintable(what + u" lacks the disabled colour"));
         }
@@ -354,7 +354,7 @@ void TestWindowPixels::everyTextIsReadable() {
     QFETCH(int, index);
     QStringList faint;
     for (const StateRow::Control& control : g_states[std::size_t(index)].controls) {
-        if (!control.enabled && control.kind == u"QPushButton")
+        if (!control.enabled && control.kind == u"zol::PushButton")
             continue;
         if (control.measured.ratio < contrast::kReadable) {
             faint.append(u"%1 (%2): %3 on %4, %5:1"_s.arg(control.name, control.kind)

@@ -89,6 +89,7 @@ private slots:
     void hintsAndHelp();
     void keepOnTopAndLeaving();
     void enterChecksAfterFocusCameBack();
+    void keysRightAfterStartByAccessKeyGoIntoTheAnswerBox();
     void actionsWaitForTheOpenBox_data();
     void actionsWaitForTheOpenBox();
     void optionClickBehindABoxLeavesTheOptions_data();
@@ -493,6 +494,18 @@ void TestBuilderWindow::enterChecksAfterFocusCameBack() {
     QCOMPARE(driver.answer(), u"El jefe"_s);
 }
 
+// "&Comenzar" starts the run while its access key is handled: the keys typed right after it,
+// in the same turn of the event loop, all go into the answer box the run has opened.
+void TestBuilderWindow::keysRightAfterStartByAccessKeyGoIntoTheAnswerBox() {
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    testing::playAtOnce(window.get(), {u"alt+c"_s, u"keys:El"_s, u"keys: jefe"_s});
+    QCOMPARE(window->focusWidget(), driver.find("Text2"));
+    QCOMPARE(driver.answer(), u"El jefe"_s);
+    QCOMPARE(feedback().events(), QStringList());
+}
+
 void TestBuilderWindow::actionsWaitForTheOpenBox_data() {
     QTest::addColumn<QStringList>("options"); // clicked first, one by one
     QTest::addColumn<QStringList>("steps");
@@ -500,23 +513,26 @@ void TestBuilderWindow::actionsWaitForTheOpenBox_data() {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("shownAfter");
     const QStringList message{u"message"_s};
-    QTest::addRow("leave by access key, then help")
-        << QStringList{} << QStringList{u"alt+s"_s, u"click:Command15"_s} << QStringList{u"Ayuda"_s}
-        << message << QStringList{};
-    QTest::addRow("help by access key, then the word list")
-        << QStringList{} << QStringList{u"alt+a"_s, u"picture:Image1"_s}
+    // Command9 is "&Salir", Command15 "&Ayuda", Command6 "&Comenzar", Command7 "Siguient&e".
+    QTest::addRow("leave by a late click, then help")
+        << QStringList{} << QStringList{u"late:Command9"_s, u"click:Command15"_s}
+        << QStringList{u"Ayuda"_s} << message << QStringList{};
+    QTest::addRow("help by a late click, then the word list")
+        << QStringList{} << QStringList{u"late:Command15"_s, u"picture:Image1"_s}
         << QStringList{u"Palabras"_s} << message << QStringList{};
-    QTest::addRow("leave by access key behind the refusal")
-        << QStringList{u"Option3D6"_s, u"D1"_s} << QStringList{u"alt+s"_s, u"click:Command6"_s}
+    QTest::addRow("leave by a late click behind the refusal")
+        << QStringList{u"Option3D6"_s, u"D1"_s}
+        << QStringList{u"late:Command9"_s, u"click:Command6"_s}
         << QStringList{u"ZOL: Pronombres personales"_s} << message << QStringList{};
-    // No box waits here: both clicks arrive, the activity first, and the run takes it.
+    // No box waits here: both access keys click, the activity first, and the run takes it.
     QTest::addRow("an activity, then start, by access keys")
         << QStringList{} << QStringList{u"alt+t"_s, u"alt+c"_s} << QStringList{} << QStringList{}
         << QStringList{u"Text2"_s, u"Label7"_s};
-    // The second press finds Siguiente still down: one check (the capital step's beep); a
+    // The second late click finds Siguiente still down: one check (the capital step's beep); a
     // second would beep again over the wrong answer.
-    QTest::addRow("a wrong answer checked twice by access key")
-        << QStringList{} << QStringList{u"click:Command6"_s, u"type:x"_s, u"alt+e"_s, u"alt+e"_s}
+    QTest::addRow("a wrong answer checked twice by late clicks")
+        << QStringList{}
+        << QStringList{u"click:Command6"_s, u"type:x"_s, u"late:Command7"_s, u"late:Command7"_s}
         << QStringList{} << QStringList{u"beep"_s} << QStringList{u"Text2"_s};
 }
 

@@ -407,8 +407,9 @@ void TestUnit5Window::enterOnAFocusedButtonPressesIt() {
     QCOMPARE(testing::messageTitles(feedback()), QStringList({u"Ayuda"_s, kFillInWrongTitle}));
 }
 
-// The real box: "&Salir" by its access key, then "&Ayuda" at once. The delayed leave arrives
-// while the help box is open and is dropped; the window, deleted on close, is still there.
+// The real box: a late click on "&Salir" (a screen reader's press), then "&Ayuda" at once. The
+// leave arrives while the help box is open and is dropped; the window, deleted on close, is
+// still there.
 void TestUnit5Window::realBoxHoldsOffADelayedLeave() {
     useRealMessageBoxes();
     auto* window = new Unit5Window;
@@ -429,8 +430,9 @@ void TestUnit5Window::realBoxHoldsOffADelayedLeave() {
             box->button(QMessageBox::Ok)->click();
         }
     });
-    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
-    WindowDriver(window).click("Command4");
+    const WindowDriver driver(window);
+    driver.button("Command3")->animateClick();
+    driver.click("Command4");
     QCOMPARE(seen, QStringList{u"Ayuda"_s});
     QCOMPARE(boxesOpenAtOnce, 1);
     QTest::qWait(testing::kDelayedClickMs);

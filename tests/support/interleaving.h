@@ -10,18 +10,22 @@
 
 namespace zol::testing {
 
-// How long an access key's click takes to arrive (an animated click: 100 ms), with room.
+// How long a late click takes to arrive (the toolkit's animated click, which a screen reader's
+// press of a push button gives: 100 ms), with room.
 inline constexpr int kDelayedClickMs = 300;
 
 // While a recorded message is "open", the event loop runs as it does under a real box, long
-// enough for a click that an access key started to arrive.
+// enough for a late click started before it to arrive.
 inline void runEventsWhileOpen(RecordingFeedback& feedback) {
     feedback.setOnMessage([](const RecordingFeedback::Message&) { QTest::qWait(kDelayedClickMs); });
 }
 
 // Plays a learner's steps faster than the program answers, all in one turn of the event loop,
-// then lets every delayed click arrive. Steps:
-//   "alt+g"          an access key: its button is clicked 100 ms later
+// then lets every late click arrive. Steps:
+//   "alt+g"          an access key, pressed on the window: its button is clicked at once
+//   "late:Command2"  a late click on a push button: it arrives 100 ms later, as the toolkit's
+//                    animated click does (a screen reader's press of the button)
+//   "keys:lo"        keys pressed one by one, each going to whatever has the focus then
 //   "click:Command4" a mouse click on a push button, at once
 //   "picture:Image2" a click on a picture box, at once
 //   "menu:como"      a menu item, at once
@@ -35,6 +39,13 @@ inline void playAtOnce(QWidget* window, const QStringList& steps) {
         if (step.startsWith(u"alt+")) {
             const char key = static_cast<char>(step.at(4).toUpper().unicode());
             QTest::keyClick(window, key, Qt::AltModifier);
+        } else if (step.startsWith(u"late:")) {
+            driver.button(name.constData())->animateClick();
+        } else if (step.startsWith(u"keys:")) {
+            for (const QChar key : argument) {
+                QWidget* focused = window->focusWidget();
+                typeKeys(focused ? focused : window, QString(key));
+            }
         } else if (step.startsWith(u"click:")) {
             driver.click(name.constData());
         } else if (step.startsWith(u"picture:")) {

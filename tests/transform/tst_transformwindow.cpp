@@ -69,8 +69,8 @@ private slots:
     void hintsOfTheSelectedSet();
     void fixedHints();
     void capitalWarningConcernsTheItemOnShow();
-    void lateAccessKeyOnAHiddenButtonDoesNothing_data();
-    void lateAccessKeyOnAHiddenButtonDoesNothing();
+    void lateClickOnAHiddenButtonDoesNothing_data();
+    void lateClickOnAHiddenButtonDoesNothing();
 };
 
 // What the shared opening test leaves to this window: its two extra buttons and the empty
@@ -443,7 +443,7 @@ void TestTransformWindow::fixedHints() {
     QCOMPARE(driver.text("Label3"), QString());
 }
 
-// A small initial, "So&lución" by its access key, Enter: over the capital warning the item is
+// A small initial, a late click on "So&lución", Enter: over the capital warning the item is
 // still the one answered, and the solution click arriving meanwhile is dropped.
 void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
     auto window = open<TransformWindow>({"Command6", u"5/8:"_s, u"x"_s}, {20, 21});
@@ -464,29 +464,30 @@ void TestTransformWindow::capitalWarningConcernsTheItemOnShow() {
     });
     QString typed = englishKeys(transform::items()[20].firstForm.toString());
     typed[0] = typed[0].toLower();
-    testing::playAtOnce(window.get(), {u"type:"_s + typed, u"alt+l"_s, u"enter"_s});
+    testing::playAtOnce(window.get(), {u"type:"_s + typed, u"late:Command12"_s, u"enter"_s});
     QCOMPARE(testing::messageTitles(feedback()), QStringList{testing::kTransformNoticeTitle});
     QCOMPARE(indexDuringWarning, 20);
     QCOMPARE(baseDuringWarning, transform::items()[20].baseSentence.toString());
     QCOMPARE(window->run().currentIndex(), 21);
 }
 
-void TestTransformWindow::lateAccessKeyOnAHiddenButtonDoesNothing_data() {
-    QTest::addColumn<QString>("key");
-    QTest::addRow("&Modelo") << u"alt+m"_s;
-    QTest::addRow("So&lución") << u"alt+l"_s;
+void TestTransformWindow::lateClickOnAHiddenButtonDoesNothing_data() {
+    QTest::addColumn<QString>("click");
+    QTest::addRow("&Modelo") << u"late:Command13"_s;
+    QTest::addRow("So&lución") << u"late:Command12"_s;
 }
 
-// An access key clicks 100 ms late; a set button in between hides "&Modelo" and "So&lución",
-// and the click that lands on the hidden button is not the learner's any more.
-void TestTransformWindow::lateAccessKeyOnAHiddenButtonDoesNothing() {
-    QFETCH(QString, key);
+// A late click (a screen reader's press) arrives 100 ms after it was started; a set button in
+// between hides "&Modelo" and "So&lución", and the click that lands on the hidden button is
+// not the learner's any more.
+void TestTransformWindow::lateClickOnAHiddenButtonDoesNothing() {
+    QFETCH(QString, click);
     auto window = open<TransformWindow>({"Command6", u"5/8:"_s, u"x"_s}, {20});
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     WindowDriver driver(window.get());
     driver.click("Command1"); // the model box, then the item
     feedback().clear();
-    testing::playAtOnce(window.get(), {key, u"click:Command5"_s});
+    testing::playAtOnce(window.get(), {click, u"click:Command5"_s});
     QVERIFY(driver.button("Command13")->isHidden());
     QVERIFY(driver.button("Command12")->isHidden());
     QCOMPARE(feedback().events(), QStringList());

@@ -114,7 +114,7 @@ void TestGuarded::aFailureIsReportedAndTheWindowDrawnFromItsState() {
 }
 
 void TestGuarded::aDroppedClickLeavesTheControlAsTheStateHasIt_data() {
-    QTest::addColumn<bool>("behindBox"); // else: hidden before its access key's click lands
+    QTest::addColumn<bool>("behindBox"); // else: hidden before a late click lands
     QTest::addRow("behind an open box") << true;
     QTest::addRow("on a hidden option") << false;
 }

@@ -126,6 +126,8 @@ private slots:
     void leavingThroughSalirOrTheFrame();
     void actionsWaitForTheOpenBox_data();
     void actionsWaitForTheOpenBox();
+    void keysRightAfterAnAccessKeyFollowItsClick_data();
+    void keysRightAfterAnAccessKeyFollowItsClick();
     void enterChecksWhateverHadTheFocus_data();
     void enterChecksWhateverHadTheFocus();
     void aSetTheWindowLacksFailsTheTest();
@@ -805,32 +807,40 @@ void TestItemSetWindows::actionsWaitForTheOpenBox_data() {
             << QByteArray("zol_prn2") << QByteArray("Command6") << u"5/8."_s << u"5/8:"_s
             << QList<int>() << steps << titles << true << 0;
     };
-    prn1("check, then leave, by access keys",
-         {u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"alt+s"_s}, {kFillInWrongTitle}, true);
-    prn1("check by access key, then help",
-         {u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}, {u"Ayuda"_s}, true);
-    prn1("leave by access key, then help", {u"alt+s"_s, u"click:Command4"_s}, {u"Ayuda"_s}, false);
-    prn4("leave by access key, then Enter on an empty answer",
-         {u"click:Command1"_s, u"alt+s"_s, u"enter"_s}, {kFillInWrongTitle});
-    prn4("check by access key, then help",
-         {u"click:Command1"_s, u"type:x"_s, u"alt+g"_s, u"click:Command4"_s}, {u"Ayuda"_s});
+    // Command1 is "&Comenzar", Command2 "Si&guiente", Command3 "&Salir"; in zol_prn2 Command11
+    // is "11/1&2" and Command13 "&Modelo".
+    prn1("check, then leave, by late clicks",
+         {u"click:Command1"_s, u"type:x"_s, u"late:Command2"_s, u"late:Command3"_s},
+         {kFillInWrongTitle}, true);
+    prn1("check by a late click, then help",
+         {u"click:Command1"_s, u"type:x"_s, u"late:Command2"_s, u"click:Command4"_s}, {u"Ayuda"_s},
+         true);
+    prn1("leave by a late click, then help", {u"late:Command3"_s, u"click:Command4"_s},
+         {u"Ayuda"_s}, false);
+    prn4("leave by a late click, then Enter on an empty answer",
+         {u"click:Command1"_s, u"late:Command3"_s, u"enter"_s}, {kFillInWrongTitle});
+    prn4("check by a late click, then help",
+         {u"click:Command1"_s, u"type:x"_s, u"late:Command2"_s, u"click:Command4"_s}, {u"Ayuda"_s});
     // The model box opens as the run starts.
-    prn2("start, then leave, by access keys", {u"alt+c"_s, u"alt+s"_s}, {u"Modelo"_s});
-    prn2("start, then another set, by access keys", {u"alt+c"_s, u"alt+2"_s}, {u"Modelo"_s});
-    prn2("model by access key, then solution",
-         {u"click:Command1"_s, u"alt+m"_s, u"click:Command12"_s}, {u"Modelo"_s, u"Solución"_s});
-    // No box: the second press finds "Si&guiente" still down, so one check brings item 1 and
-    // item 1 is not checked at all.
-    QTest::addRow("zol_prn4, a right answer checked twice by access key")
+    prn2("start, then leave, by late clicks", {u"late:Command1"_s, u"late:Command3"_s},
+         {u"Modelo"_s});
+    prn2("start, then another set, by late clicks", {u"late:Command1"_s, u"late:Command11"_s},
+         {u"Modelo"_s});
+    prn2("model by a late click, then solution",
+         {u"click:Command1"_s, u"late:Command13"_s, u"click:Command12"_s},
+         {u"Modelo"_s, u"Solución"_s});
+    // No box: the second late click finds "Si&guiente" still down, so one check brings item 1
+    // and item 1 is not checked at all.
+    QTest::addRow("zol_prn4, a right answer checked twice by late clicks")
         << QByteArray("zol_prn4") << QByteArray("Command5") << u"10/5."_s << u"10/5."_s
         << QList<int>{0, 1, 2}
-        << QStringList{u"click:Command1"_s, u"type:"_s + rightAnswer("zol_prn4", 0), u"alt+g"_s,
-                       u"alt+g"_s}
+        << QStringList{u"click:Command1"_s, u"type:"_s + rightAnswer("zol_prn4", 0),
+                       u"late:Command2"_s, u"late:Command2"_s}
         << QStringList{} << false << 2;
 }
 
-// A click that arrives while a box is open (an access key clicks 100 ms late) is dropped: one
-// box at a time, the window stays, and a run goes on with the set it started with.
+// A click that arrives while a box is open (a late click, 100 ms after it was started) is
+// dropped: one box at a time, the window stays, and a run goes on with the set it started with.
 void TestItemSetWindows::actionsWaitForTheOpenBox() {
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, setButton);
@@ -874,6 +884,34 @@ void TestItemSetWindows::actionsWaitForTheOpenBox() {
     QCOMPARE(opened->run().presentedCount(), 2);
     QVERIFY(opened->selectedSet()->contains(opened->run().currentIndex()));
     QVERIFY(opened->run().currentIndex() != index);
+}
+
+void TestItemSetWindows::keysRightAfterAnAccessKeyFollowItsClick_data() {
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("setButton");
+    QTest::addRow("zol_prn1") << QByteArray("zol_prn1") << QByteArray("Command5");
+    QTest::addRow("zol_prn4") << QByteArray("zol_prn4") << QByteArray("Command5");
+    QTest::addRow("zol_prn2") << QByteArray("zol_prn2") << QByteArray("Command5");
+}
+
+// "Si&guiente" clicks while its access key is handled: the keys typed right after it, in the
+// same turn of the event loop, find the right answer checked and go into the fresh answer box
+// of the next item.
+void TestItemSetWindows::keysRightAfterAnAccessKeyFollowItsClick() {
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, setButton);
+    auto opened = openWindow(window, {setButton.constData(), u"x"_s, u"x"_s}, {0, 1});
+    QVERIFY(QTest::qWaitForWindowActive(opened.get()));
+    const WindowDriver driver(opened.get());
+    driver.click("Command1");
+    driver.type(rightAnswer(window, 0));
+    feedback().clear(); // the model zol_prn2 shows as the run starts
+    testing::playAtOnce(opened.get(), {u"alt+g"_s, u"keys:lo"_s});
+    QCOMPARE(feedback().events(), QStringList());
+    QCOMPARE(opened->run().presentedCount(), 2);
+    QCOMPARE(opened->run().currentIndex(), 1);
+    QCOMPARE(opened->focusWidget(), driver.find("Text2"));
+    QCOMPARE(driver.answer(), u"lo"_s);
 }
 
 // Each row: what moves the focus between typing "x" and the click back into the answer box
