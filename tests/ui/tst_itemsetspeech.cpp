@@ -2,12 +2,9 @@
 // What a screen reader is told in the three windows that run item sets, as a blind learner
 // works through them: the exercise chosen, each new item with its gap, a right answer followed
 // by the next item (also after the capital-letter warning), and a set chosen in the window.
-#include "fillin/unit10window.h"
-#include "fillin/unit5window.h"
+#include "itemsetwindowtest.h"
 #include "support/announcements.h"
 #include "support/englishkeys.h"
-#include "support/windowtest.h"
-#include "transform/transformwindow.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -39,29 +36,14 @@ QString withPictureNames(QString text, const WindowDriver& driver) {
 
 } // namespace
 
-class TestItemSetSpeech : public testing::WindowTest {
+class TestItemSetSpeech : public testing::ItemSetWindowTest {
     Q_OBJECT
 private slots:
     void learnerHearsTheRun_data();
     void learnerHearsTheRun();
     void choosingASetInTheWindow_data();
     void choosingASetInTheWindow();
-
-private:
-    std::unique_ptr<ItemSetWindow> openWindow(const QByteArray& window,
-                                              const testing::Chosen& chosen,
-                                              const std::vector<int>& items = {});
 };
-
-std::unique_ptr<ItemSetWindow> TestItemSetSpeech::openWindow(const QByteArray& window,
-                                                             const testing::Chosen& chosen,
-                                                             const std::vector<int>& items) {
-    if (window == "zol_prn1")
-        return open<Unit5Window>(chosen, items);
-    if (window == "zol_prn4")
-        return open<Unit10Window>(chosen, items);
-    return open<TransformWindow>(chosen, items);
-}
 
 // Each row: the exercise as the selection window chose it, the two items the draws give, the
 // right answer to the first; then what is said as the window opens, at "&Comenzar" and after

@@ -6,14 +6,11 @@
 #include "core/transformitems.h"
 #include "core/unit10items.h"
 #include "core/unit5items.h"
-#include "fillin/unit10window.h"
-#include "fillin/unit5window.h"
+#include "itemsetwindowtest.h"
 #include "support/englishkeys.h"
 #include "support/interleaving.h"
 #include "support/messagetexts.h"
 #include "support/rightanswer.h"
-#include "support/windowtest.h"
-#include "transform/transformwindow.h"
 #include "ui/keepontop.h"
 #include "ui/picturebox.h"
 
@@ -111,7 +108,7 @@ QString baseSentence(const QByteArray& window, int index) {
 
 } // namespace
 
-class TestItemSetWindows : public testing::WindowTest {
+class TestItemSetWindows : public testing::ItemSetWindowTest {
     Q_OBJECT
 private slots:
     void opensAsTheSelectionWindowLeavesIt_data();
@@ -131,23 +128,7 @@ private slots:
     void enterChecksWhateverHadTheFocus_data();
     void enterChecksWhateverHadTheFocus();
     void aSetTheWindowLacksFailsTheTest();
-
-private:
-    // The window of that object name as the selection window leaves it.
-    std::unique_ptr<ItemSetWindow> openWindow(const QByteArray& window,
-                                              const testing::Chosen& chosen,
-                                              const std::vector<int>& items = {});
 };
-
-std::unique_ptr<ItemSetWindow> TestItemSetWindows::openWindow(const QByteArray& window,
-                                                              const testing::Chosen& chosen,
-                                                              const std::vector<int>& items) {
-    if (window == "zol_prn1")
-        return open<Unit5Window>(chosen, items);
-    if (window == "zol_prn4")
-        return open<Unit10Window>(chosen, items);
-    return open<TransformWindow>(chosen, items);
-}
 
 void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
     QTest::addColumn<QByteArray>("window");
