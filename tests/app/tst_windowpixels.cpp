@@ -232,7 +232,6 @@ private slots:
 };
 
 void TestWindowPixels::initTestCase() {
-    installFontSubstitutes();
     installSharedPaletteStyle();
     testing::walkScreenStates(&record);
 }
