@@ -168,13 +168,10 @@ void ItemSetWindow::showState() {
         m_next->setEnabled(m_run.checkIsDefault());
         m_next->setDefault(m_run.checkIsDefault());
     }
-    if (running) {
-        showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
-        showGapText(m_ending, m_endingFont, m_run.endingLabel());
-        showItemDetails(m_run.currentIndex());
-    } else {
+    if (running)
+        showCurrentItem();
+    else
         clearItemLabels();
-    }
 }
 
 void ItemSetWindow::emptyAnswerBox() {
@@ -247,10 +244,14 @@ void ItemSetWindow::showGapText(QLabel* gapLabel, const FontSpec& designFont, co
     fitOnOneLine(gapLabel, designFont);
 }
 
-void ItemSetWindow::presentCurrent(bool clearAnswer) {
+void ItemSetWindow::showCurrentItem() {
     showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
     showGapText(m_ending, m_endingFont, m_run.endingLabel());
     showItemDetails(m_run.currentIndex());
+}
+
+void ItemSetWindow::presentCurrent(bool clearAnswer) {
+    showCurrentItem();
     if (clearAnswer)
         emptyAnswerBox();
     m_answer->setFocus();
