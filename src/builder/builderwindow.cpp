@@ -369,8 +369,8 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
             feedback().message(this, notice.icon, notice.title, notice.text);
     }
     showView(m_session.view());
-    if (outcome.focusAnswerBox && !m_answer->isHidden())
-        m_answer->setFocus();
+    if (outcome.focusAnswerBox)
+        focusAnswerBox();
     if (outcome.caretToEnd)
         m_answer->end(false);
 }
@@ -493,14 +493,17 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
 void BuilderWindow::showHelp() {
     feedback().message(this, MessageIcon::Information, QStringLiteral("Ayuda"),
                        kHelpSpanish + u"\r\n\r\n" + kHelpHungarian);
-    if (!m_answer->isHidden())
-        m_answer->setFocus();
+    focusAnswerBox();
 }
 
 void BuilderWindow::showWordList() {
     feedback().message(this, MessageIcon::Information, QStringLiteral("Palabras"),
                        m_session.wordListText());
     // As after the window's other boxes: the learner goes on typing the sentence.
+    focusAnswerBox();
+}
+
+void BuilderWindow::focusAnswerBox() {
     if (!m_answer->isHidden())
         m_answer->setFocus();
 }

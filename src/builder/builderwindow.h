@@ -56,6 +56,8 @@ private:
     void showOptions(const std::array<builder::OptionView, builder::kOptionCount>& options);
     void showHelp();
     void showWordList();
+    // The keyboard back to the answer box, while it is on show.
+    void focusAnswerBox();
 
     // The controls a view is shown on besides the answer box, picture and buttons, found once.
     struct ViewControls {

@@ -49,6 +49,12 @@ void clickOption(const WindowDriver& driver, const char* name) {
     QTest::mouseClick(option(driver, name), Qt::LeftButton);
 }
 
+// The options of a table row, clicked one by one.
+void clickOptions(const WindowDriver& driver, const QStringList& names) {
+    for (const QString& name : names)
+        clickOption(driver, name.toLatin1().constData());
+}
+
 bool shown(const WindowDriver& driver, const char* name) {
     return driver.find(name)->isVisible();
 }
@@ -545,8 +551,7 @@ void TestBuilderWindow::actionsWaitForTheOpenBox() {
     auto window = openWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     WindowDriver driver(window.get());
-    for (const QString& name : options)
-        clickOption(driver, name.toUtf8().constData());
+    clickOptions(driver, options);
     int leaves = 0;
     connect(window.get(), &ExerciseWindow::leaveRequested, this, [&] { ++leaves; });
     testing::runEventsWhileOpen(feedback());
@@ -586,8 +591,7 @@ void TestBuilderWindow::optionClickBehindABoxLeavesTheOptions() {
     auto window = openWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     WindowDriver driver(window.get());
-    for (const QString& name : options)
-        clickOption(driver, name.toUtf8().constData());
+    clickOptions(driver, options);
     testing::runEventsWhileOpen(feedback());
     testing::playAtOnce(window.get(), steps);
     QCOMPARE(feedback().messages().size(), std::size_t(1));
@@ -663,8 +667,7 @@ void TestBuilderWindow::learnerHearsWhatToAnswer() {
     auto window = openWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     WindowDriver driver(window.get());
-    for (const QString& name : options)
-        clickOption(driver, name.toLatin1().constData());
+    clickOptions(driver, options);
     Announcements heard(window.get());
     for (const QString& name : buttons)
         driver.click(name.toLatin1().constData());
