@@ -29,9 +29,6 @@ def test_text_interface_answers_at_every_offset(zol):
     steps.probe_after_word_moves(zol)
 
 
-# Further steps of this window (right answer, solution, model, set change) go here.
-
-
 def test_item_is_said_once_the_model_box_is_closed(zol):
     open_exercise(zol)
     back = zol.step("Return", name="closing the model")

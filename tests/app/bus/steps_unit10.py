@@ -40,9 +40,6 @@ def test_text_interface_answers_at_every_offset(zol):
     steps.probe_after_word_moves(zol)
 
 
-# Further steps of this window (right answer, the pictures with their item) go here.
-
-
 def test_item_is_said_with_its_gap_and_its_pictures(zol):
     started = open_exercise(zol)
     # The gap stands where the answer goes: at the start when the sentence begins with it.

@@ -103,9 +103,6 @@ def test_set_chosen_with_space_is_said_not_the_next_button(zol):
     heard.expect_focus("push button", "Comenzar").expect_not("4/b")
 
 
-# Further steps of this window go here.
-
-
 def test_after_the_capital_letter_warning_the_next_item_is_said(zol):
     """5/4/c: the answer begins the reply; typed in lower case it is corrected behind a
     warning, and once the box is closed the right answer and the next item are said."""
