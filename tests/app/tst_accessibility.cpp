@@ -198,27 +198,24 @@ void TestAccessibility::windowsAndControlsHaveTheirRoles() {
     QCOMPARE(button->child(0)->parent(), button);
 
     t.shell.showAbout();
-    QCOMPARE(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(t.shell.about()))->role(),
-             QAccessible::Dialog);
-    QAccessibleInterface* panel = interfaceOf(static_cast<QWidget*>(t.shell.about()), "Panel3D1");
+    auto* aboutWindow = static_cast<QWidget*>(t.shell.about());
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(aboutWindow);
+    QCOMPARE(about->role(), QAccessible::Dialog);
+    QAccessibleInterface* panel = interfaceOf(aboutWindow, "Panel3D1");
     QCOMPARE(panel->role(), QAccessible::Grouping);
     QCOMPARE(panel->text(QAccessible::Name), u"ZOL"_s);
     // The About window tells all its short labels, which a screen reader passes over.
-    QAccessibleInterface* about =
-        QAccessible::queryAccessibleInterface(static_cast<QWidget*>(t.shell.about()));
     QCOMPARE(about->text(QAccessible::Name), u"Acerca de ZOL"_s);
     for (const char* label : {"Label5", "Label3", "Label2", "Label6"}) {
-        const QString text =
-            interfaceOf(static_cast<QWidget*>(t.shell.about()), label)->text(QAccessible::Name);
+        const QString text = interfaceOf(aboutWindow, label)->text(QAccessible::Name);
         QVERIFY2(about->text(QAccessible::Description).contains(text), qPrintable(text));
     }
-    QAccessibleInterface* information =
-        interfaceOf(static_cast<QWidget*>(t.shell.about()), "Image2");
+    QAccessibleInterface* information = interfaceOf(aboutWindow, "Image2");
     QCOMPARE(information->role(), QAccessible::Button);
     QCOMPARE(information->text(QAccessible::Name), u"Más información"_s);
     QVERIFY(information->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
-    WindowDriver(static_cast<QWidget*>(t.shell.about())).click("Command1");
+    WindowDriver(aboutWindow).click("Command1");
 
     QWidget* builder = choose("AniButton12");
     QVERIFY(builder);
@@ -361,7 +358,6 @@ void TestAccessibility::interrogativePromptIsReadable() {
     QCOMPARE(seen[u"¿A quién?"_s], QColor(128, 64, 0)); // the specified box colour stays
 }
 
-QTEST_MAIN(TestAccessibility)
 // Every window title as a screen reader says it: no dashes, no letters spelt one by one.
 void TestAccessibility::windowTitlesAreSpokenCleanly_data() {
     QTest::addColumn<QString>("title");
@@ -396,4 +392,5 @@ void TestAccessibility::windowTitlesAreSpokenCleanly() {
     QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), spoken);
 }
 
+QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

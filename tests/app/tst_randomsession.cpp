@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The whole program under seeded random actions: from the selection window, clicks, access keys,
 // late clicks (a screen reader's press of a push button: they land 100 ms later, often while a
-// message box is open), typed text, Enter, Tab,
-// Escape, set changes, keep-on-top and frame closes on whatever is visible and enabled, in
-// every window; message boxes are answered in their turn. After each action the program must
-// still make sense: one message box at most, the item on show from the selected set, each item
-// once per run, a history that only grows within a run, the sentence builder's options as its
-// session holds them, and a window that can be left.
+// message box is open), typed text, Enter, Tab, Escape, set changes, keep-on-top and frame closes
+// on whatever is visible and enabled, in every window; message boxes are answered in their turn.
+// After each action the program must still make sense: one message box at most, the item on show
+// from the selected set, each item once per run, a history that only grows within a run, the
+// sentence builder's options as its session holds them, and a window that can be left.
 //
 // A failure names the seed and the last actions. ZOL_RANDOM_SEED=<n> runs that seed alone;
 // ZOL_RANDOM_ACTIONS=<n> gives every exercise window n actions per seed with no time limit
@@ -924,8 +923,7 @@ void TestRandomSession::check() {
         // A set button or "&Comenzar" changing its enabled state marks where a run may start
         // or end, even between two looks; in the sentence builder "Siguient&e" going or
         // coming does (a run ends or is abandoned, and the next one draws afresh, only with it
-        // hidden in between: a late click may start that next run before the
-        // next look).
+        // hidden in between: a late click may start that next run before the next look).
         if (*kind == ExerciseWindowKind::Builder) {
             WindowDriver(window).button("Command7")->installEventFilter(this);
         } else {

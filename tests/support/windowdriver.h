@@ -51,7 +51,8 @@ public:
     QString history() const { return find<QPlainTextEdit>("Text5")->toPlainText(); }
 
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    // Types key by key into the answer box, then presses Enter.
+    // Types key by key into the answer box; enter() presses Enter, answerWith() does both on
+    // an emptied box.
     void type(const QString& keys) const {
         auto* box = find<AnswerBox>("Text2");
         box->setFocus();

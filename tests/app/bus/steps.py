@@ -39,6 +39,23 @@ def start(zol):
     return heard
 
 
+def open_exercise(zol, keys):
+    """The exercise chosen by keys in the selection window, and its run started with the
+    focused "Comenzar"; returns what is heard at the start."""
+    start(zol)
+    zol.step(keys).expect("Comenzar")
+    return zol.step("Return", name="Comenzar")
+
+
+def wrong_answer(zol, says):
+    """"Xx" answered: the box that says it, with the keyboard on its OK, then closed; returns
+    what is heard once it is closed."""
+    zol.type("Xx")
+    box = zol.step("Return", name="a wrong answer")
+    box.expect(says).expect_focus("push button", "OK")
+    return zol.step("Return", name="closing the box")
+
+
 def probe_after_word_moves(zol):
     """Ctrl+Left and Ctrl+Right from the end of the answer, as a learner reviews it word by
     word (a screen reader asks for the word at the caret, the end of the text included),

@@ -29,9 +29,6 @@ def test_text_interface_answers_at_every_offset(zol):
     steps.probe_after_word_moves(zol)
 
 
-# Further steps of this window (each activity, its refusal, the solution, the model) go here.
-
-
 def test_option_chosen_by_access_key_is_said_selected(zol):
     steps.start(zol)
     zol.step("alt+9")

@@ -34,6 +34,3 @@ def test_about_box_from_the_menu(zol):
     zol.step("shift+Tab").expect_focus("push button", "Vale")
     closed = zol.step("Return", name="Vale")
     closed.expect_focus("push button", "5/4/a").expect("ZOL, Ejercicios gramaticales, U. 5-11")
-
-
-# Further steps of these windows go here.

@@ -5,11 +5,8 @@ import steps
 
 
 def open_exercise(zol):
-    """5/8 from the selection window, and its run started with the focused "Comenzar": the
-    model comes first, in a box."""
-    steps.start(zol)
-    zol.step("alt+5").expect("Comenzar")
-    return zol.step("Return", name="Comenzar")
+    """5/8 from the selection window, and its run started: the model comes first, in a box."""
+    return steps.open_exercise(zol, "alt+5")
 
 
 def test_start_shows_the_model_then_the_answer_box(zol):
@@ -22,10 +19,7 @@ def test_start_shows_the_model_then_the_answer_box(zol):
 def test_wrong_answer_its_box_and_back(zol):
     open_exercise(zol)
     zol.step("Return", name="closing the model")
-    zol.type("Xx")
-    box = zol.step("Return", name="a wrong answer")
-    box.expect("No es correcto").expect_focus("push button", "OK")
-    zol.step("Return", name="closing the box").expect_focus("text", "Su solución Xx")
+    steps.wrong_answer(zol, "No es correcto").expect_focus("text", "Su solución Xx")
 
 
 def test_text_interface_answers_at_every_offset(zol):
@@ -33,9 +27,6 @@ def test_text_interface_answers_at_every_offset(zol):
     zol.step("Return", name="closing the model")
     zol.type("Al director lo buscan")
     steps.probe_after_word_moves(zol)
-
-
-# Further steps of this window (right answer, solution, model, set change) go here.
 
 
 def test_item_is_said_once_the_model_box_is_closed(zol):

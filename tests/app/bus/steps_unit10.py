@@ -5,10 +5,8 @@ import steps
 
 
 def open_exercise(zol):
-    """10/6 from the selection window, and its run started with the focused "Comenzar"."""
-    steps.start(zol)
-    zol.step("alt+6").expect("Comenzar")
-    return zol.step("Return", name="Comenzar")
+    """10/6 from the selection window, and its run started."""
+    return steps.open_exercise(zol, "alt+6")
 
 
 def test_start_puts_the_keyboard_in_the_answer_box(zol):
@@ -33,19 +31,13 @@ def test_pictures_say_what_they_show_in_hungarian(zol):
 
 def test_wrong_answer_its_box_and_back(zol):
     open_exercise(zol)
-    zol.type("Xx")
-    box = zol.step("Return", name="a wrong answer")
-    box.expect("No es correcto").expect_focus("push button", "OK")
-    zol.step("Return", name="closing the box").expect_focus("text", "Su solución Xx")
+    steps.wrong_answer(zol, "No es correcto").expect_focus("text", "Su solución Xx")
 
 
 def test_text_interface_answers_at_every_offset(zol):
     open_exercise(zol)
     zol.type("delante de ti")
     steps.probe_after_word_moves(zol)
-
-
-# Further steps of this window (right answer, the pictures with their item) go here.
 
 
 def test_item_is_said_with_its_gap_and_its_pictures(zol):

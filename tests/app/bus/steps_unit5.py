@@ -12,10 +12,8 @@ import steps
 
 
 def open_exercise(zol):
-    """5/3 from the selection window, and its run started with the focused "Comenzar"."""
-    steps.start(zol)
-    zol.step("alt+3").expect("Comenzar")
-    return zol.step("Return", name="Comenzar")
+    """5/3 from the selection window, and its run started."""
+    return steps.open_exercise(zol, "alt+3")
 
 
 def test_start_puts_the_keyboard_in_the_answer_box(zol):
@@ -35,10 +33,7 @@ def test_window_and_box_titles_without_dashes(zol):
 
 def test_wrong_answer_its_box_and_back(zol):
     open_exercise(zol)
-    zol.type("Xx")
-    box = zol.step("Return", name="a wrong answer")
-    box.expect("No es correcto. Vuelva a probarlo.").expect_focus("push button", "OK")
-    back = zol.step("Return", name="closing the box")
+    back = steps.wrong_answer(zol, "No es correcto. Vuelva a probarlo.")
     back.expect_focus("text", "Su solución")
     # The answer the learner typed is read whole, the caret at its end.
     back.expect("Su solución Xx")
@@ -106,9 +101,6 @@ def test_set_chosen_with_space_is_said_not_the_next_button(zol):
     heard = zol.step("space", name="Space on 4/a")
     steps.expect_notification(heard, starts="5/4/a. Termine la oración según el modelo:")
     heard.expect_focus("push button", "Comenzar").expect_not("4/b")
-
-
-# Further steps of this window go here.
 
 
 def test_after_the_capital_letter_warning_the_next_item_is_said(zol):
