@@ -305,38 +305,42 @@ std::string shellQuoted(const std::string& text) {
     return quoted + '\'';
 }
 
+// Why the server a display variable points to cannot be used, for the message, in the words
+// both window systems share. at is the variable and its value; system is "X" or "Wayland",
+// article the one its name takes.
+std::string serverWhy(const Answer& answer, const std::string& at, std::string_view system,
+                      std::string_view article) {
+    const std::string server = std::string(system) + " server";
+    const std::string the = "the " + server + " at " + at;
+    switch (answer.kind) {
+    case Answer::Opens: return {};
+    case Answer::Silent: return the + " does not answer";
+    case Answer::Closed: return the + " closes the connection";
+    case Answer::Refused: return the + " refuses the connection: " + answer.detail;
+    case Answer::Foreign:
+        return "what answers at " + at + " is not " + std::string(article) + ' ' + server;
+    case Answer::Nothing:
+    case Answer::Unreadable:
+    case Answer::NoScreen: break;
+    }
+    return "nothing answers at " + at;
+}
+
 // Why the X display named in DISPLAY cannot be used, for the message.
 std::string xWhy(const Answer& answer, std::string_view display) {
     const std::string at = "DISPLAY=" + printable(display);
-    switch (answer.kind) {
-    case Answer::Opens: return {};
-    case Answer::Nothing: return "nothing answers at " + at;
-    case Answer::Unreadable: return at + " is not an X display name such as :0";
-    case Answer::Silent: return "the X server at " + at + " does not answer";
-    case Answer::Closed: return "the X server at " + at + " closes the connection";
-    case Answer::Refused:
-        return "the X server at " + at + " refuses the connection: " + answer.detail;
-    case Answer::Foreign: return "what answers at " + at + " is not an X server";
-    case Answer::NoScreen:
+    if (answer.kind == Answer::Unreadable)
+        return at + " is not an X display name such as :0";
+    if (answer.kind == Answer::NoScreen)
         return "the X server at " + at + " has only " + answer.detail + ", numbered from 0";
-    }
-    return {};
+    return serverWhy(answer, at, "X", "an");
 }
 
 std::string waylandWhy(const Answer& answer, std::string_view name) {
     const std::string at = "WAYLAND_DISPLAY=" + printable(name);
-    switch (answer.kind) {
-    case Answer::Opens: return {};
-    case Answer::Unreadable: return at + " cannot be found: XDG_RUNTIME_DIR is not set";
-    case Answer::Silent: return "the Wayland server at " + at + " does not answer";
-    case Answer::Closed: return "the Wayland server at " + at + " closes the connection";
-    case Answer::Refused:
-        return "the Wayland server at " + at + " refuses the connection: " + answer.detail;
-    case Answer::Foreign: return "what answers at " + at + " is not a Wayland server";
-    case Answer::Nothing:
-    case Answer::NoScreen: break;
-    }
-    return "nothing answers at " + at;
+    if (answer.kind == Answer::Unreadable)
+        return at + " cannot be found: XDG_RUNTIME_DIR is not set";
+    return serverWhy(answer, at, "Wayland", "a");
 }
 
 constexpr std::string_view kWaylandPackage = "qt6-wayland";
