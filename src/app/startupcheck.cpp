@@ -68,6 +68,18 @@ std::string printable(std::string_view text, std::size_t limit = 200) {
     return out;
 }
 
+// The non-empty pieces of a list such as PATH or QT_QPA_PLATFORM, in order.
+std::vector<std::string> pieces(std::string_view list, char separator) {
+    std::vector<std::string> found;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(separator), list.size());
+        if (end > 0)
+            found.emplace_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return found;
+}
+
 std::string joined(const std::vector<std::string>& parts, std::string_view between) {
     std::string all;
     for (const std::string& part : parts)
@@ -276,20 +288,10 @@ std::string authorityPath() {
 }
 
 bool onPath(std::string_view name) {
-    const std::string path = variable("PATH");
-    std::string_view rest = path;
-    while (true) {
-        const std::size_t end = rest.find(':');
-        const std::string_view folder = rest.substr(0, end);
-        if (!folder.empty()) {
-            const std::string candidate = std::string(folder) + '/' + std::string(name);
-            if (::access(candidate.c_str(), X_OK) == 0)
-                return true;
-        }
-        if (end == std::string_view::npos)
-            return false;
-        rest.remove_prefix(end + 1);
-    }
+    const std::vector<std::string> folders = pieces(variable("PATH"), ':');
+    return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+        return ::access((folder + '/' + std::string(name)).c_str(), X_OK) == 0;
+    });
 }
 
 std::string shellQuoted(const std::string& text) {
@@ -369,18 +371,10 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
     const std::string undo =
         environment.platformArgument ? "leave out -platform" : "unset QT_QPA_PLATFORM";
 
-    std::vector<std::string> entries;
-    for (std::string_view rest = environment.platform; !rest.empty();) {
-        const std::size_t end = std::min(rest.find(';'), rest.size());
-        if (end > 0)
-            entries.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-
     // Why each entry cannot be used, and the line to print when it is the only one.
     std::vector<std::string> whys;
     std::string message;
-    for (const std::string& entry : entries) {
+    for (const std::string& entry : pieces(environment.platform, ';')) {
         const std::string name = lowerCase(entry.substr(0, entry.find(':')));
         if (!hasPlatform(installed, name)) {
             if (isWayland(name)) {
@@ -679,13 +673,8 @@ std::vector<std::string> platformFolders() {
     std::vector<std::string> folders;
     if (const std::string direct = variable("QT_QPA_PLATFORM_PLUGIN_PATH"); !direct.empty())
         folders.push_back(direct);
-    const std::string paths = variable("QT_PLUGIN_PATH");
-    for (std::string_view rest = paths; !rest.empty();) {
-        const std::size_t end = std::min(rest.find(':'), rest.size());
-        if (end > 0)
-            folders.push_back(std::string(rest.substr(0, end)) + "/platforms");
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    for (const std::string& folder : pieces(variable("QT_PLUGIN_PATH"), ':'))
+        folders.push_back(folder + "/platforms");
 #ifdef ZOL_QT_PLUGIN_FOLDER
     folders.push_back(ZOL_QT_PLUGIN_FOLDER "/platforms");
 #endif
