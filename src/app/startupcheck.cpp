@@ -389,12 +389,14 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
                           joined(installed, ", ") + "); " + undo + ", or choose one of these";
             }
         } else if (name == "xcb") {
-            const Answer answer =
-                environment.display.empty() ? Answer{} : probes.x(environment.display);
-            if (!environment.display.empty() && answer.kind == Answer::Opens)
-                return Plan{true, entry, {}};
-            whys.push_back(environment.display.empty() ? "DISPLAY is not set"
-                                                       : xWhy(answer, environment.display));
+            if (environment.display.empty()) {
+                whys.emplace_back("DISPLAY is not set");
+            } else {
+                const Answer answer = probes.x(environment.display);
+                if (answer.kind == Answer::Opens)
+                    return Plan{true, entry, {}};
+                whys.push_back(xWhy(answer, environment.display));
+            }
             const Advice means = advice();
             message = noDisplay({whys.back()}, "start it on a desktop, or headless: " +
                                                    headlessCommand(means.tools, means.program))
