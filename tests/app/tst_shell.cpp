@@ -206,8 +206,6 @@ void TestShell::selectionButtons() {
     QCOMPARE(driver.text("Label2"), label2);
 }
 
-// "5/&3" and "&5/8" in one turn: both clicks arrive, but the selection window is let go with
-// the first, so only zol_prn1 opens.
 void TestShell::aSetTheWindowDoesNotHaveIsReported_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("code"); // a set of another window
@@ -241,6 +239,8 @@ void TestShell::aSetTheWindowDoesNotHaveIsReported() {
         QVERIFY(!itemSets->selectedSet());
 }
 
+// "5/&3" and "&5/8" in one turn: both clicks arrive, but the selection window is let go with
+// the first, so only zol_prn1 opens.
 void TestShell::twoAccessKeysInOneTurnOpenOneExercise() {
     ShellUnderTest t;
     t.shell.showSelection();
