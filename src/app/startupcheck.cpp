@@ -778,7 +778,7 @@ Plan plan(const Environment& environment, const Probes& probes,
         refusedByX = answer.kind == Answer::Refused;
     }
 
-    std::string install;
+    bool waylandUnsupported = false;
     if (!wayland.empty()) {
         const Answer answer = probes.wayland(wayland);
         if (answer.kind == Answer::Opens && hasPlatform(installed, "wayland"))
@@ -786,7 +786,7 @@ Plan plan(const Environment& environment, const Probes& probes,
         if (answer.kind == Answer::Opens) {
             whys.push_back("WAYLAND_DISPLAY=" + printable(wayland) +
                            " answers, but the toolkit's Wayland support is not installed");
-            install = installCommand(advice().tools, kWaylandPackage);
+            waylandUnsupported = true;
         } else {
             whys.push_back(waylandWhy(answer, wayland));
         }
@@ -794,8 +794,9 @@ Plan plan(const Environment& environment, const Probes& probes,
 
     const Advice means = advice();
     const std::string headless = headlessCommand(means.tools, means.program);
-    if (!install.empty())
-        return noDisplay(whys, "install it (" + install + "), or headless: " + headless);
+    if (waylandUnsupported)
+        return noDisplay(whys, "install it (" + installCommand(means.tools, kWaylandPackage) +
+                                   "), or headless: " + headless);
     if (refusedByX)
         return noDisplay(whys, "start it as the desktop's own user, or headless: " + headless);
     return noDisplay(whys, "start it on a desktop, or headless: " + headless);
