@@ -43,9 +43,9 @@ void guarded(QObject* context, const QString& action, const std::function<void()
 void showWindowState(QObject* context);
 
 // Connects a click of a button (or a clickable picture) to a window action, through guarded().
-// The program's access keys click at once (PushButton, Option3D), but a late click still
-// arrives 100 ms after it was started, even if the button has been disabled or hidden meanwhile
-// (the set chosen, the run started or ended, the model shown): such a click is not the
+// The program's access keys click at once (PushButton, Option3D), but a screen reader's press of
+// a push button still clicks it 100 ms later, even if the button has been disabled or hidden
+// meanwhile (the set chosen, the run started or ended, the model shown): such a click is not the
 // learner's and does nothing, but the window is drawn again as for any dropped click.
 template <typename Control, typename Action>
 QMetaObject::Connection onClick(Control* control, QObject* context, Action action) {

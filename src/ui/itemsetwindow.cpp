@@ -21,10 +21,6 @@ namespace zol {
 
 namespace {
 
-QString fromUtf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* name) {
     static const FontSpec none{};
     for (const ControlSpec& row : controls) {
@@ -60,7 +56,7 @@ int ItemSetWindowProfile::indexOfSet(QStringView code) const {
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
     : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
-    setObjectName(fromUtf8(profile.objectName));
+    setObjectName(QString::fromUtf8(profile.objectName));
     setWindowTitle(profile.caption.toString());
     setFont(makeFont(profile.defaultFont));
 
@@ -168,13 +164,10 @@ void ItemSetWindow::showState() {
         m_next->setEnabled(m_run.checkIsDefault());
         m_next->setDefault(m_run.checkIsDefault());
     }
-    if (running) {
-        showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
-        showGapText(m_ending, m_endingFont, m_run.endingLabel());
-        showItemDetails(m_run.currentIndex());
-    } else {
+    if (running)
+        showCurrentItem();
+    else
         clearItemLabels();
-    }
 }
 
 void ItemSetWindow::emptyAnswerBox() {
@@ -186,7 +179,7 @@ const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
     // By the profile's names, not the buttons: the status hints ask before the buttons are found.
     for (std::size_t index = 0;
          index < m_profile.sets.size() && index < m_profile.setButtons.size(); ++index) {
-        if (buttonName == fromUtf8(m_profile.setButtons[index].name))
+        if (buttonName == QString::fromUtf8(m_profile.setButtons[index].name))
             return &m_profile.sets[index];
     }
     return nullptr;
@@ -247,10 +240,14 @@ void ItemSetWindow::showGapText(QLabel* gapLabel, const FontSpec& designFont, co
     fitOnOneLine(gapLabel, designFont);
 }
 
-void ItemSetWindow::presentCurrent(bool clearAnswer) {
+void ItemSetWindow::showCurrentItem() {
     showGapText(m_beginning, m_beginningFont, m_run.beginningLabel());
     showGapText(m_ending, m_endingFont, m_run.endingLabel());
     showItemDetails(m_run.currentIndex());
+}
+
+void ItemSetWindow::presentCurrent(bool clearAnswer) {
+    showCurrentItem();
     if (clearAnswer)
         emptyAnswerBox();
     m_answer->setFocus();
@@ -356,7 +353,7 @@ std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const 
         return hint;
     if (selected >= 0) {
         for (const char* described : m_profile.describedBySet) {
-            if (controlName == fromUtf8(described))
+            if (controlName == QString::fromUtf8(described))
                 return selectedSet()->description.toString();
         }
     }

@@ -116,6 +116,8 @@ private:
     void startRun();
     void checkAnswer();
     void showHelp();
+    // The labels of the current item: its beginning and ending, and the window's own details.
+    void showCurrentItem();
     void presentCurrent(bool clearAnswer);
     void endRun();
     // What a screen reader is told of the item on show, and of the chosen set.

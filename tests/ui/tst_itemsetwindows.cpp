@@ -820,8 +820,9 @@ void TestItemSetWindows::actionsWaitForTheOpenBox_data() {
         << QStringList{} << false << 2;
 }
 
-// A click that arrives while a box is open (a late click, 100 ms after it was started) is
-// dropped: one box at a time, the window stays, and a run goes on with the set it started with.
+// A click that arrives while a box is open (a late click: a screen reader's press of a push
+// button clicks it 100 ms later) is dropped: one box at a time, the window stays, and a run goes on
+// with the set it started with.
 void TestItemSetWindows::actionsWaitForTheOpenBox() {
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, setButton);
