@@ -21,6 +21,8 @@ std::size_t slot(ExerciseWindowKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
+} // namespace
+
 ExerciseWindow* createExerciseWindow(ExerciseWindowKind kind) {
     switch (kind) {
     case ExerciseWindowKind::Unit5: return new Unit5Window;
@@ -30,8 +32,6 @@ ExerciseWindow* createExerciseWindow(ExerciseWindowKind kind) {
     }
     return nullptr;
 }
-
-} // namespace
 
 Shell::Shell(QObject* parent)
     : QObject(parent), m_quit([](int code) { QCoreApplication::exit(code); }) {}

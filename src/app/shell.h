@@ -17,6 +17,9 @@ class BackgroundWindow;
 class ExerciseWindow;
 class SelectionWindow;
 
+// A new exercise window of that kind, not yet shown; the caller owns it.
+ExerciseWindow* createExerciseWindow(ExerciseWindowKind kind);
+
 // Opens and closes the program's windows. Each window exists at most once: it is created when
 // it is first shown, starts from its stored layout, and is destroyed when it is closed. The
 // About window's start-up flag lives here, so it outlasts the window.

@@ -16,6 +16,10 @@ const QString kLineBreak = QStringLiteral("\r\n");
 // The letters of the answer box's key table, in the order the help lists them.
 constexpr QStringView kHelpLetters = u"áéíóúñ¡¿";
 constexpr int kAccentIndent = 16;
+// The help's first line, shown and spoken alike.
+constexpr QStringView kAccentHelpIntro =
+    u"Las letras acentuadas y signos especiales son como sigue (sobre la base del teclado "
+    u"inglés):";
 
 // A key of the table as a screen reader should say it: at its usual punctuation level it
 // passes over a lone apostrophe or bracket in silence.
@@ -80,8 +84,7 @@ QString accentHelpTitle() {
 
 QString accentHelpText() {
     QStringList lines;
-    lines << u"Las letras acentuadas y signos especiales son como sigue (sobre la base del "
-             u"teclado inglés):"_s;
+    lines << kAccentHelpIntro.toString();
     for (qsizetype i = 0; i < kHelpLetters.size(); ++i) {
         const QChar letter = kHelpLetters[i];
         const bool last = i == kHelpLetters.size() - 1;
@@ -96,8 +99,7 @@ QString accentHelpText() {
 
 QString accentHelpSpokenText() {
     QStringList lines;
-    lines << u"Las letras acentuadas y signos especiales son como sigue (sobre la base del "
-             u"teclado inglés):"_s;
+    lines << kAccentHelpIntro.toString();
     for (const QChar letter : kHelpLetters) {
         const QChar key = accentedKeyFor(letter);
         lines << letter + u" = " + key + u" (" + keyInWords(key) + u"),";

@@ -68,6 +68,18 @@ std::string printable(std::string_view text, std::size_t limit = 200) {
     return out;
 }
 
+// The non-empty pieces of a list such as PATH or QT_QPA_PLATFORM, in order.
+std::vector<std::string> pieces(std::string_view list, char separator) {
+    std::vector<std::string> found;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(separator), list.size());
+        if (end > 0)
+            found.emplace_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return found;
+}
+
 std::string joined(const std::vector<std::string>& parts, std::string_view between) {
     std::string all;
     for (const std::string& part : parts)
@@ -276,20 +288,10 @@ std::string authorityPath() {
 }
 
 bool onPath(std::string_view name) {
-    const std::string path = variable("PATH");
-    std::string_view rest = path;
-    while (true) {
-        const std::size_t end = rest.find(':');
-        const std::string_view folder = rest.substr(0, end);
-        if (!folder.empty()) {
-            const std::string candidate = std::string(folder) + '/' + std::string(name);
-            if (::access(candidate.c_str(), X_OK) == 0)
-                return true;
-        }
-        if (end == std::string_view::npos)
-            return false;
-        rest.remove_prefix(end + 1);
-    }
+    const std::vector<std::string> folders = pieces(variable("PATH"), ':');
+    return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+        return ::access((folder + '/' + std::string(name)).c_str(), X_OK) == 0;
+    });
 }
 
 std::string shellQuoted(const std::string& text) {
@@ -305,38 +307,42 @@ std::string shellQuoted(const std::string& text) {
     return quoted + '\'';
 }
 
+// Why the server a display variable points to cannot be used, for the message, in the words
+// both window systems share. at is the variable and its value; system is "X" or "Wayland",
+// article the one its name takes.
+std::string serverWhy(const Answer& answer, const std::string& at, std::string_view system,
+                      std::string_view article) {
+    const std::string server = std::string(system) + " server";
+    const std::string the = "the " + server + " at " + at;
+    switch (answer.kind) {
+    case Answer::Opens: return {};
+    case Answer::Silent: return the + " does not answer";
+    case Answer::Closed: return the + " closes the connection";
+    case Answer::Refused: return the + " refuses the connection: " + answer.detail;
+    case Answer::Foreign:
+        return "what answers at " + at + " is not " + std::string(article) + ' ' + server;
+    case Answer::Nothing:
+    case Answer::Unreadable:
+    case Answer::NoScreen: break;
+    }
+    return "nothing answers at " + at;
+}
+
 // Why the X display named in DISPLAY cannot be used, for the message.
 std::string xWhy(const Answer& answer, std::string_view display) {
     const std::string at = "DISPLAY=" + printable(display);
-    switch (answer.kind) {
-    case Answer::Opens: return {};
-    case Answer::Nothing: return "nothing answers at " + at;
-    case Answer::Unreadable: return at + " is not an X display name such as :0";
-    case Answer::Silent: return "the X server at " + at + " does not answer";
-    case Answer::Closed: return "the X server at " + at + " closes the connection";
-    case Answer::Refused:
-        return "the X server at " + at + " refuses the connection: " + answer.detail;
-    case Answer::Foreign: return "what answers at " + at + " is not an X server";
-    case Answer::NoScreen:
+    if (answer.kind == Answer::Unreadable)
+        return at + " is not an X display name such as :0";
+    if (answer.kind == Answer::NoScreen)
         return "the X server at " + at + " has only " + answer.detail + ", numbered from 0";
-    }
-    return {};
+    return serverWhy(answer, at, "X", "an");
 }
 
 std::string waylandWhy(const Answer& answer, std::string_view name) {
     const std::string at = "WAYLAND_DISPLAY=" + printable(name);
-    switch (answer.kind) {
-    case Answer::Opens: return {};
-    case Answer::Unreadable: return at + " cannot be found: XDG_RUNTIME_DIR is not set";
-    case Answer::Silent: return "the Wayland server at " + at + " does not answer";
-    case Answer::Closed: return "the Wayland server at " + at + " closes the connection";
-    case Answer::Refused:
-        return "the Wayland server at " + at + " refuses the connection: " + answer.detail;
-    case Answer::Foreign: return "what answers at " + at + " is not a Wayland server";
-    case Answer::Nothing:
-    case Answer::NoScreen: break;
-    }
-    return "nothing answers at " + at;
+    if (answer.kind == Answer::Unreadable)
+        return at + " cannot be found: XDG_RUNTIME_DIR is not set";
+    return serverWhy(answer, at, "Wayland", "a");
 }
 
 constexpr std::string_view kWaylandPackage = "qt6-wayland";
@@ -365,18 +371,10 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
     const std::string undo =
         environment.platformArgument ? "leave out -platform" : "unset QT_QPA_PLATFORM";
 
-    std::vector<std::string> entries;
-    for (std::string_view rest = environment.platform; !rest.empty();) {
-        const std::size_t end = std::min(rest.find(';'), rest.size());
-        if (end > 0)
-            entries.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-
     // Why each entry cannot be used, and the line to print when it is the only one.
     std::vector<std::string> whys;
     std::string message;
-    for (const std::string& entry : entries) {
+    for (const std::string& entry : pieces(environment.platform, ';')) {
         const std::string name = lowerCase(entry.substr(0, entry.find(':')));
         if (!hasPlatform(installed, name)) {
             if (isWayland(name)) {
@@ -391,12 +389,14 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
                           joined(installed, ", ") + "); " + undo + ", or choose one of these";
             }
         } else if (name == "xcb") {
-            const Answer answer =
-                environment.display.empty() ? Answer{} : probes.x(environment.display);
-            if (!environment.display.empty() && answer.kind == Answer::Opens)
-                return Plan{true, entry, {}};
-            whys.push_back(environment.display.empty() ? "DISPLAY is not set"
-                                                       : xWhy(answer, environment.display));
+            if (environment.display.empty()) {
+                whys.emplace_back("DISPLAY is not set");
+            } else {
+                const Answer answer = probes.x(environment.display);
+                if (answer.kind == Answer::Opens)
+                    return Plan{true, entry, {}};
+                whys.push_back(xWhy(answer, environment.display));
+            }
             const Advice means = advice();
             message = noDisplay({whys.back()}, "start it on a desktop, or headless: " +
                                                    headlessCommand(means.tools, means.program))
@@ -675,13 +675,8 @@ std::vector<std::string> platformFolders() {
     std::vector<std::string> folders;
     if (const std::string direct = variable("QT_QPA_PLATFORM_PLUGIN_PATH"); !direct.empty())
         folders.push_back(direct);
-    const std::string paths = variable("QT_PLUGIN_PATH");
-    for (std::string_view rest = paths; !rest.empty();) {
-        const std::size_t end = std::min(rest.find(':'), rest.size());
-        if (end > 0)
-            folders.push_back(std::string(rest.substr(0, end)) + "/platforms");
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    for (const std::string& folder : pieces(variable("QT_PLUGIN_PATH"), ':'))
+        folders.push_back(folder + "/platforms");
 #ifdef ZOL_QT_PLUGIN_FOLDER
     folders.push_back(ZOL_QT_PLUGIN_FOLDER "/platforms");
 #endif
@@ -783,7 +778,7 @@ Plan plan(const Environment& environment, const Probes& probes,
         refusedByX = answer.kind == Answer::Refused;
     }
 
-    std::string install;
+    bool waylandUnsupported = false;
     if (!wayland.empty()) {
         const Answer answer = probes.wayland(wayland);
         if (answer.kind == Answer::Opens && hasPlatform(installed, "wayland"))
@@ -791,7 +786,7 @@ Plan plan(const Environment& environment, const Probes& probes,
         if (answer.kind == Answer::Opens) {
             whys.push_back("WAYLAND_DISPLAY=" + printable(wayland) +
                            " answers, but the toolkit's Wayland support is not installed");
-            install = installCommand(advice().tools, kWaylandPackage);
+            waylandUnsupported = true;
         } else {
             whys.push_back(waylandWhy(answer, wayland));
         }
@@ -799,8 +794,9 @@ Plan plan(const Environment& environment, const Probes& probes,
 
     const Advice means = advice();
     const std::string headless = headlessCommand(means.tools, means.program);
-    if (!install.empty())
-        return noDisplay(whys, "install it (" + install + "), or headless: " + headless);
+    if (waylandUnsupported)
+        return noDisplay(whys, "install it (" + installCommand(means.tools, kWaylandPackage) +
+                                   "), or headless: " + headless);
     if (refusedByX)
         return noDisplay(whys, "start it as the desktop's own user, or headless: " + headless);
     return noDisplay(whys, "start it on a desktop, or headless: " + headless);

@@ -6,14 +6,12 @@
 #include "app/shell.h"
 #include "app/shelltexts.h"
 #include "builder/builderwindow.h"
-#include "fillin/unit10window.h"
-#include "fillin/unit5window.h"
 #include "shellsupport.h"
 #include "support/interleaving.h"
 #include "support/windowtest.h"
-#include "transform/transformwindow.h"
 #include "ui/exercisewindow.h"
 #include "ui/guarded.h"
+#include "ui/itemsetwindow.h"
 #include "ui/keepontop.h"
 #include "ui/picturebutton.h"
 
@@ -208,8 +206,6 @@ void TestShell::selectionButtons() {
     QCOMPARE(driver.text("Label2"), label2);
 }
 
-// "5/&3" and "&5/8" in one turn: both clicks arrive, but the selection window is let go with
-// the first, so only zol_prn1 opens.
 void TestShell::aSetTheWindowDoesNotHaveIsReported_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("code"); // a set of another window
@@ -227,13 +223,7 @@ void TestShell::aSetTheWindowDoesNotHaveIsReported() {
     std::vector<ActionFailure> failures;
     setFailureHandler([&](const ActionFailure& failure) { failures.push_back(failure); });
     const auto restore = qScopeGuard([] { setFailureHandler(nullptr); });
-    std::unique_ptr<ExerciseWindow> window;
-    switch (ExerciseWindowKind(kind)) {
-    case ExerciseWindowKind::Unit5: window = std::make_unique<Unit5Window>(); break;
-    case ExerciseWindowKind::Unit10: window = std::make_unique<Unit10Window>(); break;
-    case ExerciseWindowKind::Transform: window = std::make_unique<TransformWindow>(); break;
-    case ExerciseWindowKind::Builder: window = std::make_unique<BuilderWindow>(); break;
-    }
+    const std::unique_ptr<ExerciseWindow> window(createExerciseWindow(ExerciseWindowKind(kind)));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->prepareAsChosen({code, QString(), QString()});
     QCOMPARE(failures.size(), std::size_t(1));
@@ -249,6 +239,8 @@ void TestShell::aSetTheWindowDoesNotHaveIsReported() {
         QVERIFY(!itemSets->selectedSet());
 }
 
+// "5/&3" and "&5/8" in one turn: both clicks arrive, but the selection window is let go with
+// the first, so only zol_prn1 opens.
 void TestShell::twoAccessKeysInOneTurnOpenOneExercise() {
     ShellUnderTest t;
     t.shell.showSelection();
