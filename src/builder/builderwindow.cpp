@@ -249,7 +249,6 @@ constexpr QStringView kHelpHungarian =
 // clang-format on
 
 // What a screen reader is told besides the texts the window shows.
-constexpr QStringView kRightAnswer = u"Correcto.";
 constexpr QStringView kSolutionLeadIn = u"La solución correcta: ";
 constexpr QStringView kModelLeadIn = u"Modelo: ";
 constexpr QStringView kPromptLeadIn = u"Comience su pregunta así: ";
@@ -390,7 +389,8 @@ void BuilderWindow::check() {
     if (m_session.state() != builder::BuilderSession::State::Presenting)
         return; // the end of the run or a refusal: its message box is read
     if (m_session.runCount() > presentedBefore)
-        m_announcer->announce(Announcer::sentences({kRightAnswer.toString(), spokenSentence()}));
+        m_announcer->announce(
+            Announcer::sentences({texts::kRightAnswerSpoken.toString(), spokenSentence()}));
     else if (outcome.caretToEnd)
         m_announcer->announce(view.message);
     else if (!outcome.notices.empty() && view.answerText != answerBefore)

@@ -11,6 +11,9 @@ namespace zol::texts {
 // The fill-in and transformation windows' messages.
 inline constexpr QStringView kWrongAnswer = u"No es correcto. Vuelva a probarlo.";
 inline constexpr QStringView kCapitalWarning = u"¡Atención a las mayúsculas!";
+// What a screen reader is told after a right answer in every exercise window, before the next
+// item or sentence.
+inline constexpr QStringView kRightAnswerSpoken = u"Correcto.";
 inline constexpr QStringView kEndOfRun =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\".";
 

@@ -30,8 +30,6 @@ const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* 
     return none;
 }
 
-// What a screen reader is told after a right answer, before the next item.
-constexpr QStringView kRightAnswer = u"Correcto.";
 // Stands for the answer box between the beginning and the ending of the reply.
 constexpr QStringView kGap = u"\u2026";
 
@@ -285,7 +283,8 @@ void ItemSetWindow::checkAnswer() {
     case CheckOutcome::Next::Stay: break;
     case CheckOutcome::Next::PresentItem:
         presentCurrent(true);
-        m_announcer->announce(Announcer::sentences({kRightAnswer.toString(), spokenItem()}));
+        m_announcer->announce(
+            Announcer::sentences({texts::kRightAnswerSpoken.toString(), spokenItem()}));
         break;
     case CheckOutcome::Next::EndRun: endRun(); break;
     }
