@@ -14,9 +14,13 @@ target_link_options(zol_web_link INTERFACE
 # The message boxes and the other nested event loops return only when the program can pause
 # in the middle of a call and go back to the browser's own loop (asyncify): what lets
 # QMessageBox::exec() wait for the learner's Enter as on the desktop.
-set(ZOL_WEB_ASYNCIFY "SHELL:-s ASYNCIFY=1")
+option(ZOL_WEB_ASYNCIFY "Link with asyncify (message boxes wait for their answer)" ON)
+set(ZOL_WEB_ASYNCIFY_LINK)
+if(ZOL_WEB_ASYNCIFY)
+    set(ZOL_WEB_ASYNCIFY_LINK "SHELL:-s ASYNCIFY=1")
+endif()
 target_link_libraries(zol PRIVATE zol_web_link)
-target_link_options(zol PRIVATE ${ZOL_WEB_ASYNCIFY} "SHELL:-s ENVIRONMENT=web")
+target_link_options(zol PRIVATE ${ZOL_WEB_ASYNCIFY_LINK} "SHELL:-s ENVIRONMENT=web")
 
 # The Liberation fonts the desktop draws the windows in, built into the program with their
 # licence shipped beside it (src/ui/fontfiles_web.cpp registers them at start).
@@ -106,9 +110,10 @@ install(FILES LICENSE DESTINATION licenses RENAME ZOL.txt)
 install(FILES ${zol_qt_notes}/copyright DESTINATION licenses RENAME Qt-copyright.txt)
 install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION licenses
         RENAME Liberation-fonts-copyright.txt)
+install(FILES /usr/share/common-licenses/GPL-2 DESTINATION licenses RENAME GPL-2.0.txt)
 
 # One empty window built and linked the same way: the yardstick of the start-up benchmark
 # (scripts/web --bare), outside the default build.
 add_executable(zol_bare EXCLUDE_FROM_ALL bench/bare.cpp)
 target_link_libraries(zol_bare PRIVATE Qt6::Widgets zol_web_link zol_warnings)
-target_link_options(zol_bare PRIVATE ${ZOL_WEB_ASYNCIFY} "SHELL:-s ENVIRONMENT=web")
+target_link_options(zol_bare PRIVATE ${ZOL_WEB_ASYNCIFY_LINK} "SHELL:-s ENVIRONMENT=web")
