@@ -77,7 +77,10 @@ async function timeOne(browser, address, drawn) {
     await page.goto(address);
     await page.waitForFunction(drawn, null, { timeout: 30000, polling: 50 });
     const frames = await page.evaluate(() => window.zolBenchFrames);
+    const marks = await page.evaluate(() => Object.fromEntries(
+        performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime])));
     await context.close();
+    frames.marks = marks;
     return frames;
 }
 
@@ -160,12 +163,19 @@ async function main() {
         const programTimes = [];
         const bareTimes = [];
         const delays = [];
+        const phases = { program: {}, bare: {} };
+        const note = (which, marks) => {
+            for (const [name, time] of Object.entries(marks))
+                (phases[which][name] = phases[which][name] || []).push(time);
+        };
         for (let round = 0; round < rounds; ++round) {
             const frames = await timeOne(browser, program.address, selectionDrawn);
             const named = frames.findIndex((f) => f[2].startsWith(SELECTION_TITLE));
             const bareFrames = await timeOne(browser, bare.address, bareDrawn);
             const programTime = frames[named + 1][0];
             const bareTime = bareFrames.find((f) => f[1])[0];
+            note('program', frames.marks);
+            note('bare', bareFrames.marks);
             programTimes.push(programTime);
             bareTimes.push(bareTime);
             delays.push(programTime - bareTime);
@@ -180,6 +190,13 @@ async function main() {
                     `(quartiles ${b.low.toFixed(0)} to ${b.high.toFixed(0)})`);
         console.log(`  behind the bare page        ${d.median.toFixed(0).padStart(5)} ms ` +
                     `(quartiles ${d.low.toFixed(0)} to ${d.high.toFixed(0)})`);
+        // The page's own marks: WebAssembly compiled, zol.js loaded as well, main() started.
+        for (const name of ['zol-compiled', 'zol-loaded', 'zol-main']) {
+            const mp = median(phases.program[name] || [NaN]).median;
+            const mb = median(phases.bare[name] || [NaN]).median;
+            console.log(`  ${(name + ' (program, bare)').padEnd(28)}${mp.toFixed(0).padStart(5)} ms, ` +
+                        `${mb.toFixed(0)} ms`);
+        }
     } finally {
         await browser.close();
         program.server.kill();

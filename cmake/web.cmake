@@ -13,11 +13,16 @@ target_link_options(zol_web_link INTERFACE
 
 # The message boxes and the other nested event loops return only when the program can pause
 # in the middle of a call and go back to the browser's own loop (asyncify): what lets
-# QMessageBox::exec() wait for the learner's Enter as on the desktop.
+# QMessageBox::exec() wait for the learner's Enter as on the desktop. Every function is made
+# able to pause: a list of only those on the way to a nested loop would save 0.6 MB of the
+# brotli download and some 40 ms of the start, but one missing name stops the program the
+# first time that way is taken. The stack that holds the paused calls is 64 kB rather than
+# emscripten's 4 kB: a margin for the depth of the toolkit's event delivery between a key press
+# and the box it opens.
 option(ZOL_WEB_ASYNCIFY "Link with asyncify (message boxes wait for their answer)" ON)
 set(ZOL_WEB_ASYNCIFY_LINK)
 if(ZOL_WEB_ASYNCIFY)
-    set(ZOL_WEB_ASYNCIFY_LINK "SHELL:-s ASYNCIFY=1")
+    set(ZOL_WEB_ASYNCIFY_LINK "SHELL:-s ASYNCIFY=1" "SHELL:-s ASYNCIFY_STACK_SIZE=65536")
 endif()
 target_link_libraries(zol PRIVATE zol_web_link)
 target_link_options(zol PRIVATE ${ZOL_WEB_ASYNCIFY_LINK} "SHELL:-s ENVIRONMENT=web")
