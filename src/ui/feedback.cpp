@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/feedback.h"
 
-#include <QApplication>
+#include "ui/platform.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,7 +16,7 @@ namespace {
 
 class SystemFeedback final : public Feedback {
 public:
-    void beep() override { QApplication::beep(); }
+    void beep() override { platform::beep(); }
 
 protected:
     void showMessage(QWidget* parent, MessageIcon icon, const QString& title,

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "ui/fontfiles.h"
+
+namespace zol {
+
+void registerFontFiles() {}
+
+} // namespace zol
