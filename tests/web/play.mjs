@@ -418,6 +418,21 @@ const byMouse = [
     }],
 ];
 
+// After the first visit the page starts with the network off: its offline worker keeps it.
+const offline = [
+    ['opens', (learner, url) => learner.load(url)],
+    ['the page starts again with the network off', async (learner, url) => {
+        const page = learner.page;
+        await responsive(page.evaluate(() => navigator.serviceWorker.ready.then(() => true)));
+        await page.context().setOffline(true);
+        try {
+            await learner.load(url);
+        } finally {
+            await page.context().setOffline(false);
+        }
+    }],
+];
+
 // A box opened as soon as its window is there, while the window closed before it is still to
 // be deleted: the page goes on working. Played on fresh pages, where it happens most.
 const boxAtOnce = [
@@ -502,6 +517,7 @@ async function main() {
         await play(browser, server.url, 'keyboard', byKeyboard);
         await play(browser, server.url, 'mouse', byMouse);
         await play(browser, server.url, 'window frame', byFrame);
+        await play(browser, server.url, 'offline', offline);
         for (let round = 1; round <= 3; ++round)
             await play(browser, server.url, `box at once ${round}`, boxAtOnce);
     } finally {
