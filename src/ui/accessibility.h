@@ -6,10 +6,12 @@
 
 class QWidget;
 
-// How the program's home-made controls meet a screen reader: the 3-D options as radio
-// buttons with their checked state, the 3-D frames and panels as named groups or text, the
-// pictures as images named by what they show, and windows whose role the toolkit cannot
-// tell (the About window is a dialog).
+// How the program's controls meet a screen reader: the 3-D options as radio buttons with
+// their checked state, the 3-D frames and panels as named groups or text, the pictures as
+// images named by what they show, the line edits with a text interface that answers at every
+// offset, the announcer's notifications, the lines kept in review, and windows whose role the
+// toolkit cannot tell (the About window is a dialog). One factory, installed once, makes all
+// of them.
 namespace zol::accessibility {
 
 // Once per program, after the application object exists.
@@ -31,8 +33,15 @@ void setRole(QWidget* widget, QAccessible::Role role);
 // name set on a window by hand stays.
 QString spokenTitle(const QString& title);
 
-// A message box showing `shown` is read as `spoken`: the same text with what a screen reader
-// would skip (single punctuation keys) put into words.
-void setSpokenMessage(const QString& shown, const QString& spoken);
+// A text as a screen reader should say it: Hungarian with its own "ő" and "ű" where the
+// program's shown texts write "õ" and "û" (a Hungarian voice reads those as other letters).
+// Spanish has neither letter, so any text may pass through.
+QString spokenText(const QString& text);
+
+// A control that a review of its window always meets while the window is open, named by its
+// text (after leadIn) only while the learner can see it; for the lines a window shows only at
+// times (see keepInReview).
+void setAlwaysInReview(QWidget* control, const QString& leadIn = {});
+bool isAlwaysInReview(const QWidget* control);
 
 } // namespace zol::accessibility
