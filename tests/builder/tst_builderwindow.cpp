@@ -612,9 +612,8 @@ void TestBuilderWindow::learnerHearsVerdictsAndTheNextPicture() {
     WindowDriver driver(window.get());
     Announcements heard(window.get());
     driver.click("Command6");
-    QCOMPARE(heard.last(), withPictureName(u"{Image1}. "_s + kPictureSubject + u' ' +
-                                               kPictureIndirect,
-                                           driver));
+    QCOMPARE(heard.last(),
+             withPictureName(u"{Image1}. "_s + kPictureSubject + u' ' + kPictureIndirect, driver));
 
     driver.type(u"el jefe le da unas flores a la secretaria."_s);
     driver.enter(); // the capital is made and shown, nothing judged yet
@@ -630,9 +629,9 @@ void TestBuilderWindow::learnerHearsVerdictsAndTheNextPicture() {
 
     driver.answerWith(u"El jefe le da unas flores a la secretaria."_s);
     QCOMPARE(pictureOnShow(driver), u"4"_s);
-    QCOMPARE(heard.last(), withPictureName(u"Correcto. {Image1}. "_s + kPictureSubject + u' ' +
-                                               kPictureIndirect,
-                                           driver));
+    QCOMPARE(heard.last(),
+             withPictureName(u"Correcto. {Image1}. "_s + kPictureSubject + u' ' + kPictureIndirect,
+                             driver));
     QCOMPARE(heard.said().size(), 6);
 }
 
