@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kRoleProperty = "zolAccessibleRole";
 constexpr const char* kPurposeProperty = "zolPicturePurpose";
+constexpr const char* kSaidByWindowProperty = "zolSaidByWindow";
 // The name install() last gave a window from its title: a name that differs was set by hand.
 constexpr const char* kSpokenTitleProperty = "zolSpokenTitle";
 
@@ -365,6 +366,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     const QVariant role = widget->property(kRoleProperty);
     if (role.isValid())
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (widget->property(kSaidByWindowProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::StaticText); // no name of its own
     if (auto* announcer = qobject_cast<Announcer*>(widget))
         return new NoticeInterface(announcer);
     if (widget->property(kReviewedProperty).toBool())
@@ -492,6 +495,20 @@ QString spokenTitle(const QString& title) {
     return spoken;
 }
 
+namespace {
+
+// An interface made before (for an event while the window was being built) gives way to the
+// one the control's properties now choose, unless it already is that one.
+void remakeInterface(QWidget* control, bool (*fits)(QAccessibleInterface*)) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
+    if (made && !fits(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::queryAccessibleInterface(control);
+    }
+}
+
+} // namespace
+
 QString spokenText(const QString& text) {
     QString spoken = text;
     for (QChar& c : spoken) {
@@ -510,12 +527,9 @@ void setAlwaysInReview(QWidget* control, const QString& leadIn) {
     install();
     control->setProperty(kReviewedProperty, true);
     control->setProperty(kReviewLeadInProperty, leadIn);
-    // An interface made before (for an event while the window was being built) gives way.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
-    if (made && !dynamic_cast<ReviewedInterface*>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::queryAccessibleInterface(control);
-    }
+    remakeInterface(control, [](QAccessibleInterface* made) {
+        return dynamic_cast<ReviewedInterface*>(made) != nullptr;
+    });
 }
 
 bool isAlwaysInReview(const QWidget* control) {
@@ -538,6 +552,12 @@ QString withoutAccessKey(const QString& caption) {
         result += caption[i];
     }
     return result;
+}
+
+void setSaidByWindow(QWidget* label) {
+    label->setProperty(kSaidByWindowProperty, true);
+    remakeInterface(
+        label, [](QAccessibleInterface* made) { return made->text(QAccessible::Name).isEmpty(); });
 }
 
 void setRole(QWidget* widget, QAccessible::Role role) {

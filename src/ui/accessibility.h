@@ -27,6 +27,10 @@ QString withoutAccessKey(const QString& caption);
 // name and its press action in any role (the About window's information picture is a button).
 void setRole(QWidget* widget, QAccessible::Role role);
 
+// A label whose text its window's description already says: a screen reader finds it as an
+// unnamed line, and does not read it once more among the window's loose labels.
+void setSaidByWindow(QWidget* label);
+
 // A window title as a screen reader should say it: letter-spaced words joined ("A c e r c a
 // d e   Z  O  L" is "Acerca de ZOL"), runs of dashes a pause, runs of spaces one space.
 // install() names every window and message box so, leaving its visible title as it is; a
