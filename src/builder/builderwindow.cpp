@@ -259,14 +259,14 @@ struct SpokenPerson {
     QStringView said;
 };
 constexpr SpokenPerson kSpokenPersons[] = {
-    {Option::SubjectFirst, u"El sujeto es: yo o nosotros"},
-    {Option::SubjectSecond, u"El sujeto es: tú o vosotros"},
+    {Option::SubjectFirst, u"El sujeto es yo o nosotros"},
+    {Option::SubjectSecond, u"El sujeto es tú o vosotros"},
     {Option::SubjectThird, u"El sujeto es un nombre en singular o plural"},
-    {Option::SubjectFormal, u"El sujeto es: usted o ustedes"},
-    {Option::IndirectFirst, u"El complemento indirecto es: me o nos, a mí o a nosotros"},
-    {Option::IndirectSecond, u"El complemento indirecto es: te u os, a ti o a vosotros"},
-    {Option::IndirectThird, u"El complemento indirecto es: le o les"},
-    {Option::IndirectFormal, u"El complemento indirecto es: le o les, a usted o a ustedes"},
+    {Option::SubjectFormal, u"El sujeto es usted o ustedes"},
+    {Option::IndirectFirst, u"El complemento indirecto es me o nos, a mí o a nosotros"},
+    {Option::IndirectSecond, u"El complemento indirecto es te u os, a ti o a vosotros"},
+    {Option::IndirectThird, u"El complemento indirecto es le o les"},
+    {Option::IndirectFormal, u"El complemento indirecto es le o les, a usted o a ustedes"},
 };
 // What a review of the window reads before each marker.
 constexpr QStringView kSubjectMarkerLeadIn = u"Sujeto: ";

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/lineeditaccessibility.h"
 
+#include "ui/wordmoves.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -16,26 +17,12 @@ namespace zol::accessibility {
 namespace {
 
 // Where the pieces of a text begin that a screen reader asks for by boundary: characters
-// (whole letters, never half a surrogate pair), words with the spaces after them, sentences,
-// and a single line. The first piece always begins at 0.
-//
-// A word begins wherever the edit's caret stops on Ctrl+Left (the edit moves by the same text
-// layout): a run of letters, and a punctuation mark on its own ("leo" and "." in "El libro
-// lo leo."), so that the word a screen reader says after a move by words is the one at the
-// caret.
+// (whole letters, never half a surrogate pair), words where the answer box's word moves stop
+// (wordStarts), sentences, and a single line. The first piece always begins at 0.
 QList<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType boundary) {
+    if (boundary == QAccessible::WordBoundary)
+        return wordStarts(text);
     QList<int> starts{0};
-    if (boundary == QAccessible::WordBoundary) {
-        const QTextLayout layout(text);
-        for (int at = int(text.size());;) {
-            const int previous = layout.previousCursorPosition(at, QTextLayout::SkipWords);
-            if (previous <= 0 || previous >= at)
-                break;
-            starts.insert(1, previous);
-            at = previous;
-        }
-        return starts;
-    }
     QTextBoundaryFinder::BoundaryType kind = QTextBoundaryFinder::Grapheme;
     switch (boundary) {
     case QAccessible::CharBoundary: kind = QTextBoundaryFinder::Grapheme; break;

@@ -35,7 +35,7 @@ namespace {
 const QString kWrongAnswer = u"No es correcto. Pruébelo otra vez. ¡Atención a la ortografía!"_s;
 // The persons of a statement as the window opens: those of the picture.
 const QString kPictureSubject = u"El sujeto es un nombre en singular o plural."_s;
-const QString kPictureIndirect = u"El complemento indirecto es: le o les."_s;
+const QString kPictureIndirect = u"El complemento indirecto es le o les."_s;
 const QString kEndText =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
 
@@ -645,19 +645,19 @@ void TestBuilderWindow::learnerHearsWhatToAnswer_data() {
     QTest::addColumn<QStringList>("said");
     QTest::addRow("answer activity: the question")
         << QStringList{u"Option3D3"_s} << std::vector<double>{0.01} << QStringList{u"Command6"_s}
-        << QStringList{u"{Image1}. El sujeto es: yo o nosotros. "_s + kPictureIndirect +
+        << QStringList{u"{Image1}. El sujeto es yo o nosotros. "_s + kPictureIndirect +
                        u" ¿Le das las flores a la secretaria?"_s};
     QTest::addRow("answer activity: the solution")
         << QStringList{u"Option3D3"_s} << std::vector<double>{0.01}
         << QStringList{u"Command6"_s, u"Command1"_s}
         << QStringList{
-               u"{Image1}. El sujeto es: yo o nosotros. "_s + kPictureIndirect +
+               u"{Image1}. El sujeto es yo o nosotros. "_s + kPictureIndirect +
                    u" ¿Le das las flores a la secretaria?"_s,
                u"La solución correcta: Sí, se las doy. Sí, le doy unas flores a la secretaria."_s};
     QTest::addRow("question, Parcial II: the interrogative")
         << QStringList{u"Option3D2"_s, u"Option3D10"_s, u"D1"_s} << std::vector<double>{0.01, 0.7}
         << QStringList{u"Command6"_s}
-        << QStringList{u"{Image1}. El sujeto es: tú o vosotros. El complemento indirecto es: me "
+        << QStringList{u"{Image1}. El sujeto es tú o vosotros. El complemento indirecto es me "
                        u"o nos, a mí o a nosotros. Comience su pregunta así: ¿A quién?"_s};
     QTest::addRow("model of the answer activity")
         << QStringList{u"Option3D3"_s, u"Option3D4"_s, u"Option3D8"_s, u"D3"_s}
@@ -719,16 +719,15 @@ void TestBuilderWindow::personsAreSaidAsTheOptionsChooseThem_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("said");
     QTest::addRow("a subject") << QStringList{} << QStringList{u"Option3D7"_s}
-                               << QStringList{u"El sujeto es: tú o vosotros. "_s +
-                                              kPictureIndirect};
+                               << QStringList{u"El sujeto es tú o vosotros. "_s + kPictureIndirect};
     QTest::addRow("an indirect object")
         << QStringList{} << QStringList{u"D4"_s}
         << QStringList{kPictureSubject +
-                       u" El complemento indirecto es: le o les, a usted o a ustedes."_s};
+                       u" El complemento indirecto es le o les, a usted o a ustedes."_s};
     // "&Pregunte" addresses tú: the learner asks "¿Qué me vendes?", not about the picture.
     QTest::addRow("Pregunte chooses tú")
         << QStringList{} << QStringList{u"Option3D2"_s}
-        << QStringList{u"El sujeto es: tú o vosotros. "_s + kPictureIndirect};
+        << QStringList{u"El sujeto es tú o vosotros. "_s + kPictureIndirect};
     QTest::addRow("a question type, the same persons")
         << QStringList{u"Option3D2"_s} << QStringList{u"Option3D10"_s} << QStringList{};
     QTest::addRow("the persons chosen again")

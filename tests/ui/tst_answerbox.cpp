@@ -143,11 +143,13 @@ void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer_data() {
     QTest::addRow("accented letter") << u"él"_s << character << 0 << 0 << u"é"_s << 0;
     QTest::addRow("empty box") << u""_s << word << 0 << 0 << u""_s << 0;
     QTest::addRow("offset past the end") << u"la"_s << word << 0 << 9 << u"la"_s << 0;
-    // Punctuation is a word of its own, where the caret stops before it.
-    QTest::addRow("full stop at the end") << u"lo leo."_s << word << 0 << 7 << u"."_s << 6;
-    QTest::addRow("word before the full stop") << u"lo leo."_s << word << 0 << 6 << u"."_s << 6;
-    QTest::addRow("word ending at the stop") << u"lo leo."_s << word << -1 << 6 << u"leo"_s << 3;
-    QTest::addRow("comma and its space") << u"Sí, lo"_s << word << 1 << 0 << u", "_s << 2;
+    // Punctuation belongs to its word: the one that it closes, or opens after a space.
+    QTest::addRow("closing mark at the end") << u"lo leo."_s << word << 0 << 7 << u"leo."_s << 3;
+    QTest::addRow("closing mark at the caret") << u"lo leo."_s << word << 0 << 6 << u"leo."_s << 3;
+    QTest::addRow("word before a closed word") << u"lo leo."_s << word << -1 << 6 << u"lo "_s << 0;
+    QTest::addRow("comma with its word") << u"Sí, lo"_s << word << 0 << 2 << u"Sí, "_s << 0;
+    QTest::addRow("opening mark with its word")
+        << u"Sí, ¿qué?"_s << word << 1 << 0 << u"¿qué?"_s << 4;
     QTest::addRow("sentence at its full stop")
         << u"Lo leo. Sí."_s << sentence << 0 << 6 << u"Lo leo. "_s << 0;
 }
@@ -191,18 +193,25 @@ void TestAnswerBox::everyLineEditAnswersAtTheEnd() {
     QCOMPARE(reader->textAtOffset(6, QAccessible::LineBoundary, &from, &to), u"la veo"_s);
 }
 
-// Ctrl+Left and Ctrl+Right as a learner presses them: wherever the caret stops, the word a
-// screen reader is given for the caret begins there (else it says nothing, or the word before).
+// Ctrl+Left and Ctrl+Right as a learner presses them: the caret stops at the start of each
+// word, its punctuation with it, and the word a screen reader is given for the caret begins
+// there (else it says nothing, or the word before). Shift+Ctrl selects by the same words.
 void TestAnswerBox::aWordMoveStopsAtTheWordThatIsSaid_data() {
     QTest::addColumn<QString>("text");
-    QTest::addRow("a statement") << u"El libro lo leo."_s;
-    QTest::addRow("a question") << u"¿Qué me vendes?"_s;
-    QTest::addRow("two sentences") << u"Sí, lo veo.  ¡Yo también!"_s;
-    QTest::addRow("signs inside") << u"a-b (c)"_s;
+    QTest::addColumn<QStringList>("words");
+    QTest::addRow("a statement") << u"El libro lo leo."_s
+                                 << QStringList{u"El "_s, u"libro "_s, u"lo "_s, u"leo."_s};
+    QTest::addRow("a question") << u"¿Qué me vendes?"_s
+                                << QStringList{u"¿Qué "_s, u"me "_s, u"vendes?"_s};
+    QTest::addRow("two sentences")
+        << u"Sí, lo veo.  ¡Yo también!"_s
+        << QStringList{u"Sí, "_s, u"lo "_s, u"veo.  "_s, u"¡Yo "_s, u"también!"_s};
+    QTest::addRow("signs inside") << u"a-b (c)"_s << QStringList{u"a-"_s, u"b "_s, u"(c)"_s};
 }
 
 void TestAnswerBox::aWordMoveStopsAtTheWordThatIsSaid() {
     QFETCH(QString, text);
+    QFETCH(QStringList, words);
     accessibility::install();
     AnswerBox box;
     box.setText(text);
@@ -226,12 +235,14 @@ void TestAnswerBox::aWordMoveStopsAtTheWordThatIsSaid() {
         QVERIFY2(checkWordAtCaret(), qPrintable(QString::number(box.cursorPosition())));
     }
     QCOMPARE(box.cursorPosition(), 0);
-    QCOMPARE(QStringList(heard.rbegin(), heard.rend()).join(QString()), text);
+    QCOMPARE(QStringList(heard.rbegin(), heard.rend()), words);
     for (int moves = 0; box.cursorPosition() < text.size() && moves < text.size(); ++moves) {
         QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
         QVERIFY2(checkWordAtCaret(), qPrintable(QString::number(box.cursorPosition())));
     }
     QCOMPARE(box.cursorPosition(), text.size());
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box.selectedText(), words.back());
 }
 
 // A screen reader that selects, reads the selection and inserts text sees what the learner

@@ -72,7 +72,7 @@ def test_interrogative_and_model_are_said(zol):
 def test_word_moves_stop_at_the_words_said(zol):
     open_exercise(zol)
     words = steps.words_by_ctrl_left(zol, "El libro lo leo.")
-    if words[:2] != [".", "leo"]:
+    if words[:2] != ["leo.", "lo "]:
         raise AssertionError(f"the words met from the end: {words!r}")
 
 
@@ -84,6 +84,6 @@ def test_persons_are_said_with_the_picture_and_when_an_option_changes_them(zol):
         raise AssertionError(f"the picture is named with õ or û: {said!r}")
     # "&Pregunte" addresses tú: the subject changes with it, and that is said.
     heard = zol.step("alt+p", name="Alt+P (Pregunte)")
-    steps.expect_notification(heard, starts="El sujeto es: tú o vosotros.")
+    steps.expect_notification(heard, starts="El sujeto es tú o vosotros.")
     # The marker a sighted learner sees is found in a review, with what it marks.
     zol.find("label", "Sujeto: 2 / 2 2")

@@ -68,5 +68,5 @@ def test_word_moves_stop_at_the_words_said(zol):
     open_exercise(zol)
     zol.step("Return", name="closing the model")
     words = steps.words_by_ctrl_left(zol, "El libro lo leo.")
-    if words[:2] != [".", "leo"]:
+    if words[:2] != ["leo.", "lo "]:
         raise AssertionError(f"the words met from the end: {words!r}")
