@@ -59,8 +59,7 @@ bool checkDisplayBeforeStart(int argc, char* argv[]) {
     if (!plan.platform.empty())
         ::setenv("QT_QPA_PLATFORM", plan.platform.c_str(), 1);
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); !runtime || !*runtime) {
-        const std::string folder =
-            startup::quietRuntimeFolder(startup::runtimeFolderCandidates());
+        const std::string folder = startup::quietRuntimeFolder(startup::runtimeFolderCandidates());
         if (!folder.empty()) {
             ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
             runtimeFolderNamed = true;

@@ -188,10 +188,12 @@ Plan plan(const Environment& environment, const Probes& probes,
     const Advice means = advice();
     const std::string headless = headlessCommand(means.tools, means.program);
     if (waylandUnsupported)
-        return refuse(noDisplay(whys, "install it (" + installCommand(means.tools, kWaylandPackage) +
+        return refuse(noDisplay(whys, "install it (" +
+                                          installCommand(means.tools, kWaylandPackage) +
                                           "), or headless: " + headless));
     if (refusedByX)
-        return refuse(noDisplay(whys, "start it as the desktop's own user, or headless: " + headless));
+        return refuse(
+            noDisplay(whys, "start it as the desktop's own user, or headless: " + headless));
     return refuse(noDisplay(whys, "start it on a desktop, or headless: " + headless));
 }
 

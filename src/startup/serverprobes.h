@@ -6,10 +6,10 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <deque>
 
 namespace zol::startup {
 

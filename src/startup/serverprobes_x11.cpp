@@ -200,9 +200,13 @@ void writeAnswer(int fd, const Answer& answer) {
         ::_exit(0);
     }
     Answer answer;
-    if (wl_display_roundtrip(display) < 0)
-        answer = wl_display_get_error(display) == EPROTO ? Answer{Answer::Refused, "protocol error"}
-                                                         : Answer{Answer::Closed, {}};
+    if (wl_display_roundtrip(display) < 0) {
+        // A protocol error is the server's own no; anything else lost the connection.
+        const wl_interface* object = nullptr;
+        std::uint32_t id = 0;
+        wl_display_get_protocol_error(display, &object, &id);
+        answer = object ? Answer{Answer::Refused, "protocol error"} : Answer{Answer::Closed, {}};
+    }
     wl_display_disconnect(display);
     writeAnswer(answerFd, answer);
     ::_exit(0);

@@ -197,8 +197,8 @@ int main(int argc, char* argv[]) {
     bool ended = false;
     while (!ended && Clock::now() < deadline) {
         if (waylandListener >= 0) {
-            const int connection = ::accept4(waylandListener, nullptr, nullptr,
-                                             SOCK_CLOEXEC | SOCK_NONBLOCK);
+            const int connection =
+                ::accept4(waylandListener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection >= 0)
                 held.push_back(connection);
         }
