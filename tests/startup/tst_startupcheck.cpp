@@ -119,10 +119,11 @@ private:
         ::send(client, m_reply.data(), half, MSG_NOSIGNAL);
         std::this_thread::sleep_for(20ms);
         ::send(client, m_reply.data() + half, m_reply.size() - half, MSG_NOSIGNAL);
-        if (m_then == Hold) { // until the client closes its end
-            while (readable(client, 5000) && ::recv(client, buffer, sizeof buffer, 0) > 0) {
-            }
-            m_clientGone = !readable(client, 0) || ::recv(client, buffer, 1, MSG_DONTWAIT) <= 0;
+        if (m_then == Hold) { // until the client closes its end, for 5 s at most
+            ssize_t n = 1;
+            while (n > 0 && readable(client, 5000))
+                n = ::recv(client, buffer, sizeof buffer, 0);
+            m_clientGone = n == 0;
         }
         ::close(client);
     }
