@@ -156,7 +156,7 @@ void writeAnswer(int fd, const Answer& answer) {
     xcb_parse_display(name.c_str(), &host, &number, &screen);
     std::free(host);
 
-    int refusal[2];
+    int refusal[2] = {-1, -1};
     if (::pipe2(refusal, O_CLOEXEC | O_NONBLOCK) == 0)
         ::dup2(refusal[1], STDERR_FILENO);
     xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
