@@ -43,6 +43,36 @@ struct ItemSet {
     friend bool operator==(const ItemSet&, const ItemSet&) = default;
 };
 
+// Whether two set codes are the same, also while compiling (QStringView's own comparison is not
+// constexpr).
+constexpr bool sameCode(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype index = 0; index < a.size(); ++index) {
+        if (a[index] != b[index])
+            return false;
+    }
+    return true;
+}
+
+// The set of a table by its code; nullptr for a code not in it.
+constexpr const ItemSet* findSet(std::span<const ItemSet> sets, QStringView code) {
+    for (const ItemSet& set : sets) {
+        if (sameCode(set.code, code))
+            return &set;
+    }
+    return nullptr;
+}
+
+// The same for a table a window is built from while compiling: a code not in the table stops
+// the build there.
+struct NoSetWithThatCode {};
+constexpr const ItemSet& setWithCode(std::span<const ItemSet> sets, QStringView code) {
+    if (const ItemSet* set = findSet(sets, code))
+        return *set;
+    throw NoSetWithThatCode{};
+}
+
 // What presenting an item does to a picture box: show a picture, keep what the box shows, or
 // empty it. The item tables give a picture by its number and the other two by name.
 struct PictureStep {

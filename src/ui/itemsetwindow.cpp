@@ -35,20 +35,25 @@ constexpr QStringView kGap = u"\u2026";
 
 } // namespace
 
-const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
-    for (std::size_t index = 0; index < sets.size() && index < setButtons.size(); ++index) {
-        if (sets[index] == set)
-            return setButtons[index].name;
+const SetButtonSpec* ItemSetWindowProfile::buttonOf(QStringView code) const {
+    for (const SetButtonSpec& button : setButtons) {
+        if (button.set && button.set->code == code)
+            return &button;
     }
     return nullptr;
 }
 
-int ItemSetWindowProfile::indexOfSet(QStringView code) const {
-    for (std::size_t index = 0; index < sets.size(); ++index) {
-        if (sets[index].code == code)
-            return static_cast<int>(index);
+const SetButtonSpec* ItemSetWindowProfile::buttonNamed(QStringView name) const {
+    for (const SetButtonSpec& button : setButtons) {
+        if (QLatin1String(button.name) == name)
+            return &button;
     }
-    return -1;
+    return nullptr;
+}
+
+const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
+    const SetButtonSpec* button = buttonOf(set.code);
+    return button && *button->set == set ? button->name : nullptr;
 }
 
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
@@ -93,13 +98,10 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
         if (itemLabel)
             m_itemLabels.push_back(itemLabel);
     }
-    Q_ASSERT(profile.setButtons.size() == profile.sets.size());
-    for (std::size_t index = 0; index < profile.sets.size(); ++index) {
-        const ItemSet& set = profile.sets[index];
-        QPushButton* setButton =
-            requiredControl<QPushButton>(m_surface, profile.setButtons[index].name);
+    for (const SetButtonSpec& button : profile.setButtons) {
+        QPushButton* setButton = requiredControl<QPushButton>(m_surface, button.name);
         m_setButtons.push_back(setButton);
-        onClick(setButton, this, [this, &set] { selectSet(set); });
+        onClick(setButton, this, [this, set = button.set] { selectSet(*set); });
     }
     m_announcer = new Announcer(m_surface);
     for (const SpokenPart& part : profile.spokenItem) {
@@ -118,15 +120,15 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
 
 ItemSetWindow::~ItemSetWindow() = default;
 
-int ItemSetWindow::selectedSetIndex() const {
+const SetButtonSpec* ItemSetWindow::selectedButton() const {
     const ItemSet* selected = selectedSet();
-    return selected ? m_profile.indexOfSet(selected->code) : -1;
+    return selected ? m_profile.buttonOf(selected->code) : nullptr;
 }
 
 void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
     if (!chosen.set.isNull()) {
-        if (const int index = m_profile.indexOfSet(chosen.set); index >= 0) {
-            m_run.select(m_profile.sets[static_cast<std::size_t>(index)]);
+        if (const SetButtonSpec* button = m_profile.buttonOf(chosen.set)) {
+            m_run.select(*button->set);
             showSelectedSet();
         } else {
             reportFailure(this, QStringLiteral("prepareAsChosen"),
@@ -146,9 +148,9 @@ void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
 }
 
 void ItemSetWindow::showSelectedSet() {
-    const int selected = selectedSetIndex();
+    const SetButtonSpec* selected = selectedButton();
     for (std::size_t index = 0; index < m_setButtons.size(); ++index)
-        m_setButtons[index]->setEnabled(static_cast<int>(index) != selected);
+        m_setButtons[index]->setEnabled(&m_profile.setButtons[index] != selected);
     m_hints->refresh(); // the hints that follow the selected set
 }
 
@@ -171,16 +173,6 @@ void ItemSetWindow::showState() {
 void ItemSetWindow::emptyAnswerBox() {
     // clear() is an edit that Ctrl+Z undoes; setText() starts the box's history afresh.
     m_answer->setText(QString());
-}
-
-const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
-    // By the profile's names, not the buttons: the status hints ask before the buttons are found.
-    for (std::size_t index = 0;
-         index < m_profile.sets.size() && index < m_profile.setButtons.size(); ++index) {
-        if (buttonName == QString::fromUtf8(m_profile.setButtons[index].name))
-            return &m_profile.sets[index];
-    }
-    return nullptr;
 }
 
 void ItemSetWindow::clearItemLabels() {
@@ -342,15 +334,15 @@ void ItemSetWindow::onEnter() {
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
     if (std::optional<QString> fixed = hintIn(m_profile.hints, controlName))
         return fixed;
-    if (const ItemSet* set = setOfButton(controlName))
-        return set->description.toString();
-    const int selected = selectedSetIndex();
+    // By the profile's names, not the buttons: the status hints ask before the buttons are found.
+    if (const SetButtonSpec* button = m_profile.buttonNamed(controlName))
+        return button->set->description.toString();
+    const SetButtonSpec* selected = selectedButton();
     const std::span<const HintSpec> bySet =
-        selected < 0 ? m_profile.hintsWithoutSet
-                     : m_profile.setButtons[static_cast<std::size_t>(selected)].hintsWhileSelected;
+        selected ? selected->hintsWhileSelected : m_profile.hintsWithoutSet;
     if (std::optional<QString> hint = hintIn(bySet, controlName))
         return hint;
-    if (selected >= 0) {
+    if (selected) {
         for (const char* described : m_profile.describedBySet) {
             if (controlName == QString::fromUtf8(described))
                 return selectedSet()->description.toString();

@@ -21,13 +21,30 @@ namespace zol {
 class Announcer;
 class AnswerBox;
 
-// One set button of a window, index for index with the window's sets: its object name and the
-// status-line texts of other controls while its set is selected (a control it does not list
-// leaves the line as it is).
+// One set button of a window: its object name, the set it selects (a row of the window's item
+// table, looked up by its code while compiling) and the status-line texts of other controls
+// while its set is selected (a control it does not list leaves the line as it is).
 struct SetButtonSpec {
-    const char* name;
+    const char* name = nullptr;
+    const ItemSet* set = nullptr;
     std::span<const HintSpec> hintsWhileSelected = {};
 };
+
+// Every set of a window's item table has exactly one button: as many buttons as the table has
+// sets, none without a set, no set twice. Each window checks its table while compiling.
+constexpr bool oneButtonPerSet(std::span<const SetButtonSpec> buttons, std::size_t setsInTable) {
+    if (buttons.size() != setsInTable)
+        return false;
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        if (!buttons[index].set)
+            return false;
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            if (buttons[earlier].set == buttons[index].set)
+                return false;
+        }
+    }
+    return true;
+}
 
 // One part of what a screen reader is told when an item is presented, in the order a learner
 // reads the window: the text of a control (a label's text, a picture's name) after its lead-in,
@@ -39,8 +56,9 @@ struct SpokenPart {
 };
 
 // Everything in which the windows that run item sets differ from one another and that is
-// plain data, the hints that depend on the selected set among them. What needs code (pictures,
-// a model box) is in the few virtual steps of ItemSetWindow.
+// plain data, the hints that depend on the selected set among them; each window's profile is a
+// constant. What needs code (pictures, a model box) is in the few virtual steps of
+// ItemSetWindow.
 struct ItemSetWindowProfile {
     const char* objectName;
     QStringView caption;
@@ -48,9 +66,9 @@ struct ItemSetWindowProfile {
     FontSpec defaultFont;
     std::span<const ControlSpec> controls;
     std::span<const char* const> tabOrder;
-    std::span<const ItemSet> sets;
-    std::span<const SetButtonSpec> setButtons; // index for index with sets
-    std::span<const HintSpec> hints;           // fixed status-line texts by control
+    // One button per set of the window's item table; their order is the window's order of sets.
+    std::span<const SetButtonSpec> setButtons;
+    std::span<const HintSpec> hints; // fixed status-line texts by control
     // Controls whose hint is the selected set's description (none while no set is chosen).
     std::span<const char* const> describedBySet = {};
     // The set-dependent hints while no set is chosen.
@@ -61,10 +79,12 @@ struct ItemSetWindowProfile {
     HistoryRule historyRule;
     std::span<const SpokenPart> spokenItem = {};
 
+    // The button of the set with that code; nullptr for a code not in this window.
+    const SetButtonSpec* buttonOf(QStringView code) const;
+    // The button with that object name; nullptr for a control that is no set button.
+    const SetButtonSpec* buttonNamed(QStringView name) const;
     // The object name of the set's button; nullptr for a set not in this profile.
     const char* buttonNameOf(const ItemSet& set) const;
-    // The set's place in the profile's order of sets, by its code; -1 for a code not in it.
-    int indexOfSet(QStringView code) const;
 };
 
 // An exercise window that runs the item sets of its table: set buttons, "&Comenzar",
@@ -81,8 +101,6 @@ public:
     void prepareAsChosen(const ExerciseChosen& chosen) override;
     // The run's selected set; nullptr while no set is chosen.
     const ItemSet* selectedSet() const { return m_run.selectedSet(); }
-    // Its place in the window's order of sets; -1 while no set is chosen.
-    int selectedSetIndex() const;
 
 protected:
     // Item details beyond the beginning and ending labels: Label8, Label9, pictures.
@@ -106,7 +124,8 @@ protected:
 private:
     // The status-line text for a control; nullopt leaves the status line as it is.
     std::optional<QString> hintFor(const QString& controlName) const;
-    const ItemSet* setOfButton(const QString& buttonName) const;
+    // The button of the selected set; nullptr while no set is chosen.
+    const SetButtonSpec* selectedButton() const;
     void showGapText(QLabel* gapLabel, const FontSpec& designFont, const QString& text);
     void clearItemLabels();
     void selectSet(const ItemSet& set);
@@ -144,7 +163,7 @@ private:
     FontSpec m_beginningFont;        // their design fonts, which a long text gives way from
     FontSpec m_endingFont;
     std::vector<QLabel*> m_itemLabels;      // Label6 to Label9: emptied at a reset and a run's end
-    std::vector<QPushButton*> m_setButtons; // in the window's order of sets
+    std::vector<QPushButton*> m_setButtons; // index for index with the profile's set buttons
     bool m_prepared = false;                // "&Comenzar" has been offered (prepareAsChosen)
     Announcer* m_announcer = nullptr;
     std::vector<QWidget*> m_spokenControls; // index for index with the profile's spoken parts
