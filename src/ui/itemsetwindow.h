@@ -98,6 +98,8 @@ public:
     ~ItemSetWindow() override;
 
     const ExerciseRun& run() const { return m_run; }
+    // The profile the window was built from (each window's type also has it as profile()).
+    const ItemSetWindowProfile& profile() const { return m_profile; }
     void prepareAsChosen(const ExerciseChosen& chosen) override;
     // The run's selected set; nullptr while no set is chosen.
     const ItemSet* selectedSet() const { return m_run.selectedSet(); }
