@@ -113,6 +113,8 @@ class TestItemSetWindows : public testing::ItemSetWindowTest {
 private slots:
     void opensAsTheSelectionWindowLeavesIt_data();
     void opensAsTheSelectionWindowLeavesIt();
+    void tabOrder_data();
+    void tabOrder();
     void setRunsToItsEndTwice_data();
     void setRunsToItsEndTwice();
     void helpText_data();
@@ -207,6 +209,44 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt() {
 // One row per set: the draws take its items in order; "typed" is what the learner types for
 // each item (with an English keyboard), "shown" what the window shows for it (itemOnShow),
 // "history" what a right answer adds to the history box.
+void TestItemSetWindows::tabOrder_data() {
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QStringList>("order");
+    QTest::addRow("zol_prn1") << QByteArray("zol_prn1")
+                              << QStringList{u"Command1"_s, u"Text2"_s,    u"Text5"_s,
+                                             u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                             u"Command6"_s, u"Command7"_s, u"Command11"_s,
+                                             u"Command5"_s, u"Command8"_s, u"Command10"_s,
+                                             u"Command9"_s};
+    QTest::addRow("zol_prn4") << QByteArray("zol_prn4")
+                              << QStringList{u"Command1"_s, u"Text2"_s,    u"Text5"_s,
+                                             u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                             u"Command6"_s, u"Command5"_s};
+    QTest::addRow("zol_prn2") << QByteArray("zol_prn2")
+                              << QStringList{u"Command1"_s, u"Text2"_s,     u"Text5"_s,
+                                             u"Command2"_s, u"Command3"_s,  u"Command4"_s,
+                                             u"Command6"_s, u"Command7"_s,  u"Command11"_s,
+                                             u"Command5"_s, u"Command8"_s,  u"Command10"_s,
+                                             u"Command9"_s, u"Command12"_s, u"Command13"_s};
+}
+
+// Tab goes through the controls in this order, hidden and disabled ones included (the keyboard
+// test walks the cycle as a learner meets it, from the windows' own tables).
+void TestItemSetWindows::tabOrder() {
+    QFETCH(QByteArray, window);
+    QFETCH(QStringList, order);
+    auto opened = openWindow(window, {});
+    QWidget* first = WindowDriver(opened.get()).find(order.front().toUtf8().constData());
+    QStringList seen;
+    QWidget* step = first;
+    do {
+        if (order.contains(step->objectName()) && !seen.contains(step->objectName()))
+            seen.append(step->objectName());
+        step = step->nextInFocusChain();
+    } while (step != first);
+    QCOMPARE(seen, order);
+}
+
 void TestItemSetWindows::setRunsToItsEndTwice_data() {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("setButton");
