@@ -5,12 +5,9 @@
 
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
-#include "ui/controlcolours.h"
-#include "ui/enterkey.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
 #include "ui/itemsetcontrols.h"
-#include "ui/taborder.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,66 +53,63 @@ const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
     return button && *button->set == set ? button->name : nullptr;
 }
 
+namespace {
+
+ExerciseWindowFrame frameOf(const ItemSetWindowProfile& profile) {
+    return {
+        .objectName = profile.objectName,
+        .caption = profile.caption,
+        .background = profile.background,
+        .defaultFont = profile.defaultFont,
+        .controls = profile.controls,
+        .tabOrder = profile.tabOrder,
+        .answerBox = controls::kAnswer,
+        .statusLine = controls::kStatusLine,
+        .leaveButton = controls::kLeave,
+    };
+}
+
+} // namespace
+
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
-    : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
-    setObjectName(QString::fromUtf8(profile.objectName));
-    setWindowTitle(profile.caption.toString());
-    setFont(makeFont(profile.defaultFont));
+    : ExerciseWindow(frameOf(profile), parent), m_profile(profile),
+      m_run(std::move(items), profile.historyRule) {
+    m_history = requiredControl<QPlainTextEdit>(surface(), controls::kHistory);
+    m_start = requiredControl<QPushButton>(surface(), controls::kStart);
+    m_next = requiredControl<QPushButton>(surface(), controls::kNext);
+    m_help = requiredControl<QPushButton>(surface(), controls::kHelp);
 
-    m_surface = new QWidget(this);
-    m_surface->setObjectName(QStringLiteral("surface"));
-    setBackground(m_surface, profile.background);
-    setCentralWidget(m_surface);
-    createControls(profile.controls, m_surface);
-    m_surface->setFixedSize(clientSizeFor(profile.controls));
-
-    m_answer = requiredControl<AnswerBox>(m_surface, controls::kAnswer);
-    m_history = requiredControl<QPlainTextEdit>(m_surface, controls::kHistory);
-    m_status = requiredControl<QLabel>(m_surface, controls::kStatusLine);
-    m_start = requiredControl<QPushButton>(m_surface, controls::kStart);
-    m_next = requiredControl<QPushButton>(m_surface, controls::kNext);
-    m_help = requiredControl<QPushButton>(m_surface, controls::kHelp);
-
-    pressButtonsOnEnter(m_surface);
     // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
     // not take that away, as it does from an auto-default button outside a dialog.
     m_next->setAutoDefault(false);
-    m_hints = new StatusHints(m_surface, m_status,
-                              [this](const QString& controlName) { return hintFor(controlName); });
-    applyTabOrder(this, profile.tabOrder);
+    m_hints = showHints([this](const QString& controlName) { return hintFor(controlName); });
 
-    m_setCode = requiredControl<QLabel>(m_surface, controls::kSetCode);
-    m_instruction = requiredControl<QLabel>(m_surface, controls::kInstruction);
+    m_setCode = requiredControl<QLabel>(surface(), controls::kSetCode);
+    m_instruction = requiredControl<QLabel>(surface(), controls::kInstruction);
     // The transformation window has no beginning and ending labels: the answer is the sentence.
-    m_beginning = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kBeginning));
-    m_ending = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kEnding));
+    m_beginning = surface()->findChild<QLabel*>(QString::fromUtf8(controls::kBeginning));
+    m_ending = surface()->findChild<QLabel*>(QString::fromUtf8(controls::kEnding));
     m_beginningFont = designFontOf(profile.controls, controls::kBeginning);
     m_endingFont = designFontOf(profile.controls, controls::kEnding);
     for (QLabel* itemLabel :
-         {m_beginning, m_ending, requiredControl<QLabel>(m_surface, controls::kItemHint),
-          requiredControl<QLabel>(m_surface, controls::kItemPrompt)}) {
+         {m_beginning, m_ending, requiredControl<QLabel>(surface(), controls::kItemHint),
+          requiredControl<QLabel>(surface(), controls::kItemPrompt)}) {
         if (itemLabel)
             m_itemLabels.push_back(itemLabel);
     }
     for (const SetButtonSpec& button : profile.setButtons) {
-        QPushButton* setButton = requiredControl<QPushButton>(m_surface, button.name);
+        QPushButton* setButton = requiredControl<QPushButton>(surface(), button.name);
         m_setButtons.push_back(setButton);
         onClick(setButton, this, [this, set = button.set] { selectSet(*set); });
     }
-    m_announcer = new Announcer(m_surface);
     for (const SpokenPart& part : profile.spokenItem) {
-        m_spokenControls.push_back(part.control ? requiredControl<QWidget>(m_surface, part.control)
+        m_spokenControls.push_back(part.control ? requiredControl<QWidget>(surface(), part.control)
                                                 : nullptr);
     }
     onClick(m_start, this, [this] { startRun(); });
     onClick(m_next, this, [this] { checkAnswer(); });
     onClick(m_help, this, [this] { showHelp(); });
-    onClick(requiredControl<QPushButton>(m_surface, controls::kLeave), this, [this] { leave(); });
-    takeEnterFrom(m_answer);
-
-    installOnTopOption();
-    adjustSize();
 }
 
 ItemSetWindow::~ItemSetWindow() = default;
@@ -143,7 +137,7 @@ void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
     }
     if (selectedSet()) {
         m_start->setFocus();
-        m_announcer->announce(spokenSet());
+        announcer()->announce(spokenSet());
     }
 }
 
@@ -172,7 +166,7 @@ void ItemSetWindow::showState() {
 
 void ItemSetWindow::emptyAnswerBox() {
     // clear() is an edit that Ctrl+Z undoes; setText() starts the box's history afresh.
-    m_answer->setText(QString());
+    answerBox()->setText(QString());
 }
 
 void ItemSetWindow::clearItemLabels() {
@@ -189,7 +183,7 @@ void ItemSetWindow::selectSet(const ItemSet& set) {
     showSelectedSet();
     m_setCode->setText(set.code.toString());
     onSetSelected(set);
-    m_announcer->announce(spokenSet());
+    announcer()->announce(spokenSet());
 }
 
 void ItemSetWindow::resetExercise() {
@@ -218,7 +212,7 @@ void ItemSetWindow::startRun() {
     m_run.start(*set);
     presentCurrent(false);
     m_start->setEnabled(false);
-    m_announcer->announce(spokenItem());
+    announcer()->announce(spokenItem());
 }
 
 // The reply reads as one sentence across beginning, answer box and ending: a long beginning or
@@ -240,13 +234,13 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
     showCurrentItem();
     if (clearAnswer)
         emptyAnswerBox();
-    m_answer->setFocus();
+    answerBox()->setFocus();
 }
 
 void ItemSetWindow::checkAnswer() {
-    CheckOutcome outcome = m_run.assess(m_answer->text());
-    if (m_answer->text() != outcome.answerText)
-        m_answer->setText(outcome.answerText);
+    CheckOutcome outcome = m_run.assess(answerBox()->text());
+    if (answerBox()->text() != outcome.answerText)
+        answerBox()->setText(outcome.answerText);
     if (outcome.capitalWarning) {
         feedback().beep();
         feedback().message(this, MessageIcon::Warning, m_profile.noticeTitle.toString(),
@@ -259,7 +253,7 @@ void ItemSetWindow::checkAnswer() {
         feedback().beep();
         feedback().message(this, MessageIcon::Warning, m_profile.wrongAnswerTitle.toString(),
                            texts::kWrongAnswer.toString());
-        m_answer->end(false);
+        answerBox()->end(false);
         return;
     case CheckOutcome::Verdict::Right: break;
     }
@@ -275,7 +269,7 @@ void ItemSetWindow::checkAnswer() {
     case CheckOutcome::Next::Stay: break;
     case CheckOutcome::Next::PresentItem:
         presentCurrent(true);
-        m_announcer->announce(
+        announcer()->announce(
             Announcer::sentences({texts::kRightAnswerSpoken.toString(), spokenItem()}));
         break;
     case CheckOutcome::Next::EndRun: endRun(); break;

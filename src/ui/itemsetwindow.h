@@ -113,8 +113,6 @@ protected:
     virtual void onRunStarting(const ItemSet& set) { Q_UNUSED(set) }
     virtual void onRunEnded() {}
 
-    QWidget* surface() const { return m_surface; }
-    AnswerBox* answerBox() const { return m_answer; }
     QLabel* instructionLabel() const { return m_instruction; } // Label2
 
     // Enter checks while "Si&guiente" is the default button: from the start of a run to its end.
@@ -150,10 +148,7 @@ private:
 
     const ItemSetWindowProfile& m_profile;
     ExerciseRun m_run;
-    QWidget* m_surface = nullptr;
-    AnswerBox* m_answer = nullptr;
     QPlainTextEdit* m_history = nullptr;
-    QLabel* m_status = nullptr;
     StatusHints* m_hints = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_next = nullptr;
@@ -167,7 +162,6 @@ private:
     std::vector<QLabel*> m_itemLabels;      // Label6 to Label9: emptied at a reset and a run's end
     std::vector<QPushButton*> m_setButtons; // index for index with the profile's set buttons
     bool m_prepared = false;                // "&Comenzar" has been offered (prepareAsChosen)
-    Announcer* m_announcer = nullptr;
     std::vector<QWidget*> m_spokenControls; // index for index with the profile's spoken parts
 };
 
