@@ -55,21 +55,15 @@ constexpr bool sameCode(QStringView a, QStringView b) {
     return true;
 }
 
-// The set of a table by its code; nullptr for a code not in it.
-constexpr const ItemSet* findSet(std::span<const ItemSet> sets, QStringView code) {
-    for (const ItemSet& set : sets) {
-        if (sameCode(set.code, code))
-            return &set;
-    }
-    return nullptr;
-}
-
-// The same for a table a window is built from while compiling: a code not in the table stops
-// the build there.
+// The set of a table by its code, for the tables a window is built from while compiling: a
+// code not in the table stops the build there. (No address is compared with null on the way:
+// the compiler's checks for undefined behaviour would make the lookup a run-time one.)
 struct NoSetWithThatCode {};
 constexpr const ItemSet& setWithCode(std::span<const ItemSet> sets, QStringView code) {
-    if (const ItemSet* set = findSet(sets, code))
-        return *set;
+    for (const ItemSet& set : sets) {
+        if (sameCode(set.code, code))
+            return set;
+    }
     throw NoSetWithThatCode{};
 }
 

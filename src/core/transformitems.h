@@ -111,8 +111,10 @@ constexpr const Set* findSet(QStringView code) {
 
 // The same while compiling: a code not in the table stops the build there.
 constexpr const Set& setWithCode(QStringView code) {
-    if (const Set* set = findSet(code))
-        return *set;
+    for (const Set& set : kSets) {
+        if (sameCode(set.itemSet.code, code))
+            return set;
+    }
     throw NoSetWithThatCode{};
 }
 

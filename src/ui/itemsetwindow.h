@@ -31,15 +31,14 @@ struct SetButtonSpec {
 };
 
 // Every set of a window's item table has exactly one button: as many buttons as the table has
-// sets, none without a set, no set twice. Each window checks its table while compiling.
+// sets (each button's set comes from the table), no code twice. Each window checks its table
+// while compiling; a button without a set does not compile either.
 constexpr bool oneButtonPerSet(std::span<const SetButtonSpec> buttons, std::size_t setsInTable) {
     if (buttons.size() != setsInTable)
         return false;
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        if (!buttons[index].set)
-            return false;
         for (std::size_t earlier = 0; earlier < index; ++earlier) {
-            if (buttons[earlier].set == buttons[index].set)
+            if (sameCode(buttons[earlier].set->code, buttons[index].set->code))
                 return false;
         }
     }

@@ -230,8 +230,9 @@ void TestItemSetWindows::tabOrder_data() {
                                              u"Command9"_s, u"Command12"_s, u"Command13"_s};
 }
 
-// Tab goes through the controls in this order, hidden and disabled ones included (the keyboard
-// test walks the cycle as a learner meets it, from the windows' own tables).
+// Tab goes through every control that takes it in this order, hidden and disabled ones
+// included (the keyboard test walks the cycle as a learner meets it, from the windows' own
+// tables).
 void TestItemSetWindows::tabOrder() {
     QFETCH(QByteArray, window);
     QFETCH(QStringList, order);
@@ -240,7 +241,8 @@ void TestItemSetWindows::tabOrder() {
     QStringList seen;
     QWidget* step = first;
     do {
-        if (order.contains(step->objectName()) && !seen.contains(step->objectName()))
+        if ((step->focusPolicy() & Qt::TabFocus) && !step->objectName().isEmpty() &&
+            !seen.contains(step->objectName()))
             seen.append(step->objectName());
         step = step->nextInFocusChain();
     } while (step != first);
