@@ -138,7 +138,6 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
     QTest::addColumn<QString>("exerciseLabel");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("otherSetButtons"); // enabled
     QTest::addColumn<QStringList>("visibleButtons");
     QTest::addColumn<QStringList>("hiddenButtons");
     QTest::addColumn<QColor>("answerBase");
@@ -147,22 +146,18 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
         << QByteArray("zol_prn1") << QByteArray("Command6") << u"5/4/a:"_s
         << u"Conteste según el modelo:"_s
         << u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5"_s
-        << QStringList{u"Command5"_s, u"Command7"_s,  u"Command8"_s,
-                       u"Command9"_s, u"Command10"_s, u"Command11"_s}
         << QStringList{u"Command4"_s} << QStringList{u"Command2"_s} << QColor(255, 192, 255)
         << QColor(188, 0, 0); // the red darkened until it reads 4.5:1 on the pink
     QTest::addRow("zol_prn4, 10/6")
         << QByteArray("zol_prn4") << QByteArray("Command6") << u"10/6."_s
         << u"Complete con la preposición  y el pronombre personal adecuado:"_s
         << u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10"_s
-        << QStringList{u"Command5"_s} << QStringList{u"Label9"_s}
-        << QStringList{u"Command2"_s, u"Command4"_s} << QColor(255, 224, 192) << QColor(0, 0, 0);
+        << QStringList{u"Label9"_s} << QStringList{u"Command2"_s, u"Command4"_s}
+        << QColor(255, 224, 192) << QColor(0, 0, 0);
     QTest::addRow("zol_prn2, 10/11")
         << QByteArray("zol_prn2") << QByteArray("Command9") << u"10/11:"_s
         << u"Conteste según el modelo:"_s
         << u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11"_s
-        << QStringList{u"Command5"_s, u"Command6"_s,  u"Command7"_s,
-                       u"Command8"_s, u"Command10"_s, u"Command11"_s}
         << QStringList()
         << QStringList{u"Command2"_s, u"Command4"_s, u"Command12"_s, u"Command13"_s}
         << QColor(255, 255, 192) << QColor(0, 0, 0);
@@ -174,7 +169,6 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt() {
     QFETCH(QString, exerciseLabel);
     QFETCH(QString, instruction);
     QFETCH(QString, title);
-    QFETCH(QStringList, otherSetButtons);
     QFETCH(QStringList, visibleButtons);
     QFETCH(QStringList, hiddenButtons);
     QFETCH(QColor, answerBase);
@@ -183,9 +177,11 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt() {
     const WindowDriver driver(opened.get());
     QCOMPARE(opened->objectName(), QString::fromLatin1(window));
     QCOMPARE(opened->windowTitle(), title);
-    QVERIFY(!driver.button(setButton.constData())->isEnabled());
-    for (const QString& name : otherSetButtons)
-        QVERIFY2(driver.button(name.toLatin1().constData())->isEnabled(), qPrintable(name));
+    // The chosen set's button alone is disabled, of all the set buttons the window's table has.
+    for (const SetButtonSpec& button : opened->profile().setButtons) {
+        QVERIFY2(driver.button(button.name)->isEnabled() != (button.name == setButton),
+                 button.name);
+    }
     QVERIFY(driver.button("Command1")->isEnabled());
     for (const QString& name : visibleButtons)
         QVERIFY2(driver.find(name.toLatin1().constData())->isVisible(), qPrintable(name));
