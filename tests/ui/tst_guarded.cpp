@@ -134,6 +134,10 @@ void TestGuarded::aFailureIsReportedAndTheWindowDrawnFromItsState() {
 // stops there, so that no failure goes by unnoticed, and a release build carries on.
 void TestGuarded::theProgramsOwnHandlerLogsAndStopsADebugBuild() {
     QProcess child;
+    // On Windows a program without a console logs to the debugger unless told otherwise.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFailOneAction)});
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAllStandardError());
