@@ -6,6 +6,7 @@
 #include "ui/fontconfiguration.h"
 #include "ui/fonts.h"
 #include "ui/sharedpalettes.h"
+#include "ui/shippedfonts.h"
 
 #include <QApplication>
 
@@ -20,6 +21,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zol"));
     // Docks and Wayland sessions match the windows to the installed menu entry zol.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("zol"));
+    // A font file that cannot be registered leaves the system's font of the name in its place:
+    // the windows still work, so it is reported and the start goes on.
+    for (const QString& file : zol::registerShippedFonts())
+        qWarning("zol: the font file %s could not be registered", qUtf8Printable(file));
     zol::installFontSubstitutes();
     zol::accessibility::install();
     zol::installSharedPaletteStyle();

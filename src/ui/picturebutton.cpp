@@ -40,6 +40,15 @@ QRect PictureButton::pictureArea() const {
             QSize(inner.width(), std::max(1, inner.height() - fontMetrics().height()))};
 }
 
+QFont PictureButton::captionFont() const {
+    QFont caption = font();
+    const int room = width() - 2 * kInset;
+    while (QFontMetrics(caption).size(Qt::TextShowMnemonic, text()).width() > room &&
+           caption.pointSizeF() > 8)
+        caption.setPointSizeF(caption.pointSizeF() - 0.25);
+    return caption;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -76,6 +85,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
         painter.setOpacity(1.0);
     }
 
+    painter.setFont(captionFont());
     painter.drawItemText(captionRect.translated(shift),
                          Qt::AlignHCenter | Qt::AlignBottom | Qt::TextShowMnemonic, palette(),
                          isEnabled(), text(), QPalette::ButtonText);

@@ -2,8 +2,9 @@
 // What a learner reads from colour, read from the pixels of every window in every state the
 // walk reaches: disabled captions grey and enabled ones not, the chosen set's button apart
 // from the others, the focus frame on the control with the keyboard alone, and every text
-// readable on its background. Colours are counted in each control's area, so a new font does
-// not break the test.
+// readable on its background, every push button's face in its own colour, and every caption
+// within its control. Colours are counted in each control's area, so a new font does not break
+// the test.
 #include "app/exercisetable.h"
 #include "core/contrast.h"
 #include "fillin/unit10window.h"
@@ -27,8 +28,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace zol;
@@ -147,9 +153,81 @@ QRect textArea(QWidget* window, QWidget* control) {
     return local.translated(control->mapTo(window, QPoint(0, 0)));
 }
 
+// A caption as it is shown: the access key's "&" left out, "&&" as one "&".
+QString shownCaption(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// Whether a control's caption fits the room it is drawn in, in the font it is drawn in:
+// "needed > room" where it does not, empty where it does or has no caption of one line.
+QString clippedCaption(QWidget* control) {
+    int needed = 0;
+    int room = 0;
+    if (auto* option = qobject_cast<Option3D*>(control)) {
+        needed = option->fontMetrics().horizontalAdvance(shownCaption(option->text()));
+        room = option->width() - 18; // right of the ring and its gap
+    } else if (auto* picture = qobject_cast<PictureButton*>(control)) {
+        needed =
+            QFontMetrics(picture->captionFont()).horizontalAdvance(shownCaption(picture->text()));
+        room = picture->width() - 6; // inside the bevel
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton face;
+        face.initFrom(button);
+        face.text = button->text();
+        needed = button->fontMetrics().horizontalAdvance(shownCaption(button->text()));
+        room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &face, button).width();
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->wordWrap() || label->text().contains(u'\n') ||
+            Qt::mightBeRichText(label->text()))
+            return {};
+        needed = label->fontMetrics().horizontalAdvance(label->text());
+        room = label->contentsRect().width() - 2 * label->margin();
+    } else {
+        return {};
+    }
+    if (needed <= room)
+        return {};
+    return u"%1 > %2"_s.arg(needed).arg(room);
+}
+
 // Seen only where nothing lies over it: a control's own children are not in the way.
 bool shownInWindow(QWidget* window, QWidget* control) {
     return control->isVisibleTo(window) && control->isVisible() && !control->size().isEmpty();
+}
+
+// The colour of a push button's face along the inside of its bevel, where its caption does not
+// reach: the median of each channel, so that the edge of a picture reaching into it, or the
+// style's shading from top to bottom, does not sway it.
+QRgb faceColour(const QImage& image, QPushButton* button, QWidget* window) {
+    const QRect outer = button->rect().adjusted(3, 3, -3, -3);
+    const QRect inner = outer.adjusted(3, 3, -3, -3);
+    const QPoint at = button->mapTo(window, QPoint(0, 0));
+    std::vector<int> red, green, blue;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (inner.contains(x, y) || !image.rect().contains(at + QPoint(x, y)))
+                continue;
+            const QRgb pixel = image.pixel(at + QPoint(x, y));
+            red.push_back(qRed(pixel));
+            green.push_back(qGreen(pixel));
+            blue.push_back(qBlue(pixel));
+        }
+    }
+    if (red.empty())
+        return 0;
+    const auto median = [](std::vector<int>& values) {
+        const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
+    return qRgb(median(red), median(green), median(blue));
 }
 
 QImage pictureOf(QWidget* window) {
@@ -173,6 +251,12 @@ struct StateRow {
         int disabledPixels = 0;
         bool caption = false;
         Measured measured;
+        // A push button's face: the colour its palette gives it and the commonest colour
+        // drawn inside its bevel (its caption aside).
+        QRgb designedFace = 0;
+        QRgb drawnFace = 0;
+        // Where its caption is wider than the room it is drawn in: needed and room, in pixels.
+        QString clipped;
     };
     std::vector<Control> controls;
 };
@@ -209,6 +293,7 @@ void record(const QString& state, QWidget* window) {
         seen.enabled = control->isEnabled();
         const QHash<QRgb, int> colours = coloursIn(row.unfocused, area);
         seen.measured = measureText(colours);
+        seen.clipped = clippedCaption(control);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             seen.caption = true;
             const QPalette::ColorRole role =
@@ -217,6 +302,12 @@ void record(const QString& state, QWidget* window) {
                 colours.value(rgbOf(button->palette().color(QPalette::Active, role)));
             seen.disabledPixels =
                 colours.value(rgbOf(button->palette().color(QPalette::Disabled, role)));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            const QPalette::ColorGroup group =
+                button->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            seen.designedFace = rgbOf(button->palette().color(group, QPalette::Button));
+            seen.drawnFace = faceColour(row.unfocused, button, window);
         }
         row.controls.push_back(seen);
     }
@@ -238,6 +329,10 @@ private slots:
     void focusFrameOnlyWhereTheKeyboardIs();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
+    void buttonFacesShowTheirColours_data();
+    void buttonFacesShowTheirColours();
+    void everyCaptionFits_data();
+    void everyCaptionFits();
 };
 
 void TestWindowPixels::initTestCase() {
@@ -374,6 +469,52 @@ void TestWindowPixels::everyTextIsReadable() {
         }
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; ")));
+}
+
+void TestWindowPixels::buttonFacesShowTheirColours_data() {
+    addStateRows();
+}
+
+// Every push button's face is drawn in the colour its palette gives it, shaded as the style
+// shades a bevel (a little lighter, a little less saturated) but not replaced by a system
+// theme's own: the selection buttons stay light yellow, the grey buttons grey.
+void TestWindowPixels::buttonFacesShowTheirColours() {
+    QFETCH(int, index);
+    // The style's shading lightens a face by up to this much per channel.
+    constexpr int kShading = 24;
+    QStringList unlike;
+    for (const StateRow::Control& control : g_states[std::size_t(index)].controls) {
+        if (control.designedFace == 0)
+            continue;
+        const QColor designed(control.designedFace);
+        const QColor drawn(control.drawnFace);
+        const bool near = std::abs(drawn.red() - designed.red()) <= kShading &&
+                          std::abs(drawn.green() - designed.green()) <= kShading &&
+                          std::abs(drawn.blue() - designed.blue()) <= kShading;
+        // A tinted face keeps its tint: a yellow one has more red than blue.
+        const bool tinted =
+            designed.red() - designed.blue() < 16 || drawn.red() - drawn.blue() >= 4;
+        if (!near || !tinted)
+            unlike.append(u"%1: %2 for %3"_s.arg(control.name, drawn.name(), designed.name()));
+    }
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(u"; ")));
+}
+
+void TestWindowPixels::everyCaptionFits_data() {
+    addStateRows();
+}
+
+// No caption of one line is cut off: each is as wide as the room its control draws it in, or
+// narrower, in the font it is drawn in (on Windows too, where a font of the name the windows
+// ask for is a bitmap font of other widths).
+void TestWindowPixels::everyCaptionFits() {
+    QFETCH(int, index);
+    QStringList clipped;
+    for (const StateRow::Control& control : g_states[std::size_t(index)].controls) {
+        if (!control.clipped.isEmpty())
+            clipped.append(u"%1 (%2): %3"_s.arg(control.name, control.kind, control.clipped));
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
 }
 
 QTEST_MAIN(TestWindowPixels)
