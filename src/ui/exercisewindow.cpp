@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/exercisewindow.h"
 
+#include "ui/accesskeys.h"
 #include "ui/answerbox.h"
 #include "ui/centring.h"
 #include "ui/enterkey.h"
@@ -16,6 +17,7 @@ namespace zol {
 ExerciseWindow::ExerciseWindow(QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     guardWindow(this, [this] { showState(); });
+    new SharedAccessKeys(this);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;

@@ -3,6 +3,7 @@
 
 #include "core/texts.h"
 
+#include "ui/accesskeys.h"
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
 #include "ui/controlcolours.h"
@@ -99,6 +100,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
         QPushButton* setButton =
             requiredControl<QPushButton>(m_surface, profile.setButtons[index].name);
         m_setButtons.push_back(setButton);
+        SharedAccessKeys::giveWay(setButton); // "4/&c" leaves Alt+C to "&Comenzar"
         onClick(setButton, this, [this, &set] { selectSet(set); });
     }
     m_announcer = new Announcer(m_surface);
