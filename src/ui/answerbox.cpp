@@ -37,9 +37,11 @@ int keypadDigit(const QKeyEvent* event) {
     }
 }
 
-bool isModifierKey(int key) {
+// Keys that leave a number begun with Alt going: the modifiers, and Num Lock, which some
+// keyboards and key senders toggle around each keypad digit.
+bool keepsAltNumber(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_NumLock;
 }
 
 } // namespace
@@ -61,7 +63,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!isModifierKey(key))
+    if (!keepsAltNumber(key))
         m_altDigits.clear(); // any other key breaks the number off
     const bool enter = isEnterKey(event);
     const QString typed = event->text();

@@ -40,11 +40,17 @@ void sendKey(QWidget* box, QEvent::Type type, int key, Qt::KeyboardModifiers mod
 }
 
 // Plays keys as the keyboard gives them: "alt" presses Alt, "/alt" releases it, "kp4" is the
-// keypad's 4 (with Num Lock on), "kp-left" the same key with Num Lock off, "x" a letter key.
+// keypad's 4 (with Num Lock on), "kp-left" the same key with Num Lock off, "numlock" Num Lock,
+// "x" a letter key.
 void play(QWidget* box, const QStringList& steps) {
     bool alt = false;
     for (const QString& step : steps) {
         const Qt::KeyboardModifiers held = alt ? Qt::AltModifier : Qt::NoModifier;
+        if (step == u"numlock") {
+            sendKey(box, QEvent::KeyPress, Qt::Key_NumLock, held | Qt::KeypadModifier);
+            sendKey(box, QEvent::KeyRelease, Qt::Key_NumLock, held | Qt::KeypadModifier);
+            continue;
+        }
         if (step == u"alt" || step == u"/alt") {
             alt = step == u"alt";
             sendKey(box, alt ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
@@ -234,6 +240,8 @@ void TestAnswerBox::altWithKeypadNumberTypesItsCharacter_data() {
         << steps("alt kp1 kp7 kp3 /alt alt kp1 kp6 kp8 /alt") << u"¡¿"_s;
     QTest::addRow("between letters") << steps("e s p a alt kp1 kp6 kp4 /alt o l") << u"español"_s;
     QTest::addRow("Num Lock off") << steps("alt kp1 kp6 kp-left /alt") << u"ñ"_s;
+    QTest::addRow("Num Lock toggled between the digits")
+        << steps("alt numlock kp1 numlock kp6 numlock kp4 numlock /alt") << u"ñ"_s;
     // A typed character like any other: the at sign is "¡" in the answer box.
     QTest::addRow("64 is the at sign's key") << steps("alt kp6 kp4 /alt") << u"¡"_s;
     QTest::addRow("no number") << steps("alt /alt") << QString();
