@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "ui/systemaltcodes_windows.h"
+
 #include "ui/systemaltcodes.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
-
-#include <windows.h>
 
 namespace zol {
 
@@ -33,54 +32,45 @@ bool isKeypadDigitKey(const MSG& msg) {
     }
 }
 
-// Windows turns Alt and keypad digits into one character message, sent after Alt is released.
-// The keys themselves still reach the program as keys, and the answer box types their number's
-// character; the system's own character, of the system's code page, is dropped here.
-class SystemAltCodeFilter : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "windows_generic_MSG")
-            return false;
-        const MSG& msg = *static_cast<const MSG*>(message);
-        switch (msg.message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: {
-            m_dropCharacter = false;
-            const bool repeated = (HIWORD(msg.lParam) & KF_REPEAT) != 0;
-            if (msg.wParam == VK_MENU || msg.wParam == VK_LMENU || msg.wParam == VK_RMENU) {
-                if (!repeated)
-                    m_composing = false; // a new Alt begins a new number
-            } else {
-                m_composing = isKeypadDigitKey(msg) && (GetKeyState(VK_MENU) & 0x8000) != 0;
-            }
-            return false;
-        }
-        case WM_KEYUP:
-        case WM_SYSKEYUP:
-            if ((msg.wParam == VK_MENU || msg.wParam == VK_LMENU || msg.wParam == VK_RMENU) &&
-                m_composing) {
-                m_composing = false;
-                m_dropCharacter = true;
-            }
-            return false;
-        case WM_CHAR:
-        case WM_SYSCHAR:
-        case WM_UNICHAR:
-            if (m_dropCharacter) {
-                m_dropCharacter = false;
-                return true;
-            }
-            return false;
-        default: return false;
-        }
-    }
-
-private:
-    bool m_composing = false;
-    bool m_dropCharacter = false;
-};
+bool isAltKey(WPARAM key) {
+    return key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
+}
 
 } // namespace
+
+bool SystemAltCodeFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    return eventType == "windows_generic_MSG" && drops(*static_cast<const MSG*>(message));
+}
+
+bool SystemAltCodeFilter::drops(const MSG& msg) {
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        m_dropCharacter = false;
+        if (isAltKey(msg.wParam)) {
+            if (!(HIWORD(msg.lParam) & KF_REPEAT))
+                m_composing = false; // a new Alt begins a new number
+        } else if (msg.wParam != VK_NUMLOCK) {
+            m_composing = isKeypadDigitKey(msg) && (HIWORD(msg.lParam) & KF_ALTDOWN) != 0;
+        }
+        return false;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (isAltKey(msg.wParam) && m_composing) {
+            m_composing = false;
+            m_dropCharacter = true;
+        }
+        return false;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_UNICHAR: {
+        const bool drop = m_dropCharacter;
+        m_dropCharacter = false;
+        return drop;
+    }
+    default: return false;
+    }
+}
 
 void takeAltCodesFromSystem() {
     static bool installed = false;
