@@ -176,6 +176,8 @@ private:
         see(name + u" run, after a wrong answer", window);
         key(Qt::Key_Tab);
         see(name + u" run, Tab from the answer box", window);
+        key(Qt::Key_Tab);
+        see(name + u" run, Tab to Siguiente", window);
         if (window->findChild<QWidget*>(u"Command12"_s)) { // the transformation window
             click(window, "Command13");
             see(name + u" run, after the model", window);
