@@ -108,7 +108,7 @@ void Option3D::paintEvent(QPaintEvent*) {
 
     if (hasFocus()) {
         const QRect used = painter.fontMetrics().boundingRect(textArea, flags, text());
-        drawFocusFrame(painter, used.adjusted(-2, -1, 3, 1).intersected(rect()),
+        drawFocusFrame(painter, used.adjusted(-2, -2, 3, 2).intersected(rect()),
                        palette().color(QPalette::Window));
     }
 }
