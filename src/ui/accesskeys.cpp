@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -131,7 +132,7 @@ bool SharedAccessKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::KeyPress: {
         auto* press = static_cast<QKeyEvent*>(event);
-        if (m_claimed && press->keyCombination() == *m_claimed) {
+        if (m_claimed && isHere(watched) && press->keyCombination() == *m_claimed) {
             const QKeyCombination key = *m_claimed;
             m_claimed.reset();
             if (std::exchange(m_closeMenuFirst, false) && m_openedMenu)
@@ -147,6 +148,15 @@ bool SharedAccessKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: m_lastKey.reset(); return false;
     default: return false;
     }
+}
+
+bool SharedAccessKeys::isHere(QObject* watched) const {
+    // A key press comes to the window's native window first, then to the focused control.
+    if (auto* native = qobject_cast<QWindow*>(watched))
+        return native == m_window->windowHandle() ||
+               (m_openedMenu && native == m_openedMenu->windowHandle());
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && (widget->window() == m_window || widget->window() == m_openedMenu);
 }
 
 bool SharedAccessKeys::claimsShortcut(QObject* watched, QKeyEvent* event) {

@@ -40,6 +40,8 @@ protected:
 
 private:
     bool claimsShortcut(QObject* watched, QKeyEvent* event);
+    // Whether an event for watched belongs to this window (or to the menu its key opened).
+    bool isHere(QObject* watched) const;
     void act(QKeyCombination key);
 
     QWidget* m_window;
