@@ -15,7 +15,8 @@ inline constexpr int kFocusInset = 3;
 // is clicked while the key is handled, so that the keys typed right after it reach wherever the
 // click has put the keyboard (the toolkit would click 100 ms later, and those keys would go to
 // the old answer box or the focused button). A checkable button that a click focuses takes the
-// focus first, as the toolkit's own click gives it. An access key shared by several controls
+// focus first, as the toolkit's own click gives it. The program's windows settle a key that
+// several controls share themselves (SharedAccessKeys); one the toolkit still reports as shared
 // only moves the focus to the next of them: that, and every other event, is left to the
 // toolkit, and the function returns false.
 bool clickOnAccessKey(QAbstractButton* button, QEvent* event);
