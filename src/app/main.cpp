@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/displaycheck.h"
 #include "app/shell.h"
 #include "resources/pictures.h"
+#include "startup/displaycheck.h"
 #include "ui/accessibility.h"
 #include "ui/fontconfiguration.h"
 #include "ui/fonts.h"
@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
         return 1;
 
     QApplication app(argc, argv);
+    zol::toolkitStarted();
     QApplication::setApplicationName(QStringLiteral("zol"));
     // Docks and Wayland sessions match the windows to the installed menu entry zol.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("zol"));

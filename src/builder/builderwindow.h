@@ -76,17 +76,13 @@ private:
 
     builder::BuilderSession m_session;
     ViewControls m_viewControls;
-    QWidget* m_surface = nullptr;
-    AnswerBox* m_answer = nullptr;
     PictureBox* m_image = nullptr;
-    QLabel* m_status = nullptr;
     QPushButton* m_check = nullptr;
     QPushButton* m_solution = nullptr;
     QPushButton* m_setButton = nullptr; // Command3
     std::array<Option3D*, builder::kOptionCount> m_options{};
     // The options as last shown: what an option clicked behind a box is drawn back to.
     std::array<builder::OptionView, builder::kOptionCount> m_shownOptions{};
-    Announcer* m_announcer = nullptr;
 };
 
 } // namespace zol

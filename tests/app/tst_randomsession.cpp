@@ -119,8 +119,8 @@ std::vector<SetOnShow> setsOf(ExerciseWindowKind kind) {
     std::vector<SetOnShow> buttons;
     if (!profile)
         return buttons;
-    for (std::size_t i = 0; i < profile->sets.size(); ++i)
-        buttons.push_back({profile->setButtons[i].name, profile->sets[i]});
+    for (const SetButtonSpec& button : profile->setButtons)
+        buttons.push_back({button.name, *button.set});
     return buttons;
 }
 

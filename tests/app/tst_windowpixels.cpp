@@ -4,8 +4,13 @@
 // from the others, the focus frame on the control with the keyboard alone, and every text
 // readable on its background. Colours are counted in each control's area, so a new font does
 // not break the test.
+#include "app/exercisetable.h"
 #include "core/contrast.h"
+#include "fillin/unit10window.h"
+#include "fillin/unit5window.h"
 #include "support/screenstates.h"
+#include "transform/transformwindow.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/frame3d.h"
 #include "ui/option3d.h"
@@ -24,7 +29,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <map>
 #include <vector>
 
 using namespace zol;
@@ -37,23 +41,28 @@ constexpr int kTextPixels = 2;
 // An option's round indicator and the gap after it, left of its caption.
 constexpr int kIndicatorRoom = 18;
 
-// The set button that the selection window disables for each exercise, by its caption.
-const std::map<QString, const char*> kChosenSetButton = {
-    {u"5/3"_s, "Command5"},    {u"5/4/a"_s, "Command6"},  {u"5/4/b"_s, "Command7"},
-    {u"5/4/c"_s, "Command8"},  {u"5/7/a"_s, "Command9"},  {u"5/7/b"_s, "Command10"},
-    {u"3+4+7"_s, "Command11"}, {u"5/8"_s, "Command6"},    {u"9/11"_s, "Command5"},
-    {u"10/7"_s, "Command7"},   {u"10/8"_s, "Command8"},   {u"10/10"_s, "Command10"},
-    {u"10/11"_s, "Command9"},  {u"11/12"_s, "Command11"}, {u"10/5"_s, "Command5"},
-    {u"10/6"_s, "Command6"},
-};
-// The set buttons of each window with captions to tell apart.
-const std::map<QString, std::vector<const char*>> kSetButtons = {
-    {u"zol_prn1"_s,
-     {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"}},
-    {u"zol_prn2"_s,
-     {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"}},
-    {u"zol_prn4"_s, {"Command5", "Command6"}},
-};
+// The item-set window of that object name, whose set buttons have captions to tell apart;
+// nullptr for any other window.
+const ItemSetWindowProfile* setButtonsOf(const QString& window) {
+    for (const ItemSetWindowProfile* profile :
+         {&Unit5Window::profile(), &Unit10Window::profile(), &TransformWindow::profile()}) {
+        if (QLatin1String(profile->objectName) == window)
+            return profile;
+    }
+    return nullptr;
+}
+
+// The set button that the selection window disables in that window for the exercise with
+// that caption (as a state names it, without its access key); nullptr for none.
+const char* chosenSetButton(const ItemSetWindowProfile& profile, const QString& caption) {
+    for (const ExerciseChoice& choice : exerciseChoices()) {
+        if (accessibility::withoutAccessKey(QString::fromUtf8(choice.caption)) != caption)
+            continue;
+        const SetButtonSpec* button = profile.buttonOf(choice.set);
+        return button ? button->name : nullptr;
+    }
+    return nullptr;
+}
 
 QRgb rgbOf(QColor colour) {
     return colour.rgb() | 0xff000000u;
@@ -296,7 +305,8 @@ void TestWindowPixels::chosenSetStandsApart_data() {
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < g_states.size(); ++i) {
         const QStringList words = g_states[i].state.split(u' ');
-        if (words.size() > 1 && kSetButtons.count(words[0]) && kChosenSetButton.count(words[1]))
+        const ItemSetWindowProfile* profile = words.size() > 1 ? setButtonsOf(words[0]) : nullptr;
+        if (profile && chosenSetButton(*profile, words[1]))
             QTest::newRow(qPrintable(g_states[i].state)) << int(i);
     }
 }
@@ -306,11 +316,12 @@ void TestWindowPixels::chosenSetStandsApart() {
     QFETCH(int, index);
     const StateRow& row = g_states[std::size_t(index)];
     const QStringList words = row.state.split(u' ');
-    const QString chosen = QString::fromUtf8(kChosenSetButton.at(words[1]));
+    const ItemSetWindowProfile& profile = *setButtonsOf(words[0]);
+    const QString chosen = QString::fromUtf8(chosenSetButton(profile, words[1]));
     int found = 0;
-    for (const char* name : kSetButtons.at(words[0])) {
+    for (const SetButtonSpec& button : profile.setButtons) {
         for (const StateRow::Control& control : row.controls) {
-            if (control.name != QString::fromUtf8(name))
+            if (control.name != QString::fromUtf8(button.name))
                 continue;
             ++found;
             if (control.name == chosen) {
@@ -323,7 +334,7 @@ void TestWindowPixels::chosenSetStandsApart() {
             }
         }
     }
-    QCOMPARE(found, int(kSetButtons.at(words[0]).size()));
+    QCOMPARE(found, int(profile.setButtons.size()));
 }
 
 void TestWindowPixels::focusFrameOnlyWhereTheKeyboardIs_data() {

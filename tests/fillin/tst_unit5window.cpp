@@ -340,10 +340,11 @@ void TestUnit5Window::setSwitchInMidRun() {
     QCOMPARE(driver.answer(), QString());
     QCOMPARE(driver.history(), QString());
     QVERIFY(driver.button("Command1")->isEnabled());
-    QVERIFY(!driver.button("Command8")->isEnabled());
-    for (const char* name :
-         {"Command5", "Command6", "Command7", "Command9", "Command10", "Command11"})
-        QVERIFY(driver.button(name)->isEnabled());
+    for (const SetButtonSpec& button : Unit5Window::profile().setButtons) {
+        QVERIFY2(driver.button(button.name)->isEnabled() !=
+                     (std::string_view(button.name) == "Command8"),
+                 button.name);
+    }
     QVERIFY(driver.button("Command2")->isDefault()); // stays: a check now meets empty labels
     QCOMPARE(window->run().presentedCount(), 0);
 

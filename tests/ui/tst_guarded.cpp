@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +28,7 @@ private slots:
     void actionsRunOnlyWhileNoBoxIsOpen();
     void aFailureIsReportedAndTheWindowDrawnFromItsState_data();
     void aFailureIsReportedAndTheWindowDrawnFromItsState();
+    void theProgramsOwnHandlerLogsAndStopsADebugBuild();
     void aDroppedClickLeavesTheControlAsTheStateHasIt_data();
     void aDroppedClickLeavesTheControlAsTheStateHasIt();
     void windowOutlivesTheOpenBox();
@@ -55,6 +58,20 @@ struct StatefulWindow {
     }
     ~StatefulWindow() { setFailureHandler(nullptr); }
 };
+
+// Run as its own process, the test program fails one action of a window with the program's own
+// failure handler in place, and says so if it carries on afterwards.
+constexpr char kFailOneAction[] = "--fail-one-action";
+constexpr char kCarriedOn[] = "carried on after the failure";
+
+int failOneAction(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setObjectName(u"ventana"_s);
+    guarded(&window, u"Command1"_s, [] { throw std::runtime_error("broken"); });
+    qInfo("%s", kCarriedOn);
+    return 0;
+}
 
 } // namespace
 
@@ -111,6 +128,23 @@ void TestGuarded::aFailureIsReportedAndTheWindowDrawnFromItsState() {
     guarded(&w.window, u"next"_s, [&] { after = true; });
     QVERIFY(after);
     QCOMPARE(w.failures.size(), std::size_t(1));
+}
+
+// Without a handler of a test, a failure is logged with window, action and cause; a debug build
+// stops there, so that no failure goes by unnoticed, and a release build carries on.
+void TestGuarded::theProgramsOwnHandlerLogsAndStopsADebugBuild() {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFailOneAction)});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(output.contains(u"ventana: the action Command1 failed: broken"), qPrintable(output));
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(output.contains(QString::fromLatin1(kCarriedOn)), qPrintable(output));
+#else
+    QVERIFY2(!output.contains(QString::fromLatin1(kCarriedOn)), qPrintable(output));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+#endif
 }
 
 void TestGuarded::aDroppedClickLeavesTheControlAsTheStateHasIt_data() {
@@ -190,5 +224,15 @@ void TestGuarded::theWindowTakesTheKeyboardBackAfterARealBox() {
     QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
-QTEST_MAIN(TestGuarded)
+// The test program, or with kFailOneAction the one failing action of
+// theProgramsOwnHandlerLogsAndStopsADebugBuild().
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kFailOneAction) == 0)
+        return failOneAction(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestGuarded test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_guarded.moc"
