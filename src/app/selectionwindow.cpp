@@ -158,10 +158,8 @@ void SelectionWindow::dismiss() {
 }
 
 void SelectionWindow::showAccentHelp() {
-    accessibility::setSpokenMessage(shelltexts::accentHelpText(),
-                                    shelltexts::accentHelpSpokenText());
     feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
-                       shelltexts::accentHelpText());
+                       shelltexts::accentHelpText(), shelltexts::accentHelpSpokenText());
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {

@@ -253,6 +253,25 @@ constexpr QStringView kHelpHungarian =
 constexpr QStringView kSolutionLeadIn = u"La solución correcta: ";
 constexpr QStringView kModelLeadIn = u"Modelo: ";
 constexpr QStringView kPromptLeadIn = u"Comience su pregunta así: ";
+// The persons the options choose, in words: the markers and captions ("2 / 2 2", "&2/22")
+// are a code a sighted learner reads from colour and place.
+struct SpokenPerson {
+    Option option;
+    QStringView said;
+};
+constexpr SpokenPerson kSpokenPersons[] = {
+    {Option::SubjectFirst, u"El sujeto es yo o nosotros"},
+    {Option::SubjectSecond, u"El sujeto es tú o vosotros"},
+    {Option::SubjectThird, u"El sujeto es un nombre en singular o plural"},
+    {Option::SubjectFormal, u"El sujeto es usted o ustedes"},
+    {Option::IndirectFirst, u"El complemento indirecto es me o nos, a mí o a nosotros"},
+    {Option::IndirectSecond, u"El complemento indirecto es te u os, a ti o a vosotros"},
+    {Option::IndirectThird, u"El complemento indirecto es le o les"},
+    {Option::IndirectFormal, u"El complemento indirecto es le o les, a usted o a ustedes"},
+};
+// What a review of the window reads before each marker.
+constexpr QStringView kSubjectMarkerLeadIn = u"Sujeto: ";
+constexpr QStringView kIndirectMarkerLeadIn = u"Complemento indirecto: ";
 
 // In table order, so that the marker texts lie on their boxes and the lines on the picture.
 constexpr ExerciseWindowFrame kFrame{
@@ -301,6 +320,8 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(kFrame, parent) {
           static_cast<QWidget*>(m_viewControls.secondSolution),
           static_cast<QWidget*>(m_viewControls.message)})
         keepInReview(line);
+    keepInReview(m_viewControls.subjectMarker, kSubjectMarkerLeadIn.toString());
+    keepInReview(m_viewControls.indirectMarker, kIndirectMarkerLeadIn.toString());
 
     showHints([](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);
@@ -318,7 +339,7 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(kFrame, parent) {
     for (const OptionName& row : kOptionNames) {
         const Option option = row.option;
         onClick(m_options[static_cast<std::size_t>(option)], this,
-                [this, option] { apply(m_session.click(option)); });
+                [this, option] { choose(option); });
     }
     onClick(requiredControl<QPushButton>(surface(), names::kStart), this, [this] { start(); });
     onClick(m_check, this, [this] { check(); });
@@ -360,6 +381,24 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
         focusAnswerBox();
     if (outcome.caretToEnd)
         answerBox()->end(false);
+}
+
+void BuilderWindow::choose(Option option) {
+    const QString personsBefore = spokenPersons();
+    apply(m_session.click(option));
+    // An option may choose other persons than the one clicked (Pregunte addresses tú).
+    const QString persons = spokenPersons();
+    if (persons != personsBefore)
+        announcer()->announce(persons);
+}
+
+QString BuilderWindow::spokenPersons() const {
+    QStringList said;
+    for (const SpokenPerson& person : kSpokenPersons) {
+        if (m_session.view().options[static_cast<std::size_t>(person.option)].selected)
+            said.append(person.said.toString());
+    }
+    return Announcer::sentences(said);
 }
 
 void BuilderWindow::start() {
@@ -409,7 +448,7 @@ void BuilderWindow::showModel() {
 
 QString BuilderWindow::spokenSentence() const {
     const builder::BuilderView& view = m_session.view();
-    return Announcer::sentences({Announcer::shownText(m_image),
+    return Announcer::sentences({Announcer::shownText(m_image), spokenPersons(),
                                  view.questionLineShown ? view.questionLine : QString(),
                                  view.promptShown ? kPromptLeadIn + view.prompt : QString()});
 }

@@ -46,6 +46,7 @@ private:
     void showView(const builder::BuilderView& view);
     // The learner's actions that change what a learner must read, each followed by what a
     // screen reader is told of the change.
+    void choose(builder::Option option);
     void start();
     void check();
     void showSolution();
@@ -53,6 +54,8 @@ private:
     // What a learner reads to write the sentence on show: the picture, the question to answer,
     // the interrogative to begin with.
     QString spokenSentence() const;
+    // The subject and the indirect object the options have chosen, in words.
+    QString spokenPersons() const;
     void showOptions(const std::array<builder::OptionView, builder::kOptionCount>& options);
     void showHelp();
     void showWordList();

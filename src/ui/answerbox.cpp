@@ -5,6 +5,7 @@
 #include "core/textrules.h"
 #include "ui/enterkey.h"
 #include "ui/systemaltcodes.h"
+#include "ui/wordmoves.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -52,6 +53,7 @@ AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
     // What the windows' help calls it: "Ponga su solución (en la casilla ...)".
     setAccessibleName(QString::fromUtf8("Su solución"));
+    moveByWords(this);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace zol {
 
 namespace {
@@ -28,8 +30,16 @@ const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* 
     return none;
 }
 
-// Stands for the answer box between the beginning and the ending of the reply.
-constexpr QStringView kGap = u"\u2026";
+// Stands for the answer box between the beginning and the ending of the reply, as a screen
+// reader says it: a word, where the "…" shown would be read as a sign and a full stop after
+// it as "dot".
+constexpr QStringView kSpokenGap = u"hueco";
+
+// Whether a piece is punctuation only (the ending "." or "?"): it closes the word before it.
+bool isPunctuation(const QString& piece) {
+    return !piece.isEmpty() &&
+           std::all_of(piece.begin(), piece.end(), [](QChar c) { return c.isPunct(); });
+}
 
 } // namespace
 
@@ -301,13 +311,18 @@ QString ItemSetWindow::spokenItem() const {
                 parts.append(part.leadIn + shown);
             continue;
         }
-        QStringList reply;
+        QString reply;
         for (const QString& piece :
-             {m_run.beginningLabel(), kGap.toString(), m_run.endingLabel()}) {
-            if (!piece.trimmed().isEmpty())
-                reply.append(piece.trimmed());
+             {m_run.beginningLabel(), kSpokenGap.toString(), m_run.endingLabel()}) {
+            const QString trimmed = piece.trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            if (!reply.isEmpty() && !isPunctuation(trimmed))
+                reply += u' ';
+            reply += trimmed;
         }
-        parts.append(reply.join(u' '));
+        reply[0] = reply[0].toUpper(); // a reply that begins with the gap begins a sentence
+        parts.append(reply);
     }
     return Announcer::sentences(parts);
 }

@@ -27,6 +27,9 @@ private slots:
     void screenReaderGetsEveryPieceOfTheAnswer_data();
     void screenReaderGetsEveryPieceOfTheAnswer();
     void everyLineEditAnswersAtTheEnd();
+    void aWordMoveStopsAtTheWordThatIsSaid_data();
+    void aWordMoveStopsAtTheWordThatIsSaid();
+    void selectionAndEditsThroughTheScreenReader();
     void altWithKeypadNumberTypesItsCharacter_data();
     void altWithKeypadNumberTypesItsCharacter();
 };
@@ -175,6 +178,7 @@ void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer_data() {
     const int character = QAccessible::CharBoundary;
     const int word = QAccessible::WordBoundary;
     const int line = QAccessible::LineBoundary;
+    const int sentence = QAccessible::SentenceBoundary;
     QTest::addRow("word at the end") << u"la veo"_s << word << 0 << 6 << u"veo"_s << 3;
     QTest::addRow("word before the end") << u"la veo"_s << word << -1 << 6 << u"la "_s << 0;
     QTest::addRow("nothing after the end") << u"la veo"_s << word << 1 << 6 << u""_s << 6;
@@ -187,6 +191,15 @@ void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer_data() {
     QTest::addRow("accented letter") << u"él"_s << character << 0 << 0 << u"é"_s << 0;
     QTest::addRow("empty box") << u""_s << word << 0 << 0 << u""_s << 0;
     QTest::addRow("offset past the end") << u"la"_s << word << 0 << 9 << u"la"_s << 0;
+    // Punctuation belongs to its word: the one that it closes, or opens after a space.
+    QTest::addRow("closing mark at the end") << u"lo leo."_s << word << 0 << 7 << u"leo."_s << 3;
+    QTest::addRow("closing mark at the caret") << u"lo leo."_s << word << 0 << 6 << u"leo."_s << 3;
+    QTest::addRow("word before a closed word") << u"lo leo."_s << word << -1 << 6 << u"lo "_s << 0;
+    QTest::addRow("comma with its word") << u"Sí, lo"_s << word << 0 << 2 << u"Sí, "_s << 0;
+    QTest::addRow("opening mark with its word")
+        << u"Sí, ¿qué?"_s << word << 1 << 0 << u"¿qué?"_s << 4;
+    QTest::addRow("sentence at its full stop")
+        << u"Lo leo. Sí."_s << sentence << 0 << 6 << u"Lo leo. "_s << 0;
 }
 
 void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer() {
@@ -226,6 +239,92 @@ void TestAnswerBox::everyLineEditAnswersAtTheEnd() {
     int to = -1;
     QCOMPARE(reader->textAtOffset(6, QAccessible::WordBoundary, &from, &to), u"veo"_s);
     QCOMPARE(reader->textAtOffset(6, QAccessible::LineBoundary, &from, &to), u"la veo"_s);
+}
+
+// Ctrl+Left and Ctrl+Right as a learner presses them: the caret stops at the start of each
+// word, its punctuation with it, and the word a screen reader is given for the caret begins
+// there (else it says nothing, or the word before). Shift+Ctrl selects by the same words.
+void TestAnswerBox::aWordMoveStopsAtTheWordThatIsSaid_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::addRow("a statement") << u"El libro lo leo."_s
+                                 << QStringList{u"El "_s, u"libro "_s, u"lo "_s, u"leo."_s};
+    QTest::addRow("a question") << u"¿Qué me vendes?"_s
+                                << QStringList{u"¿Qué "_s, u"me "_s, u"vendes?"_s};
+    QTest::addRow("two sentences")
+        << u"Sí, lo veo.  ¡Yo también!"_s
+        << QStringList{u"Sí, "_s, u"lo "_s, u"veo.  "_s, u"¡Yo "_s, u"también!"_s};
+    QTest::addRow("signs inside") << u"a-b (c)"_s << QStringList{u"a-"_s, u"b "_s, u"(c)"_s};
+}
+
+void TestAnswerBox::aWordMoveStopsAtTheWordThatIsSaid() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    accessibility::install();
+    AnswerBox box;
+    box.setText(text);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    QStringList heard;
+    const auto checkWordAtCaret = [&] {
+        const int caret = box.cursorPosition();
+        int from = -1;
+        int to = -1;
+        const QString word = reader->textAtOffset(caret, QAccessible::WordBoundary, &from, &to);
+        if (caret < text.size() && from != caret)
+            return false;
+        heard << word;
+        return !word.isEmpty();
+    };
+    box.end(false);
+    for (int moves = 0; box.cursorPosition() > 0 && moves < text.size(); ++moves) {
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ControlModifier);
+        QVERIFY2(checkWordAtCaret(), qPrintable(QString::number(box.cursorPosition())));
+    }
+    QCOMPARE(box.cursorPosition(), 0);
+    QCOMPARE(QStringList(heard.rbegin(), heard.rend()), words);
+    for (int moves = 0; box.cursorPosition() < text.size() && moves < text.size(); ++moves) {
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY2(checkWordAtCaret(), qPrintable(QString::number(box.cursorPosition())));
+    }
+    QCOMPARE(box.cursorPosition(), text.size());
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box.selectedText(), words.back());
+}
+
+// A screen reader that selects, reads the selection and inserts text sees what the learner
+// would: the selection's own ends, and the caret after the text it put in.
+void TestAnswerBox::selectionAndEditsThroughTheScreenReader() {
+    accessibility::install();
+    AnswerBox box;
+    box.setText(u"Yo la veo"_s);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+    QAccessibleTextInterface* reader = iface->textInterface();
+    QAccessibleEditableTextInterface* editor = iface->editableTextInterface();
+    QVERIFY(reader && editor);
+
+    box.setSelection(3, 2); // "la", selected by the learner
+    int from = -1;
+    int to = -1;
+    QCOMPARE(reader->selectionCount(), 1);
+    reader->selection(0, &from, &to);
+    QCOMPARE(std::pair(from, to), std::pair(3, 5));
+    reader->setSelection(0, 6, 9); // "veo", selected by the reader
+    QCOMPARE(box.selectedText(), u"veo"_s);
+    reader->selection(0, &from, &to);
+    QCOMPARE(std::pair(from, to), std::pair(6, 9));
+
+    editor->insertText(3, u"no "_s);
+    QCOMPARE(box.text(), u"Yo no la veo"_s);
+    QCOMPARE(box.cursorPosition(), 6); // after what was put in
+    QCOMPARE(reader->cursorPosition(), 6);
+    editor->replaceText(6, 8, u"lo"_s);
+    QCOMPARE(box.text(), u"Yo no lo veo"_s);
+    QCOMPARE(box.cursorPosition(), 8);
+    editor->deleteText(2, 5);
+    QCOMPARE(box.text(), u"Yo lo veo"_s);
+    QCOMPARE(box.cursorPosition(), 2);
 }
 
 void TestAnswerBox::altWithKeypadNumberTypesItsCharacter_data() {

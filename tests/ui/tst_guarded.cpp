@@ -2,9 +2,12 @@
 #include "ui/guarded.h"
 
 #include "support/windowtest.h"
+#include "ui/accessibility.h"
 #include "ui/option3d.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
@@ -33,6 +36,7 @@ private slots:
     void aDroppedClickLeavesTheControlAsTheStateHasIt();
     void windowOutlivesTheOpenBox();
     void theWindowTakesTheKeyboardBackAfterARealBox();
+    void aRealBoxIsReadAsSpoken();
 };
 
 namespace {
@@ -222,6 +226,33 @@ void TestGuarded::theWindowTakesTheKeyboardBackAfterARealBox() {
     zol::feedback().message(&window, MessageIcon::Information, u"box"_s, u"text"_s);
     QVERIFY(boxTookTheKeyboard);
     QTRY_COMPARE(QApplication::activeWindow(), &window);
+}
+
+// A screen reader reads a real box's text as the window handed it over, Hungarian with its own
+// letters, and its icon as the picture it is; the box shows the text as it was given.
+void TestGuarded::aRealBoxIsReadAsSpoken() {
+    accessibility::install();
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    useRealMessageBoxes();
+    QStringList shown;
+    QStringList read;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            shown << label->text();
+            read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    zol::feedback().message(&window, MessageIcon::Warning, u"box"_s, u"a = ' kezdõ"_s,
+                            u"a = ' (apóstrofo) kezdõ"_s);
+    QVERIFY(shown.contains(u"a = ' kezdõ"_s));
+    QVERIFY2(read.contains(u"a = ' (apóstrofo) kezdő"_s), qPrintable(read.join(u" | ")));
+    QVERIFY2(read.contains(u"Advertencia"_s), qPrintable(read.join(u" | ")));
 }
 
 // The test program, or with kFailOneAction the one failing action of
