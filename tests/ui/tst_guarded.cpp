@@ -138,6 +138,11 @@ void TestGuarded::aFailureIsReportedAndTheWindowDrawnFromItsState() {
 // stops there, so that no failure goes by unnoticed, and a release build carries on.
 void TestGuarded::theProgramsOwnHandlerLogsAndStopsADebugBuild() {
     QProcess child;
+    // On Windows the log goes to the debugger unless a console is attached: it is asked for on
+    // the error stream, where this test reads it, as on Linux.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFailOneAction)});
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAllStandardError());
