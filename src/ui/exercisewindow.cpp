@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/exercisewindow.h"
 
+#include "ui/accesskeys.h"
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
 #include "ui/centring.h"
@@ -21,6 +22,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowFrame& frame, QWidget* parent
     : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     guardWindow(this, [this] { showState(); });
+    new SharedAccessKeys(this);
     setObjectName(QString::fromUtf8(frame.objectName));
     setWindowTitle(frame.caption.toString());
     setFont(makeFont(frame.defaultFont));

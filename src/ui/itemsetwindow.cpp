@@ -3,6 +3,7 @@
 
 #include "core/texts.h"
 
+#include "ui/accesskeys.h"
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
 #include "ui/feedback.h"
@@ -111,6 +112,7 @@ ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<Ch
     for (const SetButtonSpec& button : profile.setButtons) {
         QPushButton* setButton = requiredControl<QPushButton>(surface(), button.name);
         m_setButtons.push_back(setButton);
+        SharedAccessKeys::giveWay(setButton); // "4/&c" leaves Alt+C to "&Comenzar"
         onClick(setButton, this, [this, set = button.set] { selectSet(*set); });
     }
     for (const SpokenPart& part : profile.spokenItem) {

@@ -44,6 +44,8 @@ namespace {
 
 // Fewer pixels of a colour are an edge pixel, not a text colour (a full stop has a few).
 constexpr int kTextPixels = 2;
+// An option's round indicator and the gap after it, left of its caption.
+constexpr int kIndicatorRoom = 18;
 
 // The item-set window of that object name, whose set buttons have captions to tell apart;
 // nullptr for any other window.
@@ -239,8 +241,9 @@ struct StateRow {
     QImage focused;   // as the learner sees it
     QImage unfocused; // the same with the keyboard taken out of the window
     QString focusName;
-    QRect focusArea;         // of the control with the keyboard, in the picture
-    bool focusShows = false; // whether that control draws its focus
+    QRect focusArea;             // of the control with the keyboard, in the picture
+    bool focusShows = false;     // whether that control draws its focus
+    bool focusInTextBox = false; // its sign is the text box's caret and frame
     // Per control: its text area, its caption pixels in the enabled and the disabled text
     // colour, whether it is enabled, and its text's contrast.
     struct Control {
@@ -273,7 +276,10 @@ void record(const QString& state, QWidget* window) {
         row.focusArea = focus->rect().translated(focus->mapTo(window, QPoint(0, 0)));
         // A text box shows its caret at any time; the other controls show their frame once the
         // learner has moved the keyboard in the window.
-        row.focusShows = qobject_cast<QLineEdit*>(focus.data()) ||
+        row.focusInTextBox =
+            qobject_cast<QLineEdit*>(focus.data()) || qobject_cast<QPlainTextEdit*>(focus.data());
+        // Buttons, options and pictures show their frame as soon as they have the keyboard.
+        row.focusShows = !row.focusInTextBox || qobject_cast<QLineEdit*>(focus.data()) ||
                          window->testAttribute(Qt::WA_KeyboardFocusChange);
         focus->clearFocus();
         row.unfocused = pictureOf(window);
@@ -327,12 +333,16 @@ private slots:
     void chosenSetStandsApart();
     void focusFrameOnlyWhereTheKeyboardIs_data();
     void focusFrameOnlyWhereTheKeyboardIs();
+    void focusFrameStandsOut_data();
+    void focusFrameStandsOut();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
     void buttonFacesShowTheirColours_data();
     void buttonFacesShowTheirColours();
     void everyCaptionFits_data();
     void everyCaptionFits();
+    void disabledOptionsLookUnlikeEnabledOnes_data();
+    void disabledOptionsLookUnlikeEnabledOnes();
 };
 
 void TestWindowPixels::initTestCase() {
@@ -448,6 +458,51 @@ void TestWindowPixels::focusFrameOnlyWhereTheKeyboardIs() {
         QVERIFY2(changed > 0, qPrintable(row.focusName + u" has the keyboard but shows nothing"));
 }
 
+void TestWindowPixels::focusFrameStandsOut_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < g_states.size(); ++i) {
+        if (!g_states[i].focusName.isNull() && !g_states[i].focusInTextBox)
+            QTest::newRow(qPrintable(g_states[i].state)) << int(i);
+    }
+}
+
+// The sign of the keyboard on a button, an option or a picture stands out by at least 3:1 from
+// what it covers and from every pixel it touches.
+void TestWindowPixels::focusFrameStandsOut() {
+    QFETCH(int, index);
+    const StateRow& row = g_states[std::size_t(index)];
+    const auto changed = [&row](int x, int y) {
+        return row.focused.valid(x, y) && row.focused.pixel(x, y) != row.unfocused.pixel(x, y);
+    };
+    QStringList faint;
+    const auto check = [&](int x, int y, QRgb sign, QRgb against, const char* what) {
+        const double ratio = contrast::ratio(toRgb(sign), toRgb(against));
+        if (ratio < 3.0 && faint.size() < 5)
+            faint << u"%1,%2: %3 %4 %5, %6:1"_s.arg(x)
+                         .arg(y)
+                         .arg(QColor(sign).name(), QString::fromLatin1(what),
+                              QColor(against).name())
+                         .arg(ratio, 0, 'f', 2);
+    };
+    int signPixels = 0;
+    for (int y = 0; y < row.focused.height(); ++y) {
+        for (int x = 0; x < row.focused.width(); ++x) {
+            if (!changed(x, y))
+                continue;
+            ++signPixels;
+            const QRgb sign = row.focused.pixel(x, y);
+            check(x, y, sign, row.unfocused.pixel(x, y), "over");
+            for (const QPoint next :
+                 {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                if (row.focused.valid(next) && !changed(next.x(), next.y()))
+                    check(x, y, sign, row.focused.pixel(next), "next to");
+            }
+        }
+    }
+    QVERIFY2(signPixels > 0, qPrintable(row.focusName + u" has the keyboard but shows nothing"));
+    QVERIFY2(faint.isEmpty(), qPrintable(row.focusName + u": " + faint.join(u"; ")));
+}
+
 void TestWindowPixels::everyTextIsReadable_data() {
     addStateRows();
 }
@@ -515,6 +570,53 @@ void TestWindowPixels::everyCaptionFits() {
             clipped.append(u"%1 (%2): %3"_s.arg(control.name, control.kind, control.clipped));
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
+}
+
+void TestWindowPixels::disabledOptionsLookUnlikeEnabledOnes_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("textColour");
+    // The builder's options that an activity disables, in their own colours.
+    QTest::addRow("question type") << u"Parcial  I. (hacer)"_s << QColor(Qt::black);
+    QTest::addRow("giver") << u"3/33"_s << QColor(0, 100, 0);
+}
+
+// A disabled option's caption stays readable and differs from the enabled one by more than a
+// shade of grey: the shape of its ink is unlike the enabled caption's.
+void TestWindowPixels::disabledOptionsLookUnlikeEnabledOnes() {
+    QFETCH(QString, caption);
+    QFETCH(QColor, textColour);
+    QWidget frame;
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, textColour);
+    frame.setPalette(palette);
+    frame.setAutoFillBackground(true);
+    auto* option = new Option3D(&frame);
+    option->setText(caption);
+    option->setFont(makeFont(FontSpec{"MS Sans Serif", 8.25}));
+    option->resize(option->sizeHint() + QSize(8, 4));
+    frame.resize(option->size());
+    const auto ink = [&] {
+        const QImage image = pictureOf(&frame);
+        QList<bool> dark;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = kIndicatorRoom; x < image.width(); ++x)
+                dark << (contrast::ratio(toRgb(image.pixel(x, y)), rgb(192, 192, 192)) >= 3.0);
+        }
+        return dark;
+    };
+    const QList<bool> enabled = ink();
+    option->setEnabled(false);
+    const QList<bool> disabled = ink();
+    int inked = 0;
+    int differing = 0;
+    for (qsizetype i = 0; i < enabled.size(); ++i) {
+        inked += enabled[i] || disabled[i];
+        differing += enabled[i] != disabled[i];
+    }
+    QVERIFY(inked > 0);
+    QVERIFY2(differing * 3 >= inked,
+             qPrintable(u"%1 of %2 ink pixels differ"_s.arg(differing).arg(inked)));
 }
 
 QTEST_MAIN(TestWindowPixels)

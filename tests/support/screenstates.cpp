@@ -176,6 +176,8 @@ private:
         see(name + u" run, after a wrong answer", window);
         key(Qt::Key_Tab);
         see(name + u" run, Tab from the answer box", window);
+        key(Qt::Key_Tab);
+        see(name + u" run, Tab to Siguiente", window);
         if (kind == ExerciseWindowKind::Transform) {
             click(window, "&Modelo");
             see(name + u" run, after the model", window);

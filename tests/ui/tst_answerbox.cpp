@@ -4,6 +4,8 @@
 #include "ui/answerbox.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,7 +30,53 @@ private slots:
     void aWordMoveStopsAtTheWordThatIsSaid_data();
     void aWordMoveStopsAtTheWordThatIsSaid();
     void selectionAndEditsThroughTheScreenReader();
+    void altWithKeypadNumberTypesItsCharacter_data();
+    void altWithKeypadNumberTypesItsCharacter();
 };
+
+namespace {
+
+void sendKey(QWidget* box, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+             const QString& text = {}) {
+    QKeyEvent event(type, key, modifiers, text);
+    QApplication::sendEvent(box, &event);
+}
+
+// Plays keys as the keyboard gives them: "alt" presses Alt, "/alt" releases it, "kp4" is the
+// keypad's 4 (with Num Lock on), "kp-left" the same key with Num Lock off, "numlock" Num Lock,
+// "x" a letter key.
+void play(QWidget* box, const QStringList& steps) {
+    bool alt = false;
+    for (const QString& step : steps) {
+        const Qt::KeyboardModifiers held = alt ? Qt::AltModifier : Qt::NoModifier;
+        if (step == u"numlock") {
+            sendKey(box, QEvent::KeyPress, Qt::Key_NumLock, held | Qt::KeypadModifier);
+            sendKey(box, QEvent::KeyRelease, Qt::Key_NumLock, held | Qt::KeypadModifier);
+            continue;
+        }
+        if (step == u"alt" || step == u"/alt") {
+            alt = step == u"alt";
+            sendKey(box, alt ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+            continue;
+        }
+        int key = 0;
+        QString text;
+        if (step == u"kp-left") {
+            key = Qt::Key_Left;
+        } else if (step.startsWith(u"kp")) {
+            key = Qt::Key_0 + step.back().digitValue();
+            text = step.back();
+        }
+        if (key) {
+            sendKey(box, QEvent::KeyPress, key, held | Qt::KeypadModifier, text);
+            sendKey(box, QEvent::KeyRelease, key, held | Qt::KeypadModifier, text);
+        } else {
+            sendKey(box, QEvent::KeyPress, Qt::Key_A + (step.front().unicode() - u'a'), held, step);
+        }
+    }
+}
+
+} // namespace
 
 void TestAnswerBox::typedKeysBecomeSpanishLetters_data() {
     QTest::addColumn<QString>("keys");
@@ -277,6 +325,39 @@ void TestAnswerBox::selectionAndEditsThroughTheScreenReader() {
     editor->deleteText(2, 5);
     QCOMPARE(box.text(), u"Yo lo veo"_s);
     QCOMPARE(box.cursorPosition(), 2);
+}
+
+void TestAnswerBox::altWithKeypadNumberTypesItsCharacter_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    const auto steps = [](const char* line) {
+        return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+    };
+    QTest::addRow("0241 ñ") << steps("alt kp0 kp2 kp4 kp1 /alt") << u"ñ"_s;
+    QTest::addRow("164 ñ") << steps("alt kp1 kp6 kp4 /alt") << u"ñ"_s;
+    QTest::addRow("173 ¡ and 168 ¿")
+        << steps("alt kp1 kp7 kp3 /alt alt kp1 kp6 kp8 /alt") << u"¡¿"_s;
+    QTest::addRow("between letters") << steps("e s p a alt kp1 kp6 kp4 /alt o l") << u"español"_s;
+    QTest::addRow("Num Lock off") << steps("alt kp1 kp6 kp-left /alt") << u"ñ"_s;
+    QTest::addRow("Num Lock toggled between the digits")
+        << steps("alt numlock kp1 numlock kp6 numlock kp4 numlock /alt") << u"ñ"_s;
+    // A typed character like any other: the at sign is "¡" in the answer box.
+    QTest::addRow("64 is the at sign's key") << steps("alt kp6 kp4 /alt") << u"¡"_s;
+    QTest::addRow("no number") << steps("alt /alt") << QString();
+    QTest::addRow("code of nothing") << steps("alt kp1 kp3 /alt") << QString();
+    // Another key between the digits breaks the number off: the letter alone is typed.
+    QTest::addRow("broken off") << steps("alt kp1 kp6 x kp4 /alt") << u"x"_s;
+}
+
+void TestAnswerBox::altWithKeypadNumberTypesItsCharacter() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    AnswerBox box;
+    QSignalSpy typing(&box, &AnswerBox::typingKeyPressed);
+    play(&box, steps);
+    QCOMPARE(box.text(), shown);
+    if (!shown.isEmpty())
+        QVERIFY(typing.count() >= 1); // the builder hides its solution as for any typed key
 }
 
 QTEST_MAIN(TestAnswerBox)

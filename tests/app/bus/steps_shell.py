@@ -23,6 +23,14 @@ def test_accent_help_box(zol):
     zol.step("Return", name="closing the box").expect_focus("push button", "5/4/a")
 
 
+def test_help_menu_by_its_key_at_once(zol):
+    """Alt+A is also "5/7/&a": the first press opens the menu; pressed again, the key closes
+    it and gives the keyboard to the button."""
+    steps.start(zol)
+    zol.step("alt+a").expect_focus("menu item", "Acerca de ...")
+    zol.step("alt+a", name="alt+a again").expect_focus("push button", "5/7/a")
+
+
 def test_about_box_from_the_menu(zol):
     steps.start(zol)
     zol.step("alt", "Down")

@@ -106,6 +106,31 @@ def test_each_item_is_said_with_its_gap_and_a_right_answer_before_the_next(zol):
         raise AssertionError("the keyboard left the answer box\n" + right.transcript())
 
 
+def test_comenzar_by_its_key_then_the_answer_at_once(zol):
+    """Alt+C is also "4/&c": one press starts the run, and the keys typed right after it go to
+    the answer box."""
+    steps.start(zol)
+    zol.step("alt+3")
+    started = zol.step("alt+c")
+    started.expect_focus("text", "Su solución")
+    steps.expect_notification(started, "hueco")
+    zol.type("se las entregamos")
+    if zol.text(zol.focused()) != "se las entregamos":
+        raise AssertionError(f"the answer box holds {zol.text(zol.focused())!r}")
+
+
+def test_alt_and_a_keypad_number_type_their_letter_and_choose_no_set(zol):
+    """Alt+0241 and Alt+164: ñ, as the help promises; the keypad's 4 with Alt is no "&4/b"."""
+    open_exercise(zol)
+    zol.type("espa")
+    typed = zol.alt_code("0241").expect_not("5/4/b")
+    zol.alt_code("164")
+    zol.alt_code("4")
+    if steps.notifications(typed) or zol.text(zol.focused()) != "españñ":
+        raise AssertionError(f"the answer box holds {zol.text(zol.focused())!r}\n"
+                             + typed.transcript())
+
+
 def test_set_chosen_with_space_is_said_not_the_next_button(zol):
     steps.start(zol)
     zol.step("alt+3")

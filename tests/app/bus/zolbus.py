@@ -485,6 +485,15 @@ class Program:
         _xdotool(["type", "--delay", "60", text])
         return self._heard(f"typing {text!r}")
 
+    def alt_code(self, digits):
+        """Holds Alt down while the digits are typed on the keypad, then releases it."""
+        self.check_alive()
+        _xdotool(["keydown", "Alt_L"])
+        for digit in digits:
+            _xdotool(["key", "--delay", "40", f"KP_{digit}"])
+        _xdotool(["keyup", "Alt_L"])
+        return self._heard(f"Alt+{digits} on the keypad")
+
     def wait(self, name="waiting"):
         """What is heard without a key: the start of the program, a window opening."""
         return self._heard(name)
