@@ -58,7 +58,8 @@ public:
     void beep() override {}
 
 protected:
-    void showMessage(QWidget*, zol::MessageIcon, const QString&, const QString&) override {}
+    void showMessage(QWidget*, zol::MessageIcon, const QString&, const QString&,
+                     const QString&) override {}
 };
 
 // 32,000 characters pasted into the answer box of a run under way, then Enter: the answer is

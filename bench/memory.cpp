@@ -37,7 +37,8 @@ public:
     void beep() override {}
 
 protected:
-    void showMessage(QWidget*, zol::MessageIcon, const QString&, const QString&) override {}
+    void showMessage(QWidget*, zol::MessageIcon, const QString&, const QString&,
+                     const QString&) override {}
 };
 
 double residentMegabytes() {

@@ -28,7 +28,7 @@ target_link_libraries(zol PRIVATE zol_web_link)
 target_link_options(zol PRIVATE ${ZOL_WEB_ASYNCIFY_LINK} "SHELL:-s ENVIRONMENT=web")
 
 # The Liberation fonts the desktop draws the windows in, built into the program with their
-# licence shipped beside it (src/ui/fontfiles_web.cpp registers them at start).
+# licence shipped beside it (src/ui/shippedfonts_web.cpp registers them at start).
 set(ZOL_LIBERATION_DIR /usr/share/fonts/truetype/liberation CACHE PATH
     "Folder of the Liberation fonts (Debian's fonts-liberation)")
 set(zol_font_files LiberationSans-Regular.ttf LiberationSans-Bold.ttf

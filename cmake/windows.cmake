@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Windows: zol.exe is a windowed program (no console) with its icon, version and manifest
 # built in; `cmake --install` lays out the folder the zip and the installer hold: the program,
-# the toolkit's libraries and plugins, the compiler's runtime libraries and the licences.
+# the toolkit's libraries and plugin, the fonts, the compiler's runtime libraries and the
+# licences.
 enable_language(RC)
 set_target_properties(zol PROPERTIES WIN32_EXECUTABLE ON)
+# No link time in the program's header: two builds of the same source give the same bytes.
+target_link_options(zol PRIVATE -Wl,--no-insert-timestamp)
 
 # The icon file, drawn by zol_makeicons: the one built here, or for a cross build the one
 # built for the build machine (scripts/windows builds it).
@@ -37,7 +40,24 @@ install(TARGETS zol RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+
+# The Liberation fonts the windows are drawn in (src/ui/shippedfonts_windows.cpp registers
+# them from the fonts folder beside the program): Debian's fonts-liberation, the files the
+# Linux build draws with. A copy lies beside the program and beside the test programs in the
+# build tree too, so that they run as the installed program does.
+set(zol_font_folder /usr/share/fonts/truetype/liberation)
+set(ZOL_SHIPPED_FONTS)
+foreach(font LiberationSans-Regular LiberationSans-Bold LiberationSerif-Regular
+        LiberationSerif-Bold)
+    if(NOT EXISTS ${zol_font_folder}/${font}.ttf)
+        message(FATAL_ERROR "${zol_font_folder}/${font}.ttf is missing: install fonts-liberation")
+    endif()
+    list(APPEND ZOL_SHIPPED_FONTS ${zol_font_folder}/${font}.ttf)
+endforeach()
+file(COPY ${ZOL_SHIPPED_FONTS} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+install(FILES ${ZOL_SHIPPED_FONTS} DESTINATION fonts)
+execute_process(COMMAND dpkg-query -W -f=\${Version} fonts-liberation
+                OUTPUT_VARIABLE ZOL_FONTS_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -64,6 +84,9 @@ configure_file(data/windows/licenses.txt.in licenses/README.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt
         ${zol_qt_notes}/LGPL-3.0-only.txt ${zol_qt_notes}/GPL-3.0-only.txt DESTINATION licenses)
 install(FILES LICENSE DESTINATION licenses RENAME ZOL.txt)
+install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION licenses
+        RENAME Liberation-fonts-copyright.txt)
+install(FILES /usr/share/common-licenses/GPL-2 DESTINATION licenses RENAME GPL-2.0-only.txt)
 install(FILES ${zol_qt_notes}/copyright DESTINATION licenses RENAME Qt-copyright.txt)
 foreach(notice "gcc-mingw-w64-x86-64-posix-runtime:GCC-runtime" "mingw-w64-x86-64-dev:MinGW-w64")
     string(REPLACE ":" ";" notice ${notice})

@@ -3,15 +3,20 @@
 // the window icon are one picture:
 //   zol_makeicons <folder> <size>...       <folder>/<n>x<n>/apps/zol.png for every size
 //   zol_makeicons --ico <file> <size>...   one Windows icon file holding every size
+//   zol_makeicons --bmp <file> <w> <h>     the picture on a white w x h panel, as a 24-bit BMP
+//                                          (the Windows installer's welcome and finish pages)
 #include "resources/pictures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -64,6 +69,22 @@ bool writeIco(const QString& file, const QList<int>& sizes) {
     return target.open(QIODevice::WriteOnly) && target.write(out) == out.size() && target.flush();
 }
 
+// The program's picture on a white panel of the given size: as wide as the panel less a margin,
+// a third of the way down, where the installer's text beside it begins.
+bool writePanel(const QString& file, int width, int height) {
+    QImage panel(width, height, QImage::Format_RGB888);
+    panel.fill(Qt::white);
+    const int margin = width / 8;
+    const int side = std::min(width - 2 * margin, height - 2 * margin);
+    const QPixmap icon = drawIcon(side);
+    if (icon.isNull())
+        return false;
+    QPainter painter(&panel);
+    painter.drawPixmap((width - side) / 2, (height - side) / 3, icon);
+    painter.end();
+    return panel.save(file, "BMP");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -75,12 +96,26 @@ int main(int argc, char* argv[]) {
     });
     QGuiApplication app(argc, argv);
     QStringList args = QGuiApplication::arguments();
+    if (args.size() == 5 && args.at(1) == QStringLiteral("--bmp")) {
+        const int width = args.at(3).toInt();
+        const int height = args.at(4).toInt();
+        if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
+            std::fputs("zol_makeicons: --bmp needs a width and a height in pixels\n", stderr);
+            return 2;
+        }
+        if (!writePanel(args.at(2), width, height)) {
+            std::fprintf(stderr, "zol_makeicons: cannot write %s\n", qPrintable(args.at(2)));
+            return 1;
+        }
+        return 0;
+    }
     const bool ico = args.size() > 1 && args.at(1) == QStringLiteral("--ico");
     if (ico)
         args.removeAt(1);
     if (args.size() < 3) {
         std::fputs("usage: zol_makeicons <folder> <size>...\n"
-                   "       zol_makeicons --ico <file> <size>...\n",
+                   "       zol_makeicons --ico <file> <size>...\n"
+                   "       zol_makeicons --bmp <file> <width> <height>\n",
                    stderr);
         return 2;
     }

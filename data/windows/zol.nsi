@@ -2,7 +2,8 @@
 # The Windows installer of ZOL: installs the program folder for all users under Program Files,
 # adds a Start-menu entry with the program's icon and an uninstaller that Windows lists under
 # installed apps. scripts/windows passes VERSION, STAGE (the folder to install), FILES (the
-# uninstaller's list of what it installed), ICON and OUTFILE.
+# uninstaller's list of what it installed), ICON, LICENCE (the licence page's text), PANEL
+# (the picture of the welcome and finish pages) and OUTFILE.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -29,12 +30,21 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 Equipo ZOL, MIT Lic
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\zol.exe"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PANEL}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${PANEL}"
+# The installer runs with administrator rights; the program it offers to start must not. The
+# desktop's own shell (Explorer) starts it, as the signed-in user.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsTheUser
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_WELCOME
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_UNPAGE_FINISH
 # The installer speaks the system's language where it is one of these, English otherwise.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Spanish"
@@ -47,6 +57,10 @@ Function .onInit
     ${EndIf}
     SetRegView 64
     SetShellVarContext all
+FunctionEnd
+
+Function StartAsTheUser
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\zol.exe"'
 FunctionEnd
 
 Function un.onInit

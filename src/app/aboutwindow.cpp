@@ -97,7 +97,9 @@ AboutWindow::AboutWindow(QWidget* parent)
     onClick(information, this, [this] { showInformation(); });
     // Something to press, not a picture to look at.
     accessibility::setRole(information, QAccessible::Button);
-    // A screen reader passes over the short labels of the panel: the window tells them all.
+    // A screen reader passes over the short labels of the panel: the window tells them all,
+    // and where the information is. That pointer is said there only: read as one of the loose
+    // labels too, it would be heard again each time the window comes back from its box.
     const auto labelText = [this](const char* name) {
         return requiredControl<QLabel>(this, name)->text();
     };
@@ -105,6 +107,7 @@ AboutWindow::AboutWindow(QWidget* parent)
                              labelText("Label4").replace(u'\n', QStringLiteral(", ")) + u' ' +
                              labelText("Label2") + u". " + labelText("Label6") + u' ' +
                              pictures::accessibleName(pictures::kInformationIcon) + u'.');
+    accessibility::setSaidByWindow(requiredControl<QLabel>(this, "Label6"));
 
     m_vale = requiredControl<QPushButton>(this, "Command1");
     m_vale->setAutoDefault(true);

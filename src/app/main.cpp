@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "app/displaycheck.h"
 #include "app/shell.h"
 #include "resources/pictures.h"
+#include "startup/displaycheck.h"
 #include "ui/accessibility.h"
 #include "ui/fontconfiguration.h"
-#include "ui/fontfiles.h"
 #include "ui/fonts.h"
 #include "ui/platform.h"
 #include "ui/sharedpalettes.h"
+#include "ui/shippedfonts.h"
 
 #include <QApplication>
 
@@ -18,10 +18,14 @@ int main(int argc, char* argv[]) {
         return 1;
 
     QApplication app(argc, argv);
+    zol::toolkitStarted();
     QApplication::setApplicationName(QStringLiteral("zol"));
     // Docks and Wayland sessions match the windows to the installed menu entry zol.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("zol"));
-    zol::registerFontFiles();
+    // A font file that cannot be registered leaves the system's font of the name in its place:
+    // the windows still work, so it is reported and the start goes on.
+    for (const QString& file : zol::registerShippedFonts())
+        qWarning("zol: the font file %s could not be registered", qUtf8Printable(file));
     zol::installFontSubstitutes();
     zol::accessibility::install();
     zol::platform::install();

@@ -4,6 +4,7 @@
 #include "app/shelltexts.h"
 #include "resources/pictures.h"
 #include "ui/accessibility.h"
+#include "ui/accesskeys.h"
 #include "ui/centring.h"
 #include "ui/controlcolours.h"
 #include "ui/enterkey.h"
@@ -80,6 +81,7 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("alap"));
     setAttribute(Qt::WA_DeleteOnClose);
     guardWindow(this);
+    new SharedAccessKeys(this);
     setWindowTitle(QStringLiteral("ZOLrcicios gramaticales --  U. 5-11: pronombres"));
     setWindowIcon(pictures::icon(pictures::kSelectionWindowIcon));
 
@@ -116,6 +118,7 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
         auto* button = new PictureButton(m_surface);
         applyControlSpec(button, row);
         button->setPictureId(choice.picture);
+        SharedAccessKeys::giveWay(button); // "5/4/&c" leaves Alt+C to "&Cerrar"
         focusCycle.emplace_back(choice.tab, button);
         onClick(button, this, [this, &choice] { emit exerciseChosen(choice); });
     }
@@ -155,10 +158,8 @@ void SelectionWindow::dismiss() {
 }
 
 void SelectionWindow::showAccentHelp() {
-    accessibility::setSpokenMessage(shelltexts::accentHelpText(),
-                                    shelltexts::accentHelpSpokenText());
     feedback().message(this, MessageIcon::Information, shelltexts::accentHelpTitle(),
-                       shelltexts::accentHelpText());
+                       shelltexts::accentHelpText(), shelltexts::accentHelpSpokenText());
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {

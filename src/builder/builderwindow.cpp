@@ -7,7 +7,6 @@
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
 #include "ui/controlcolours.h"
-#include "ui/enterkey.h"
 #include "ui/feedback.h"
 #include "ui/fonts.h"
 #include "ui/guarded.h"
@@ -15,7 +14,6 @@
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "ui/statushints.h"
-#include "ui/taborder.h"
 #include "ui/windowstyle.h"
 
 #include <QLabel>
@@ -200,7 +198,10 @@ constexpr const char* kTabOrder[] = {
     names::kSubjectFirst, names::kSubjectSecond, names::kSubjectThird, names::kSubjectFormal,
     names::kIndirectFirst, names::kIndirectSecond, names::kIndirectThird, names::kIndirectFormal,
     names::kSetButton,
-    names::kImage, // last, so that the stored order stays as it was
+    // Last, so that the stored order stays as it was. The picture's words are a click away,
+    // and Tab reaches them too; a click shows the words and leaves the keyboard in the answer
+    // box.
+    names::kImage,
 };
 
 constexpr HintSpec kHints[] = {
@@ -252,44 +253,62 @@ constexpr QStringView kHelpHungarian =
 constexpr QStringView kSolutionLeadIn = u"La solución correcta: ";
 constexpr QStringView kModelLeadIn = u"Modelo: ";
 constexpr QStringView kPromptLeadIn = u"Comience su pregunta así: ";
+// The persons the options choose, in words: the markers and captions ("2 / 2 2", "&2/22")
+// are a code a sighted learner reads from colour and place.
+struct SpokenPerson {
+    Option option;
+    QStringView said;
+};
+constexpr SpokenPerson kSpokenPersons[] = {
+    {Option::SubjectFirst, u"El sujeto es yo o nosotros"},
+    {Option::SubjectSecond, u"El sujeto es tú o vosotros"},
+    {Option::SubjectThird, u"El sujeto es un nombre en singular o plural"},
+    {Option::SubjectFormal, u"El sujeto es usted o ustedes"},
+    {Option::IndirectFirst, u"El complemento indirecto es me o nos, a mí o a nosotros"},
+    {Option::IndirectSecond, u"El complemento indirecto es te u os, a ti o a vosotros"},
+    {Option::IndirectThird, u"El complemento indirecto es le o les"},
+    {Option::IndirectFormal, u"El complemento indirecto es le o les, a usted o a ustedes"},
+};
+// What a review of the window reads before each marker.
+constexpr QStringView kSubjectMarkerLeadIn = u"Sujeto: ";
+constexpr QStringView kIndirectMarkerLeadIn = u"Complemento indirecto: ";
+
+// In table order, so that the marker texts lie on their boxes and the lines on the picture.
+constexpr ExerciseWindowFrame kFrame{
+    .objectName = "zol_prn3",
+    .caption = u"Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)",
+    .background = kWindowGrey,
+    .defaultFont = kWindowFont,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+    .answerBox = names::kAnswer,
+    .statusLine = names::kStatusLine,
+    .leaveButton = names::kLeave,
+    .onTopNames = {"mnuOpciones", "mnuOnTop", "&OnTop"},
+};
 
 } // namespace
 
-BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
-    setObjectName(QStringLiteral("zol_prn3"));
-    setWindowTitle(
-        QStringLiteral("Z O L  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"));
-    setFont(makeFont(kWindowFont));
-
-    m_surface = new QWidget(this);
-    m_surface->setObjectName(QStringLiteral("surface"));
-    setBackground(m_surface, kWindowGrey);
-    setCentralWidget(m_surface);
-    // In table order, so that the marker texts lie on their boxes and the lines on the picture.
-    createControls(kControls, m_surface);
-    m_surface->setFixedSize(clientSizeFor(kControls));
-
-    m_answer = requiredControl<AnswerBox>(m_surface, names::kAnswer);
-    m_image = requiredControl<PictureBox>(m_surface, names::kImage);
-    m_status = requiredControl<QLabel>(m_surface, names::kStatusLine);
-    m_check = requiredControl<QPushButton>(m_surface, names::kCheck);
-    m_solution = requiredControl<QPushButton>(m_surface, names::kSolution);
-    m_setButton = requiredControl<QPushButton>(m_surface, names::kSetButton);
+BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(kFrame, parent) {
+    m_image = requiredControl<PictureBox>(surface(), names::kImage);
+    m_check = requiredControl<QPushButton>(surface(), names::kCheck);
+    m_solution = requiredControl<QPushButton>(surface(), names::kSolution);
+    m_setButton = requiredControl<QPushButton>(surface(), names::kSetButton);
     for (const OptionName& row : kOptionNames)
         m_options[static_cast<std::size_t>(row.option)] =
-            requiredControl<Option3D>(m_surface, row.name);
+            requiredControl<Option3D>(surface(), row.name);
     m_viewControls = {
-        .subjectMarker = requiredControl<QLabel>(m_surface, names::kSubjectMarker),
-        .subjectMarkerBox = requiredControl<QLabel>(m_surface, names::kSubjectMarkerBox),
-        .indirectMarker = requiredControl<QLabel>(m_surface, names::kIndirectMarker),
-        .indirectMarkerBox = requiredControl<QLabel>(m_surface, names::kIndirectMarkerBox),
-        .questionLine = requiredControl<QLabel>(m_surface, names::kQuestionLine),
-        .questionFrame = requiredControl<QWidget>(m_surface, names::kQuestionFrame),
-        .prompt = requiredControl<QLabel>(m_surface, names::kPrompt),
-        .promptBox = requiredControl<QLabel>(m_surface, names::kPromptBox),
-        .firstSolution = requiredControl<QLabel>(m_surface, names::kFirstSolution),
-        .secondSolution = requiredControl<QLabel>(m_surface, names::kSecondSolution),
-        .message = requiredControl<QLabel>(m_surface, names::kMessage),
+        .subjectMarker = requiredControl<QLabel>(surface(), names::kSubjectMarker),
+        .subjectMarkerBox = requiredControl<QLabel>(surface(), names::kSubjectMarkerBox),
+        .indirectMarker = requiredControl<QLabel>(surface(), names::kIndirectMarker),
+        .indirectMarkerBox = requiredControl<QLabel>(surface(), names::kIndirectMarkerBox),
+        .questionLine = requiredControl<QLabel>(surface(), names::kQuestionLine),
+        .questionFrame = requiredControl<QWidget>(surface(), names::kQuestionFrame),
+        .prompt = requiredControl<QLabel>(surface(), names::kPrompt),
+        .promptBox = requiredControl<QLabel>(surface(), names::kPromptBox),
+        .firstSolution = requiredControl<QLabel>(surface(), names::kFirstSolution),
+        .secondSolution = requiredControl<QLabel>(surface(), names::kSecondSolution),
+        .message = requiredControl<QLabel>(surface(), names::kMessage),
     };
 
     // The lines that appear with a sentence, its solution or a wrong answer; each is hidden
@@ -301,22 +320,18 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
           static_cast<QWidget*>(m_viewControls.secondSolution),
           static_cast<QWidget*>(m_viewControls.message)})
         keepInReview(line);
+    keepInReview(m_viewControls.subjectMarker, kSubjectMarkerLeadIn.toString());
+    keepInReview(m_viewControls.indirectMarker, kIndirectMarkerLeadIn.toString());
 
-    pressButtonsOnEnter(m_surface);
-    new StatusHints(m_surface, m_status,
-                    [](const QString& controlName) { return hintIn(kHints, controlName); });
+    showHints([](const QString& controlName) { return hintIn(kHints, controlName); });
     m_check->setDefault(true);
-    // The picture's words are a click away; Tab reaches them too. A click shows the words
-    // and leaves the keyboard in the answer box.
-    m_image->setFocusPolicy(Qt::TabFocus);
-    applyTabOrder(this, kTabOrder);
     // Each group has two "3/33": the second is told apart by the heading above it.
     for (const auto& [option, heading] :
          {std::pair{names::kSubjectFormal, names::kSubjectFormalHeading},
           std::pair{names::kIndirectFormal, names::kIndirectFormalHeading}}) {
-        auto* control = requiredControl<Option3D>(m_surface, option);
+        auto* control = requiredControl<Option3D>(surface(), option);
         control->setAccessibleName(accessibility::withoutAccessKey(control->text()) + u" (" +
-                                   requiredControl<QLabel>(m_surface, heading)->text() + u')');
+                                   requiredControl<QLabel>(surface(), heading)->text() + u')');
     }
     // The caption-less button is the set button of "5/9 +", disabled by the selection window.
     m_setButton->setAccessibleName(kExerciseCode.toString());
@@ -324,28 +339,22 @@ BuilderWindow::BuilderWindow(QWidget* parent) : ExerciseWindow(parent) {
     for (const OptionName& row : kOptionNames) {
         const Option option = row.option;
         onClick(m_options[static_cast<std::size_t>(option)], this,
-                [this, option] { apply(m_session.click(option)); });
+                [this, option] { choose(option); });
     }
-    onClick(requiredControl<QPushButton>(m_surface, names::kStart), this, [this] { start(); });
+    onClick(requiredControl<QPushButton>(surface(), names::kStart), this, [this] { start(); });
     onClick(m_check, this, [this] { check(); });
     onClick(m_solution, this, [this] { showSolution(); });
-    onClick(requiredControl<QPushButton>(m_surface, names::kModel), this, [this] { showModel(); });
-    onClick(requiredControl<QPushButton>(m_surface, names::kHelp), this, [this] { showHelp(); });
-    onClick(requiredControl<QPushButton>(m_surface, names::kLeave), this, [this] { leave(); });
+    onClick(requiredControl<QPushButton>(surface(), names::kModel), this, [this] { showModel(); });
+    onClick(requiredControl<QPushButton>(surface(), names::kHelp), this, [this] { showHelp(); });
     onClick(m_image, this, [this] { showWordList(); });
 
-    connect(m_answer, &QLineEdit::textChanged, this,
+    connect(answerBox(), &QLineEdit::textChanged, this,
             [this](const QString& text) { m_session.setAnswerText(text); });
-    connect(m_answer, &AnswerBox::typingKeyPressed, this, [this] {
+    connect(answerBox(), &AnswerBox::typingKeyPressed, this, [this] {
         m_session.typingKeyPressed();
         showView(m_session.view());
     });
-    takeEnterFrom(m_answer);
-
-    m_announcer = new Announcer(m_surface);
     showView(m_session.view());
-    installOnTopOption({"mnuOpciones", "mnuOnTop", "&OnTop"});
-    adjustSize();
 }
 
 BuilderWindow::~BuilderWindow() = default;
@@ -371,31 +380,49 @@ void BuilderWindow::apply(const builder::Outcome& outcome) {
     if (outcome.focusAnswerBox)
         focusAnswerBox();
     if (outcome.caretToEnd)
-        m_answer->end(false);
+        answerBox()->end(false);
+}
+
+void BuilderWindow::choose(Option option) {
+    const QString personsBefore = spokenPersons();
+    apply(m_session.click(option));
+    // An option may choose other persons than the one clicked (Pregunte addresses tú).
+    const QString persons = spokenPersons();
+    if (persons != personsBefore)
+        announcer()->announce(persons);
+}
+
+QString BuilderWindow::spokenPersons() const {
+    QStringList said;
+    for (const SpokenPerson& person : kSpokenPersons) {
+        if (m_session.view().options[static_cast<std::size_t>(person.option)].selected)
+            said.append(person.said.toString());
+    }
+    return Announcer::sentences(said);
 }
 
 void BuilderWindow::start() {
     apply(m_session.start());
     if (m_session.state() == builder::BuilderSession::State::Presenting)
-        m_announcer->announce(spokenSentence());
+        announcer()->announce(spokenSentence());
 }
 
 void BuilderWindow::check() {
     const int presentedBefore = m_session.runCount();
-    const QString answerBefore = m_answer->text();
+    const QString answerBefore = answerBox()->text();
     const builder::Outcome outcome = m_session.check();
     apply(outcome);
     const builder::BuilderView& view = m_session.view();
     if (m_session.state() != builder::BuilderSession::State::Presenting)
         return; // the end of the run or a refusal: its message box is read
     if (m_session.runCount() > presentedBefore)
-        m_announcer->announce(
+        announcer()->announce(
             Announcer::sentences({texts::kRightAnswerSpoken.toString(), spokenSentence()}));
     else if (outcome.caretToEnd)
-        m_announcer->announce(view.message);
+        announcer()->announce(view.message);
     else if (!outcome.notices.empty() && view.answerText != answerBefore)
         // The first letter made a capital; nothing is judged until the learner confirms it.
-        m_announcer->announce(
+        announcer()->announce(
             Announcer::sentences({zol::texts::kCapitalWarning.toString(), view.answerText}));
 }
 
@@ -404,7 +431,7 @@ void BuilderWindow::showSolution() {
     const builder::BuilderView& view = m_session.view();
     if (!view.solution1Shown)
         return;
-    m_announcer->announce(Announcer::sentences(
+    announcer()->announce(Announcer::sentences(
         {kSolutionLeadIn + view.solution1, view.solution2Shown ? view.solution2 : QString()}));
 }
 
@@ -413,7 +440,7 @@ void BuilderWindow::showModel() {
     if (m_session.state() != builder::BuilderSession::State::Model)
         return;
     const builder::BuilderView& view = m_session.view();
-    m_announcer->announce(
+    announcer()->announce(
         Announcer::sentences({kModelLeadIn + Announcer::shownText(m_image),
                               view.questionLineShown ? view.questionLine : QString(),
                               view.answerText, view.solution2Shown ? view.solution2 : QString()}));
@@ -421,7 +448,7 @@ void BuilderWindow::showModel() {
 
 QString BuilderWindow::spokenSentence() const {
     const builder::BuilderView& view = m_session.view();
-    return Announcer::sentences({Announcer::shownText(m_image),
+    return Announcer::sentences({Announcer::shownText(m_image), spokenPersons(),
                                  view.questionLineShown ? view.questionLine : QString(),
                                  view.promptShown ? kPromptLeadIn + view.prompt : QString()});
 }
@@ -476,9 +503,9 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
     c.promptBox->setVisible(view.promptShown);
     c.prompt->setVisible(view.promptShown);
 
-    if (m_answer->text() != view.answerText)
-        m_answer->setText(view.answerText);
-    m_answer->setVisible(view.answerBoxShown);
+    if (answerBox()->text() != view.answerText)
+        answerBox()->setText(view.answerText);
+    answerBox()->setVisible(view.answerBoxShown);
     m_check->setVisible(view.checkButtonShown);
     m_solution->setVisible(view.solutionButtonShown);
 
@@ -504,8 +531,8 @@ void BuilderWindow::showWordList() {
 }
 
 void BuilderWindow::focusAnswerBox() {
-    if (!m_answer->isHidden())
-        m_answer->setFocus();
+    if (!answerBox()->isHidden())
+        answerBox()->setFocus();
 }
 
 void BuilderWindow::onEnter() {

@@ -46,6 +46,7 @@ private:
     void showView(const builder::BuilderView& view);
     // The learner's actions that change what a learner must read, each followed by what a
     // screen reader is told of the change.
+    void choose(builder::Option option);
     void start();
     void check();
     void showSolution();
@@ -53,6 +54,8 @@ private:
     // What a learner reads to write the sentence on show: the picture, the question to answer,
     // the interrogative to begin with.
     QString spokenSentence() const;
+    // The subject and the indirect object the options have chosen, in words.
+    QString spokenPersons() const;
     void showOptions(const std::array<builder::OptionView, builder::kOptionCount>& options);
     void showHelp();
     void showWordList();
@@ -76,17 +79,13 @@ private:
 
     builder::BuilderSession m_session;
     ViewControls m_viewControls;
-    QWidget* m_surface = nullptr;
-    AnswerBox* m_answer = nullptr;
     PictureBox* m_image = nullptr;
-    QLabel* m_status = nullptr;
     QPushButton* m_check = nullptr;
     QPushButton* m_solution = nullptr;
     QPushButton* m_setButton = nullptr; // Command3
     std::array<Option3D*, builder::kOptionCount> m_options{};
     // The options as last shown: what an option clicked behind a box is drawn back to.
     std::array<builder::OptionView, builder::kOptionCount> m_shownOptions{};
-    Announcer* m_announcer = nullptr;
 };
 
 } // namespace zol

@@ -43,6 +43,30 @@ struct ItemSet {
     friend bool operator==(const ItemSet&, const ItemSet&) = default;
 };
 
+// Whether two set codes are the same, also while compiling (QStringView's own comparison is not
+// constexpr).
+constexpr bool sameCode(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype index = 0; index < a.size(); ++index) {
+        if (a[index] != b[index])
+            return false;
+    }
+    return true;
+}
+
+// The set of a table by its code, for the tables a window is built from while compiling: a
+// code not in the table stops the build there. (No address is compared with null on the way:
+// the compiler's checks for undefined behaviour would make the lookup a run-time one.)
+struct NoSetWithThatCode {};
+constexpr const ItemSet& setWithCode(std::span<const ItemSet> sets, QStringView code) {
+    for (const ItemSet& set : sets) {
+        if (sameCode(set.code, code))
+            return set;
+    }
+    throw NoSetWithThatCode{};
+}
+
 // What presenting an item does to a picture box: show a picture, keep what the box shows, or
 // empty it. The item tables give a picture by its number and the other two by name.
 struct PictureStep {

@@ -85,55 +85,12 @@ constexpr Item kItems[] = {
     {u"Nuestro hijo nos pide la grabadora. ¿Se la dejamos?", u"", u"Déjensela.", u"No se la dejen.", 45}, // 71
 };
 
-constexpr Set kSets[] = {
-    {{u"9/11.", 0, 14,
-      u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"},
-     u"Transforme la oración según el modelo:",
-     u"El verbo auxiliar (estar, ir, tener que, etc.)",
-     {ModelPrefix::Hint, u"", 10, true}},
-    {{u"5/8.", 15, 25,
-      u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"},
-     u"Transforme la oración según el modelo:",
-     u"El complemento directo o el complemento indirecto.",
-     {ModelPrefix::None, u"", 5, false}},
-    {{u"10/7.", 26, 34,
-      u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
-     u"Conteste según el modelo:",
-     u"",
-     {ModelPrefix::Fixed, u"(2)", 5, false}},
-    {{u"10/8.", 35, 39,
-      u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
-     u"Conteste según el modelo:",
-     u"El complemento directo o el complemento indirecto.",
-     {ModelPrefix::Hint, u"", 5, false}},
-    {{u"10/11.", 40, 47,
-      u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"},
-     u"Conteste según el modelo:",
-     u"",
-     {ModelPrefix::Fixed, u"(usted)", 5, true}},
-    {{u"10/10.", 48, 56,
-      u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"},
-     u"Conteste según el modelo:",
-     u"",
-     {ModelPrefix::None, u"", 0, false},
-     // Over the exercise label and the instruction: the topic of 10/5 and 10/6.
-     u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
-    {{u"11/12.", 57, 71,
-      u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"},
-     u"Conteste según el modelo:",
-     u"",
-     {ModelPrefix::Fixed, u"(2)", 1, true}},
-};
 // clang-format on
 
 } // namespace
 
 std::span<const Item> items() {
     return kItems;
-}
-
-std::span<const Set> sets() {
-    return kSets;
 }
 
 std::vector<CheckItem> checkItems() {

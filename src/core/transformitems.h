@@ -53,8 +53,70 @@ struct Set {
 // The 72 items, index 0 to 71.
 std::span<const Item> items();
 
-// The seven sets: 9/11, 5/8, 10/7, 10/8, 10/11, 10/10, 11/12.
-std::span<const Set> sets();
+// The seven sets: 9/11, 5/8, 10/7, 10/8, 10/11, 10/10, 11/12. The window finds each set by its
+// code while compiling.
+// clang-format off
+inline constexpr Set kSets[] = {
+    {{u"9/11.", 0, 14,
+      u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"},
+     u"Transforme la oración según el modelo:",
+     u"El verbo auxiliar (estar, ir, tener que, etc.)",
+     {ModelPrefix::Hint, u"", 10, true}},
+    {{u"5/8.", 15, 25,
+      u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"},
+     u"Transforme la oración según el modelo:",
+     u"El complemento directo o el complemento indirecto.",
+     {ModelPrefix::None, u"", 5, false}},
+    {{u"10/7.", 26, 34,
+      u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
+     u"Conteste según el modelo:",
+     u"",
+     {ModelPrefix::Fixed, u"(2)", 5, false}},
+    {{u"10/8.", 35, 39,
+      u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"},
+     u"Conteste según el modelo:",
+     u"El complemento directo o el complemento indirecto.",
+     {ModelPrefix::Hint, u"", 5, false}},
+    {{u"10/11.", 40, 47,
+      u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"},
+     u"Conteste según el modelo:",
+     u"",
+     {ModelPrefix::Fixed, u"(usted)", 5, true}},
+    {{u"10/10.", 48, 56,
+      u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"},
+     u"Conteste según el modelo:",
+     u"",
+     {ModelPrefix::None, u"", 0, false},
+     // Over the exercise label and the instruction: the topic of 10/5 and 10/6.
+     u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
+    {{u"11/12.", 57, 71,
+      u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"},
+     u"Conteste según el modelo:",
+     u"",
+     {ModelPrefix::Fixed, u"(2)", 1, true}},
+};
+// clang-format on
+constexpr std::span<const Set> sets() {
+    return kSets;
+}
+
+// The set with that code; nullptr for a code not in the table.
+constexpr const Set* findSet(QStringView code) {
+    for (const Set& set : kSets) {
+        if (sameCode(set.itemSet.code, code))
+            return &set;
+    }
+    return nullptr;
+}
+
+// The same while compiling: a code not in the table stops the build there.
+constexpr const Set& setWithCode(QStringView code) {
+    for (const Set& set : kSets) {
+        if (sameCode(set.itemSet.code, code))
+            return set;
+    }
+    throw NoSetWithThatCode{};
+}
 
 // What the check needs of each item, index for index with items(); no beginning or ending.
 std::vector<CheckItem> checkItems();

@@ -41,22 +41,12 @@ constexpr Item kItems[] = {
     {u"Vives", u"lejos de mí", u".", u".", u"", 31, 58}, // 28
 };
 
-constexpr ItemSet kSets[] = {
-    {u"10/5.", 0, 15,
-     u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
-    {u"10/6.", 16, 28,
-     u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
-};
 // clang-format on
 
 } // namespace
 
 std::span<const Item> items() {
     return kItems;
-}
-
-std::span<const ItemSet> sets() {
-    return kSets;
 }
 
 std::vector<CheckItem> checkItems() {

@@ -25,8 +25,18 @@ struct Item {
 // The 29 items, index 0 to 28.
 std::span<const Item> items();
 
-// The two sets, 10/5 and 10/6.
-std::span<const ItemSet> sets();
+// The two sets, 10/5 and 10/6. The window finds each set by its code while compiling.
+// clang-format off
+inline constexpr ItemSet kSets[] = {
+    {u"10/5.", 0, 15,
+     u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
+    {u"10/6.", 16, 28,
+     u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"},
+};
+// clang-format on
+constexpr std::span<const ItemSet> sets() {
+    return kSets;
+}
 
 // What the check needs of each item, index for index with items().
 std::vector<CheckItem> checkItems();

@@ -71,32 +71,12 @@ constexpr Item kItems[] = {
     {u"¿Qué banco presta el dinero al señor Gómez?", u"", u"Se lo presta", u"el Banco de España.", u""}, // 59
 };
 
-constexpr ItemSet kSets[] = {
-    {u"5/3.", 0, 11,
-     u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"},
-    {u"5/4/a.", 12, 18,
-     u"Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"},
-    {u"5/4/b.", 19, 27,
-     u"Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
-    {u"5/4/c.", 28, 41,
-     u"Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"},
-    {u"5/7/a.", 42, 52,
-     u"Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
-    {u"5/7/b.", 53, 59,
-     u"Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"},
-    {u"3+4+7.", 0, 59,
-     u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"},
-};
 // clang-format on
 
 } // namespace
 
 std::span<const Item> items() {
     return kItems;
-}
-
-std::span<const ItemSet> sets() {
-    return kSets;
 }
 
 std::vector<CheckItem> checkItems() {

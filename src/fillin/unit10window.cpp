@@ -80,11 +80,15 @@ constexpr HintSpec kHintsWithoutSet[] = {
     {"Image2", u""},
 };
 
-// Index for index with unit10::sets().
+constexpr const ItemSet& kWrittenSet = setWithCode(unit10::sets(), u"10/5.");
+constexpr const ItemSet& kSymbolSet = setWithCode(unit10::sets(), u"10/6.");
+// Each button with its set, by the set's code in unit10::kSets.
 constexpr SetButtonSpec kSetButtons[] = {
-    {kSet10_5, kWrittenSetHints},
-    {kSet10_6, kSymbolSetHints},
+    {kSet10_5, &kWrittenSet, kWrittenSetHints},
+    {kSet10_6, &kSymbolSet, kSymbolSetHints},
 };
+static_assert(oneButtonPerSet(kSetButtons, unit10::sets().size()),
+              "every set of unit10::kSets needs one button in kSetButtons");
 constexpr const char* kDescribedBySet[] = {controls::kSetCode, controls::kInstruction};
 // The sentence with its gap, then what the row above it shows: the written preposition (10/5),
 // its symbol (10/6), the person of the complement as a figure or in words.
@@ -97,33 +101,29 @@ constexpr SpokenPart kSpokenItem[] = {
 };
 // clang-format on
 
-const ItemSet& symbolSet() {
-    return unit10::sets()[1];
-}
+constexpr ItemSetWindowProfile kProfile{
+    .objectName = "zol_prn4",
+    .caption = u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10",
+    .background = kGrey,
+    .defaultFont = kWindowFont,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+    .setButtons = kSetButtons,
+    .hints = kHints,
+    .describedBySet = kDescribedBySet,
+    .hintsWithoutSet = kHintsWithoutSet,
+    // The titles name Unit 5 in this Unit 10 window too: the program's own, kept on purpose.
+    .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
+    .noticeTitle = u"Pronombres   ---   Unidad 5",
+    .answerBoxColour = texts::kYellowBox,
+    .historyRule = HistoryRule::CompletedSentence,
+    .spokenItem = kSpokenItem,
+};
 
 } // namespace
 
 const ItemSetWindowProfile& Unit10Window::profile() {
-    static const ItemSetWindowProfile unit10{
-        .objectName = "zol_prn4",
-        .caption = u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10",
-        .background = kGrey,
-        .defaultFont = kWindowFont,
-        .controls = kControls,
-        .tabOrder = kTabOrder,
-        .sets = unit10::sets(),
-        .setButtons = kSetButtons,
-        .hints = kHints,
-        .describedBySet = kDescribedBySet,
-        .hintsWithoutSet = kHintsWithoutSet,
-        // The titles name Unit 5 in this Unit 10 window too: the program's own, kept on purpose.
-        .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
-        .noticeTitle = u"Pronombres   ---   Unidad 5",
-        .answerBoxColour = texts::kYellowBox,
-        .historyRule = HistoryRule::CompletedSentence,
-        .spokenItem = kSpokenItem,
-    };
-    return unit10;
+    return kProfile;
 }
 
 Unit10Window::Unit10Window(QWidget* parent)
@@ -152,7 +152,7 @@ void Unit10Window::onReset() {
 
 void Unit10Window::onRunStarting(const ItemSet& set) {
     // In set 10/6 the learner finds the preposition from the symbol or the sentence alone.
-    if (set == symbolSet())
+    if (set == kSymbolSet)
         m_preposition->hide();
 }
 

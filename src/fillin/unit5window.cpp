@@ -68,10 +68,21 @@ constexpr HintSpec kHints[] = {
     {controls::kItemPrompt, u"La oración base."},
     {controls::kAnswer, u"Éste es el espacio donde debe entrar sus soluciones (el pronombre personal y el verbo)."},
 };
-// Index for index with unit5::sets().
+constexpr const ItemSet* setWithCode(QStringView code) {
+    return &zol::setWithCode(unit5::sets(), code);
+}
+// Each button with its set, by the set's code in unit5::kSets.
 constexpr SetButtonSpec kSetButtons[] = {
-    {kSet3}, {kSet4a}, {kSet4b}, {kSet4c}, {kSet7a}, {kSet7b}, {kSet3to7},
+    {kSet3, setWithCode(u"5/3.")},
+    {kSet4a, setWithCode(u"5/4/a.")},
+    {kSet4b, setWithCode(u"5/4/b.")},
+    {kSet4c, setWithCode(u"5/4/c.")},
+    {kSet7a, setWithCode(u"5/7/a.")},
+    {kSet7b, setWithCode(u"5/7/b.")},
+    {kSet3to7, setWithCode(u"3+4+7.")},
 };
+static_assert(oneButtonPerSet(kSetButtons, unit5::sets().size()),
+              "every set of unit5::kSets needs one button in kSetButtons");
 constexpr const char* kDescribedBySet[] = {controls::kSetCode};
 // The base sentence, the reply with its gap, the person code.
 constexpr SpokenPart kSpokenItem[] = {
@@ -79,28 +90,28 @@ constexpr SpokenPart kSpokenItem[] = {
 };
 // clang-format on
 
+constexpr ItemSetWindowProfile kProfile{
+    .objectName = "zol_prn1",
+    // "ZOLrcicios" is the program's own spelling of the title, kept on purpose.
+    .caption = u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5",
+    .background = kGrey,
+    .defaultFont = kWindowFont,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+    .setButtons = kSetButtons,
+    .hints = kHints,
+    .describedBySet = kDescribedBySet,
+    .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
+    .noticeTitle = u"Pronombres   ---   Unidad 5",
+    .answerBoxColour = texts::kPinkBox,
+    .historyRule = HistoryRule::CompletedSentence,
+    .spokenItem = kSpokenItem,
+};
+
 } // namespace
 
 const ItemSetWindowProfile& Unit5Window::profile() {
-    static const ItemSetWindowProfile unit5{
-        .objectName = "zol_prn1",
-        // "ZOLrcicios" is the program's own spelling of the title, kept on purpose.
-        .caption = u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5",
-        .background = kGrey,
-        .defaultFont = kWindowFont,
-        .controls = kControls,
-        .tabOrder = kTabOrder,
-        .sets = unit5::sets(),
-        .setButtons = kSetButtons,
-        .hints = kHints,
-        .describedBySet = kDescribedBySet,
-        .wrongAnswerTitle = u"Pronombres    ---   Unidad 5",
-        .noticeTitle = u"Pronombres   ---   Unidad 5",
-        .answerBoxColour = texts::kPinkBox,
-        .historyRule = HistoryRule::CompletedSentence,
-        .spokenItem = kSpokenItem,
-    };
-    return unit5;
+    return kProfile;
 }
 
 Unit5Window::Unit5Window(QWidget* parent)

@@ -15,7 +15,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <vector>
 
 namespace zol {
 
@@ -67,7 +66,7 @@ constexpr const char* kTabOrder[] = {
     kSolution, kModel,
 };
 
-// Label1, Label2, Label8 and Image1 depend on the selected set: see setButtons().
+// Label1, Label2, Label8 and Image1 depend on the selected set: see kHintsWhileSelected.
 constexpr HintSpec kHints[] = {
     {controls::kStart, texts::kStartHint},
     {controls::kNext, texts::kCheckHint},
@@ -84,20 +83,22 @@ constexpr HintSpec kHints[] = {
 constexpr QStringView kComplementFigure = u"La persona gramatical(Complemento)";
 constexpr QStringView kSubjectFigure = u"La persona gramatical(Sujeto)";
 
+// One row per set button: its set, by the set's code in transform::kSets, and what Image1 stands
+// for while the set is selected.
 struct SetButtonRow {
     const char* name;
+    QStringView code;
     QStringView figureHint;
 };
 
-// Index for index with transform::sets().
 constexpr SetButtonRow kSetButtonRows[] = {
-    {kSet9_11, u""},
-    {kSet5_8, u""},
-    {kSet10_7, kComplementFigure},
-    {kSet10_8, u""},
-    {kSet10_11, kComplementFigure},
-    {kSet10_10, u""},
-    {kSet11_12, kSubjectFigure},
+    {kSet9_11, u"9/11.", u""},
+    {kSet5_8, u"5/8.", u""},
+    {kSet10_7, u"10/7.", kComplementFigure},
+    {kSet10_8, u"10/8.", u""},
+    {kSet10_11, u"10/11.", kComplementFigure},
+    {kSet10_10, u"10/10.", u""},
+    {kSet11_12, u"11/12.", kSubjectFigure},
 };
 constexpr HintSpec kHintsWithoutSet[] = {{controls::kFigure, u""}};
 // The base sentence, the hint beside it, the person its figure shows.
@@ -106,64 +107,56 @@ constexpr SpokenPart kSpokenItem[] = {
 };
 // clang-format on
 
-// The sets as the window runs them, with the texts of the transformation sets themselves, so
-// that ranges and descriptions exist only once.
-std::span<const ItemSet> itemSets() {
-    static const std::vector<ItemSet> sets = [] {
-        std::vector<ItemSet> result;
-        for (const transform::Set& set : transform::sets())
-            result.push_back(set.itemSet);
-        return result;
-    }();
-    return sets;
-}
+constexpr std::size_t kSetCount = std::size(kSetButtonRows);
+using SelectedSetHints = std::array<HintSpec, 4>;
 
-// Each set button with the hints of the exercise label, the instruction, the hint box and the
-// figure while its set is selected; one row per transformation set, in the same order.
-std::span<const SetButtonSpec> setButtons() {
-    struct Table {
-        std::vector<std::array<HintSpec, 4>> hints;
-        std::vector<SetButtonSpec> buttons;
-    };
-    static const Table table = [] {
-        const auto sets = transform::sets();
-        Q_ASSERT(sets.size() == std::size(kSetButtonRows));
-        Table result;
-        result.hints.reserve(sets.size()); // the buttons keep spans into these rows
-        for (std::size_t index = 0; index < sets.size(); ++index) {
-            const transform::Set& set = sets[index];
-            result.hints.push_back({{{controls::kSetCode, set.labelDescription()},
-                                     {controls::kInstruction, set.labelDescription()},
-                                     {controls::kItemHint, set.hintDescription},
-                                     {controls::kFigure, kSetButtonRows[index].figureHint}}});
-            result.buttons.push_back({kSetButtonRows[index].name, result.hints.back()});
-        }
-        return result;
-    }();
-    return table.buttons;
-}
+// While a set is selected, the hints of the exercise label, the instruction, the hint box and
+// the figure: the texts of its transformation set, so that each is written once.
+constexpr std::array<SelectedSetHints, kSetCount> kHintsWhileSelected = [] {
+    std::array<SelectedSetHints, kSetCount> result{};
+    for (std::size_t index = 0; index < kSetCount; ++index) {
+        const transform::Set& set = transform::setWithCode(kSetButtonRows[index].code);
+        result[index] = {{{controls::kSetCode, set.labelDescription()},
+                          {controls::kInstruction, set.labelDescription()},
+                          {controls::kItemHint, set.hintDescription},
+                          {controls::kFigure, kSetButtonRows[index].figureHint}}};
+    }
+    return result;
+}();
+
+constexpr std::array<SetButtonSpec, kSetCount> kSetButtons = [] {
+    std::array<SetButtonSpec, kSetCount> result{};
+    for (std::size_t index = 0; index < kSetCount; ++index) {
+        const SetButtonRow& row = kSetButtonRows[index];
+        result[index] = {row.name, &transform::setWithCode(row.code).itemSet,
+                         kHintsWhileSelected[index]};
+    }
+    return result;
+}();
+static_assert(oneButtonPerSet(kSetButtons, transform::sets().size()),
+              "every set of transform::kSets needs one row in kSetButtonRows");
+
+constexpr ItemSetWindowProfile kProfile{
+    .objectName = "zol_prn2",
+    .caption = u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11",
+    .background = kGrey,
+    .defaultFont = kWindowFont,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+    .setButtons = kSetButtons,
+    .hints = kHints,
+    .hintsWithoutSet = kHintsWithoutSet,
+    .wrongAnswerTitle = u"Pronombres    ---   Unidades 5 - 10",
+    .noticeTitle = u"Pronombres   ---   Unidades 5 - 10",
+    .answerBoxColour = texts::kYellowBox,
+    .historyRule = HistoryRule::LearnerAnswer,
+    .spokenItem = kSpokenItem,
+};
 
 } // namespace
 
 const ItemSetWindowProfile& TransformWindow::profile() {
-    static const ItemSetWindowProfile transformation{
-        .objectName = "zol_prn2",
-        .caption = u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11",
-        .background = kGrey,
-        .defaultFont = kWindowFont,
-        .controls = kControls,
-        .tabOrder = kTabOrder,
-        .sets = itemSets(),
-        .setButtons = setButtons(),
-        .hints = kHints,
-        .hintsWithoutSet = kHintsWithoutSet,
-        .wrongAnswerTitle = u"Pronombres    ---   Unidades 5 - 10",
-        .noticeTitle = u"Pronombres   ---   Unidades 5 - 10",
-        .answerBoxColour = texts::kYellowBox,
-        .historyRule = HistoryRule::LearnerAnswer,
-        .spokenItem = kSpokenItem,
-    };
-    return transformation;
+    return kProfile;
 }
 
 TransformWindow::TransformWindow(QWidget* parent)
@@ -179,10 +172,9 @@ TransformWindow::TransformWindow(QWidget* parent)
     onClick(m_solution, this, [this] { showSolution(); });
 }
 
-// The window's set buttons are the transformation sets' own, in the same order.
 const transform::Set* TransformWindow::selectedTransformSet() const {
-    const int index = selectedSetIndex();
-    return index < 0 ? nullptr : &transform::sets()[static_cast<std::size_t>(index)];
+    const ItemSet* selected = selectedSet();
+    return selected ? transform::findSet(selected->code) : nullptr;
 }
 
 void TransformWindow::showItemDetails(int index) {

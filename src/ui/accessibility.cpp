@@ -2,7 +2,9 @@
 #include "ui/accessibility.h"
 
 #include "resources/pictures.h"
+#include "ui/announcer.h"
 #include "ui/frame3d.h"
+#include "ui/lineeditaccessibility.h"
 #include "ui/option3d.h"
 #include "ui/panel3d.h"
 #include "ui/picturebox.h"
@@ -11,16 +13,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QMetaObject>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QVariant>
 #include <QWidget>
 
@@ -32,6 +27,7 @@ namespace {
 
 constexpr const char* kRoleProperty = "zolAccessibleRole";
 constexpr const char* kPurposeProperty = "zolPicturePurpose";
+constexpr const char* kSaidByWindowProperty = "zolSaidByWindow";
 // The name install() last gave a window from its title: a name that differs was set by hand.
 constexpr const char* kSpokenTitleProperty = "zolSpokenTitle";
 
@@ -159,8 +155,9 @@ public:
             if (isFrameOnly())
                 return box()->accessibleName();
             const QString name = box()->accessibleName();
-            return name.isEmpty() ? emptyPictureName(box()->property(kPurposeProperty).toString())
-                                  : name;
+            return spokenText(name.isEmpty()
+                                  ? emptyPictureName(box()->property(kPurposeProperty).toString())
+                                  : name);
         }
         return QAccessibleWidget::text(t);
     }
@@ -196,220 +193,6 @@ private:
     bool isFrameOnly() const {
         return box()->isEmpty() &&
                box()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-    }
-};
-
-// Where the pieces of a text begin that a screen reader asks for by boundary: characters
-// (whole letters, never half a surrogate pair), words with the spaces after them, sentences,
-// and a single line. The first piece always begins at 0.
-QList<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType boundary) {
-    QList<int> starts{0};
-    QTextBoundaryFinder::BoundaryType kind = QTextBoundaryFinder::Grapheme;
-    switch (boundary) {
-    case QAccessible::CharBoundary: kind = QTextBoundaryFinder::Grapheme; break;
-    case QAccessible::WordBoundary: kind = QTextBoundaryFinder::Word; break;
-    case QAccessible::SentenceBoundary: kind = QTextBoundaryFinder::Sentence; break;
-    default: return starts; // a line, a paragraph, the whole text: one piece
-    }
-    QTextBoundaryFinder finder(kind, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size();
-         at = finder.toNextBoundary()) {
-        // A word begins where a word item starts; the spaces before it end the word before.
-        if (kind == QTextBoundaryFinder::Word &&
-            !finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem))
-            continue;
-        starts.append(int(at));
-    }
-    return starts;
-}
-
-// The piece before, at or after an offset (step -1, 0, +1), as the text and its range. The
-// end of the text belongs to the last piece, so that the word, sentence or line at the end
-// is the one just typed; only a character at the end is empty, there is none there.
-QString pieceOf(const QString& text, QAccessible::TextBoundaryType boundary, int offset, int step,
-                int* start, int* end) {
-    const int length = int(text.size());
-    offset = std::clamp(offset, 0, length);
-    *start = *end = length;
-    if (length == 0)
-        return {};
-    const QList<int> starts = pieceStarts(text, boundary);
-    const int count = int(starts.size());
-    int index = count - 1;
-    while (index > 0 && starts[index] > offset)
-        --index;
-    if (offset == length && boundary == QAccessible::CharBoundary)
-        index = count; // past the last character
-    index += step;
-    if (index < 0 || index >= count) {
-        *start = *end = index < 0 ? 0 : length;
-        return {};
-    }
-    *start = starts[index];
-    *end = index + 1 < count ? starts[index + 1] : length;
-    return text.mid(*start, *end - *start);
-}
-
-// A single-line edit, the answer box above all. The toolkit's own text interface for line
-// edits never returns when asked for the word at the end of the text (what a screen reader
-// asks when the learner moves by words), and gives the line at the end without its last
-// letter; this one answers every offset, the end included, for every boundary.
-class LineEditInterface final : public QAccessibleWidget,
-                                public QAccessibleTextInterface,
-                                public QAccessibleEditableTextInterface {
-public:
-    explicit LineEditInterface(QLineEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
-    }
-
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (t == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
-            return shownText();
-        return QAccessibleWidget::text(t);
-    }
-    void setText(QAccessible::Text t, const QString& text) override {
-        if (t == QAccessible::Value && !edit()->isReadOnly())
-            edit()->setText(text);
-        else
-            QAccessibleWidget::setText(t, text);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.editable = !edit()->isReadOnly();
-        s.readOnly = edit()->isReadOnly();
-        s.selectableText = true;
-        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
-        if (edit()->hasSelectedText())
-            s.selected = true;
-        return s;
-    }
-
-    // QAccessibleTextInterface
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !edit()->hasSelectedText())
-            return;
-        *startOffset = edit()->selectionStart();
-        *endOffset = *startOffset + edit()->selectionLength();
-    }
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override {
-        setSelection(0, startOffset, endOffset);
-    }
-    void removeSelection(int selectionIndex) override {
-        if (selectionIndex == 0)
-            edit()->deselect();
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex != 0)
-            return;
-        const int length = characterCount();
-        startOffset = std::clamp(startOffset, 0, length);
-        endOffset = std::clamp(endOffset, 0, length);
-        edit()->setSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override {
-        edit()->setCursorPosition(std::clamp(position, 0, characterCount()));
-    }
-    QString text(int startOffset, int endOffset) const override {
-        const QString shown = shownText();
-        const int length = int(shown.size());
-        if (endOffset < 0 || endOffset > length)
-            endOffset = length;
-        startOffset = std::clamp(startOffset, 0, endOffset);
-        return shown.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(shownText().size()); }
-    QRect characterRect(int offset) const override {
-        const QString shown = shownText();
-        const int length = int(shown.size());
-        if (offset < 0 || offset >= length)
-            return {};
-        const QFontMetrics metrics(edit()->font());
-        const QRect area = textArea();
-        const int width = metrics.horizontalAdvance(shown);
-        int left = area.left();
-        if (edit()->alignment() & Qt::AlignHCenter)
-            left += (area.width() - width) / 2;
-        else if (edit()->alignment() & Qt::AlignRight)
-            left = area.right() - width;
-        left += metrics.horizontalAdvance(shown.left(offset));
-        const QRect local(left, area.top() + (area.height() - metrics.height()) / 2,
-                          metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
-        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        const QPoint local = edit()->mapFromGlobal(point);
-        if (!edit()->rect().contains(local))
-            return -1;
-        return edit()->cursorPositionAt(local);
-    }
-    void scrollToSubstring(int, int) override {} // one line: the edit keeps the caret in view
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        Q_UNUSED(offset);
-        return {};
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override {
-        return pieceOf(shownText(), boundary, offset, -1, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override {
-        return pieceOf(shownText(), boundary, offset, +1, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override {
-        return pieceOf(shownText(), boundary, offset, 0, startOffset, endOffset);
-    }
-
-    // QAccessibleEditableTextInterface: the program's own changes, never typing, so the
-    // accented-letter keys do not apply.
-    void deleteText(int startOffset, int endOffset) override {
-        replaceText(startOffset, endOffset, QString());
-    }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (edit()->isReadOnly())
-            return;
-        const QString current = edit()->text();
-        const int length = int(current.size());
-        startOffset = std::clamp(startOffset, 0, length);
-        endOffset = std::clamp(endOffset, startOffset, length);
-        edit()->setText(current.left(startOffset) + text + current.mid(endOffset));
-        edit()->setCursorPosition(startOffset + int(text.size()));
-    }
-
-private:
-    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
-    // What the edit shows: its text, or as many masking characters for a hidden entry.
-    QString shownText() const {
-        if (edit()->echoMode() == QLineEdit::Normal)
-            return edit()->text();
-        if (edit()->echoMode() == QLineEdit::NoEcho)
-            return {};
-        return edit()->displayText();
-    }
-    QRect textArea() const {
-        QStyleOptionFrame option;
-        option.initFrom(edit());
-        option.lineWidth = edit()->hasFrame() ? 1 : 0;
-        const QRect area =
-            edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit());
-        const QMargins margins = edit()->textMargins();
-        return area.marginsRemoved(margins).adjusted(2, 1, -2, -1); // the edit's own margin
     }
 };
 
@@ -526,34 +309,80 @@ private:
     PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    // A picture box keeps its own interface in any role: it reads the role itself.
-    if (className == u"zol::PictureBox")
-        return new PictureInterface(static_cast<PictureBox*>(object));
-    // Asked for the most derived class first: a role set on a widget wins over its class.
-    if (auto* widget = qobject_cast<QWidget*>(object)) {
-        const QVariant role = widget->property(kRoleProperty);
-        if (role.isValid())
-            return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
-    }
-    if (className == u"zol::Option3D")
-        return new OptionInterface(static_cast<Option3D*>(object));
-    if (className == u"zol::Frame3D")
-        return new FrameInterface(static_cast<Frame3D*>(object));
-    if (className == u"zol::Panel3D")
-        return new PanelInterface(static_cast<Panel3D*>(object));
-    if (className == u"zol::PictureButton")
-        return new PictureButtonInterface(static_cast<PictureButton*>(object));
-    if (className == u"QLineEdit")
-        return new LineEditInterface(static_cast<QLineEdit*>(object));
-    if (className == u"zol::accessibility::PicturePart")
-        return new PicturePartInterface(static_cast<PicturePart*>(object));
-    return nullptr;
-}
+// A notification named by the text it says.
+class NoticeInterface final : public QAccessibleWidget {
+public:
+    explicit NoticeInterface(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
-QHash<QString, QString>& spokenMessages() {
-    static QHash<QString, QString> messages;
-    return messages;
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return spokenText(static_cast<const Announcer*>(widget())->text());
+        return {};
+    }
+};
+
+constexpr const char* kReviewedProperty = "zolKeptInReview";
+constexpr const char* kReviewLeadInProperty = "zolReviewLeadIn";
+
+// A control kept in review: never invisible while its window is open, named by its text only
+// while the learner can see it.
+class ReviewedInterface final : public QAccessibleWidget {
+public:
+    explicit ReviewedInterface(QWidget* control)
+        : QAccessibleWidget(control, qobject_cast<QLabel*>(control) ? QAccessible::StaticText
+                                                                    : QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        if (!label || !label->isVisibleTo(label->window()) || label->text().isEmpty())
+            return {};
+        return spokenText(label->property(kReviewLeadInProperty).toString() + label->text());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = !widget()->window()->isVisible();
+        return s;
+    }
+};
+
+// The one factory of the program's interfaces, chosen by the object's type. The toolkit asks
+// with the most derived class first and takes the first answer, so the class name it passes
+// is not needed.
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (!object)
+        return nullptr;
+    if (auto* part = qobject_cast<PicturePart*>(object))
+        return new PicturePartInterface(part);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    // A picture box keeps its own interface in any role: it reads the role itself.
+    if (auto* box = qobject_cast<PictureBox*>(widget))
+        return new PictureInterface(box);
+    // A role set on a widget wins over its class.
+    const QVariant role = widget->property(kRoleProperty);
+    if (role.isValid())
+        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (widget->property(kSaidByWindowProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::StaticText); // no name of its own
+    if (auto* announcer = qobject_cast<Announcer*>(widget))
+        return new NoticeInterface(announcer);
+    if (widget->property(kReviewedProperty).toBool())
+        return new ReviewedInterface(widget);
+    if (auto* option = qobject_cast<Option3D*>(widget))
+        return new OptionInterface(option);
+    if (auto* frame = qobject_cast<Frame3D*>(widget))
+        return new FrameInterface(frame);
+    if (auto* panel = qobject_cast<Panel3D*>(widget))
+        return new PanelInterface(panel);
+    if (auto* button = qobject_cast<PictureButton*>(widget))
+        return new PictureButtonInterface(button);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return lineEditInterface(edit);
+    return nullptr;
 }
 
 // Names each window and message box by its spoken title as it is shown or retitled, and
@@ -581,12 +410,6 @@ protected:
                 window->setProperty(kSpokenTitleProperty, spoken);
                 window->setAccessibleName(spoken);
             }
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(window); box && type == QEvent::Show) {
-            const auto spoken = spokenMessages().constFind(box->text());
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            if (label && spoken != spokenMessages().constEnd())
-                label->setAccessibleName(*spoken);
         }
         return false;
     }
@@ -672,8 +495,45 @@ QString spokenTitle(const QString& title) {
     return spoken;
 }
 
-void setSpokenMessage(const QString& shown, const QString& spoken) {
-    spokenMessages().insert(shown, spoken);
+namespace {
+
+// An interface made before (for an event while the window was being built) gives way to the
+// one the control's properties now choose, unless it already is that one.
+void remakeInterface(QWidget* control, bool (*fits)(QAccessibleInterface*)) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
+    if (made && !fits(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::queryAccessibleInterface(control);
+    }
+}
+
+} // namespace
+
+QString spokenText(const QString& text) {
+    QString spoken = text;
+    for (QChar& c : spoken) {
+        switch (c.unicode()) {
+        case u'\u00F5': c = u'\u0151'; break; // õ: ő
+        case u'\u00D5': c = u'\u0150'; break; // Õ: Ő
+        case u'\u00FB': c = u'\u0171'; break; // û: ű
+        case u'\u00DB': c = u'\u0170'; break; // Û: Ű
+        default: break;
+        }
+    }
+    return spoken;
+}
+
+void setAlwaysInReview(QWidget* control, const QString& leadIn) {
+    install();
+    control->setProperty(kReviewedProperty, true);
+    control->setProperty(kReviewLeadInProperty, leadIn);
+    remakeInterface(control, [](QAccessibleInterface* made) {
+        return dynamic_cast<ReviewedInterface*>(made) != nullptr;
+    });
+}
+
+bool isAlwaysInReview(const QWidget* control) {
+    return control->property(kReviewedProperty).toBool();
 }
 
 void setPicturePurpose(QWidget* box, const QString& purpose) {
@@ -692,6 +552,12 @@ QString withoutAccessKey(const QString& caption) {
         result += caption[i];
     }
     return result;
+}
+
+void setSaidByWindow(QWidget* label) {
+    label->setProperty(kSaidByWindowProperty, true);
+    remakeInterface(
+        label, [](QAccessibleInterface* made) { return made->text(QAccessible::Name).isEmpty(); });
 }
 
 void setRole(QWidget* widget, QAccessible::Role role) {

@@ -6,10 +6,12 @@
 
 class QWidget;
 
-// How the program's home-made controls meet a screen reader: the 3-D options as radio
-// buttons with their checked state, the 3-D frames and panels as named groups or text, the
-// pictures as images named by what they show, and windows whose role the toolkit cannot
-// tell (the About window is a dialog).
+// How the program's controls meet a screen reader: the 3-D options as radio buttons with
+// their checked state, the 3-D frames and panels as named groups or text, the pictures as
+// images named by what they show, the line edits with a text interface that answers at every
+// offset, the announcer's notifications, the lines kept in review, and windows whose role the
+// toolkit cannot tell (the About window is a dialog). One factory, installed once, makes all
+// of them.
 namespace zol::accessibility {
 
 // Once per program, after the application object exists.
@@ -25,14 +27,25 @@ QString withoutAccessKey(const QString& caption);
 // name and its press action in any role (the About window's information picture is a button).
 void setRole(QWidget* widget, QAccessible::Role role);
 
+// A label whose text its window's description already says: a screen reader finds it as an
+// unnamed line, and does not read it once more among the window's loose labels.
+void setSaidByWindow(QWidget* label);
+
 // A window title as a screen reader should say it: letter-spaced words joined ("A c e r c a
 // d e   Z  O  L" is "Acerca de ZOL"), runs of dashes a pause, runs of spaces one space.
 // install() names every window and message box so, leaving its visible title as it is; a
 // name set on a window by hand stays.
 QString spokenTitle(const QString& title);
 
-// A message box showing `shown` is read as `spoken`: the same text with what a screen reader
-// would skip (single punctuation keys) put into words.
-void setSpokenMessage(const QString& shown, const QString& spoken);
+// A text as a screen reader should say it: Hungarian with its own "ő" and "ű" where the
+// program's shown texts write "õ" and "û" (a Hungarian voice reads those as other letters).
+// Spanish has neither letter, so any text may pass through.
+QString spokenText(const QString& text);
+
+// A control that a review of its window always meets while the window is open, named by its
+// text (after leadIn) only while the learner can see it; for the lines a window shows only at
+// times (see keepInReview).
+void setAlwaysInReview(QWidget* control, const QString& leadIn = {});
+bool isAlwaysInReview(const QWidget* control);
 
 } // namespace zol::accessibility

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/announcer.h"
 
+#include "ui/accessibility.h"
 #include "ui/feedback.h"
 #include "ui/picturebox.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -20,46 +20,6 @@ constexpr int kPatienceMs = 1000;
 // How long a text said stays showing: long after a screen reader has asked for it.
 constexpr int kLingerMs = 5000;
 
-// A notification named by the text it says.
-class NoticeInterface final : public QAccessibleWidget {
-public:
-    explicit NoticeInterface(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return static_cast<const Announcer*>(widget())->text();
-        return {};
-    }
-};
-
-constexpr const char* kReviewedProperty = "zolKeptInReview";
-
-bool isSeen(const QWidget* control) {
-    return control->isVisibleTo(control->window());
-}
-
-// A control kept in review: never invisible while its window is open, named by its text only
-// while the learner can see it.
-class ReviewedInterface final : public QAccessibleWidget {
-public:
-    explicit ReviewedInterface(QWidget* control)
-        : QAccessibleWidget(control, qobject_cast<QLabel*>(control) ? QAccessible::StaticText
-                                                                    : QAccessible::Pane) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const auto* label = qobject_cast<const QLabel*>(widget());
-        return label && isSeen(label) ? label->text() : QString();
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = !widget()->window()->isVisible();
-        return s;
-    }
-};
-
 // Tells the new name when a reviewed control is shown or hidden.
 class ReviewWatch final : public QObject {
 public:
@@ -73,7 +33,7 @@ protected:
         QList<QWidget*> renamed = watched->findChildren<QWidget*>();
         renamed.prepend(static_cast<QWidget*>(watched));
         for (QWidget* control : renamed) {
-            if (!control->property(kReviewedProperty).toBool())
+            if (!accessibility::isAlwaysInReview(control))
                 continue;
             QAccessibleEvent changed(control, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
@@ -82,30 +42,10 @@ protected:
     }
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == u"zol::Announcer")
-        return new NoticeInterface(static_cast<Announcer*>(object));
-    // Asked for the most derived class first: the control's own class decides once.
-    if (object->property(kReviewedProperty).toBool() &&
-        className == QLatin1StringView(object->metaObject()->className()))
-        return new ReviewedInterface(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-void installFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&factory);
-        return true;
-    }();
-    Q_UNUSED(installed)
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget* surface) : QWidget(surface) {
-    installFactory();
+    accessibility::install(); // the notification's interface
 
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -215,16 +155,9 @@ void Announcer::say() {
 
 void Announcer::paintEvent(QPaintEvent*) {}
 
-void keepInReview(QWidget* control) {
-    installFactory();
-    control->setProperty(kReviewedProperty, true);
+void keepInReview(QWidget* control, const QString& leadIn) {
+    accessibility::setAlwaysInReview(control, leadIn);
     new ReviewWatch(control);
-    // An interface made before (for an event while the window was being built) gives way.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
-    if (made && !dynamic_cast<ReviewedInterface*>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::queryAccessibleInterface(control);
-    }
 }
 
 } // namespace zol

@@ -62,7 +62,8 @@ private:
 // first looked at it while it was hidden goes on taking it for hidden (it never learns that it
 // became visible, only that it is showing), and a review of the window skips it. Such a control
 // is always visible to the screen reader and says nothing while the learner cannot see it; its
-// showing and hiding are told as for any control.
-void keepInReview(QWidget* control);
+// showing and hiding are told as for any control. A lead-in says what the line is about where
+// its text alone would not ("Sujeto: " before "2 / 2 2").
+void keepInReview(QWidget* control, const QString& leadIn = {});
 
 } // namespace zol

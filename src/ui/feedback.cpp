@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/feedback.h"
 
+#include "ui/accessibility.h"
 #include "ui/platform.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,8 +21,8 @@ public:
     void beep() override { platform::beep(); }
 
 protected:
-    void showMessage(QWidget* parent, MessageIcon icon, const QString& title,
-                     const QString& text) override {
+    void showMessage(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                     const QString& spoken) override {
         const QMessageBox::Icon boxIcon = icon == MessageIcon::Warning ? QMessageBox::Warning
                                           : icon == MessageIcon::Information
                                               ? QMessageBox::Information
@@ -30,11 +32,16 @@ protected:
         QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, text, QMessageBox::Ok, parent);
         box->setObjectName(QStringLiteral("messageBox"));
         box->setTextFormat(Qt::PlainText);
-        // The icon is a picture like any other: a screen reader says what it shows.
-        if (auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-            iconLabel->setAccessibleName(icon == MessageIcon::Warning
+        // The box's labels are its text and its icon: the text is read as spoken, and the
+        // icon is a picture like any other, named by what it shows.
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == text && !text.isEmpty())
+                label->setAccessibleName(spoken);
+            else if (!label->pixmap().isNull())
+                label->setAccessibleName(icon == MessageIcon::Warning
                                              ? QStringLiteral("Advertencia")
                                              : QString::fromUtf8("Información"));
+        }
         box->exec();
         delete box.data();
         // The keyboard goes back to the window the box spoke for, even where no window
@@ -75,10 +82,11 @@ public:
 
 } // namespace
 
-void Feedback::message(QWidget* parent, MessageIcon icon, const QString& title,
-                       const QString& text) {
+void Feedback::message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                       const QString& spoken) {
     const OpenMessage open;
-    showMessage(parent, icon, title, text);
+    showMessage(parent, icon, title, text,
+                accessibility::spokenText(spoken.isEmpty() ? text : spoken));
 }
 
 Feedback& feedback() {

@@ -19,12 +19,16 @@ public:
     virtual ~Feedback() = default;
     virtual void beep() = 0;
     // Modal, one OK button; returns when the learner has closed it. While it is open the box
-    // counts as open for isMessageBoxOpen(), so no window action runs behind it.
-    void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text);
+    // counts as open for isMessageBoxOpen(), so no window action runs behind it. A screen
+    // reader reads the text as `spoken` where that is given (the same text with what a reader
+    // would pass over put into words), else as it is shown; either way Hungarian with its own
+    // letters (accessibility::spokenText).
+    void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                 const QString& spoken = {});
 
 protected:
     virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& title,
-                             const QString& text) = 0;
+                             const QString& text, const QString& spoken) = 0;
 };
 
 Feedback& feedback();

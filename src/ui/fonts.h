@@ -12,9 +12,14 @@ struct FontSpec {
     double points = 0;
     bool bold = true;
 };
+
+// A font of the spec's family, drawn in the metric-compatible family the program maps it onto
+// (Liberation Sans for MS Sans Serif and Arial, Liberation Serif for MS Serif and Times New
+// Roman) even where the system has a font of the name itself.
 QFont makeFont(const FontSpec& font);
 
-// The fonts the windows name are mapped onto metric-compatible ones installed with the program.
+// The same mapping for fonts the program does not make itself: the toolkit takes the mapped
+// family where a named family is missing.
 void installFontSubstitutes();
 
 // The label's text keeps to one line: its design font gives way in quarter points, down to

@@ -3,19 +3,19 @@
 
 #include "core/texts.h"
 
+#include "ui/accesskeys.h"
 #include "ui/announcer.h"
 #include "ui/answerbox.h"
-#include "ui/controlcolours.h"
-#include "ui/enterkey.h"
 #include "ui/feedback.h"
 #include "ui/guarded.h"
 #include "ui/itemsetcontrols.h"
-#include "ui/taborder.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace zol {
 
@@ -30,103 +30,111 @@ const FontSpec& designFontOf(std::span<const ControlSpec> controls, const char* 
     return none;
 }
 
-// Stands for the answer box between the beginning and the ending of the reply.
-constexpr QStringView kGap = u"\u2026";
+// Stands for the answer box between the beginning and the ending of the reply, as a screen
+// reader says it: a word, where the "…" shown would be read as a sign and a full stop after
+// it as "dot".
+constexpr QStringView kSpokenGap = u"hueco";
+
+// Whether a piece is punctuation only (the ending "." or "?"): it closes the word before it.
+bool isPunctuation(const QString& piece) {
+    return !piece.isEmpty() &&
+           std::all_of(piece.begin(), piece.end(), [](QChar c) { return c.isPunct(); });
+}
 
 } // namespace
 
-const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
-    for (std::size_t index = 0; index < sets.size() && index < setButtons.size(); ++index) {
-        if (sets[index] == set)
-            return setButtons[index].name;
+const SetButtonSpec* ItemSetWindowProfile::buttonOf(QStringView code) const {
+    for (const SetButtonSpec& button : setButtons) {
+        if (button.set && button.set->code == code)
+            return &button;
     }
     return nullptr;
 }
 
-int ItemSetWindowProfile::indexOfSet(QStringView code) const {
-    for (std::size_t index = 0; index < sets.size(); ++index) {
-        if (sets[index].code == code)
-            return static_cast<int>(index);
+const SetButtonSpec* ItemSetWindowProfile::buttonNamed(QStringView name) const {
+    for (const SetButtonSpec& button : setButtons) {
+        if (QLatin1String(button.name) == name)
+            return &button;
     }
-    return -1;
+    return nullptr;
 }
+
+const char* ItemSetWindowProfile::buttonNameOf(const ItemSet& set) const {
+    const SetButtonSpec* button = buttonOf(set.code);
+    return button && *button->set == set ? button->name : nullptr;
+}
+
+namespace {
+
+ExerciseWindowFrame frameOf(const ItemSetWindowProfile& profile) {
+    return {
+        .objectName = profile.objectName,
+        .caption = profile.caption,
+        .background = profile.background,
+        .defaultFont = profile.defaultFont,
+        .controls = profile.controls,
+        .tabOrder = profile.tabOrder,
+        .answerBox = controls::kAnswer,
+        .statusLine = controls::kStatusLine,
+        .leaveButton = controls::kLeave,
+    };
+}
+
+} // namespace
 
 ItemSetWindow::ItemSetWindow(const ItemSetWindowProfile& profile, std::vector<CheckItem> items,
                              QWidget* parent)
-    : ExerciseWindow(parent), m_profile(profile), m_run(std::move(items), profile.historyRule) {
-    setObjectName(QString::fromUtf8(profile.objectName));
-    setWindowTitle(profile.caption.toString());
-    setFont(makeFont(profile.defaultFont));
+    : ExerciseWindow(frameOf(profile), parent), m_profile(profile),
+      m_run(std::move(items), profile.historyRule) {
+    m_history = requiredControl<QPlainTextEdit>(surface(), controls::kHistory);
+    m_start = requiredControl<QPushButton>(surface(), controls::kStart);
+    m_next = requiredControl<QPushButton>(surface(), controls::kNext);
+    m_help = requiredControl<QPushButton>(surface(), controls::kHelp);
 
-    m_surface = new QWidget(this);
-    m_surface->setObjectName(QStringLiteral("surface"));
-    setBackground(m_surface, profile.background);
-    setCentralWidget(m_surface);
-    createControls(profile.controls, m_surface);
-    m_surface->setFixedSize(clientSizeFor(profile.controls));
-
-    m_answer = requiredControl<AnswerBox>(m_surface, controls::kAnswer);
-    m_history = requiredControl<QPlainTextEdit>(m_surface, controls::kHistory);
-    m_status = requiredControl<QLabel>(m_surface, controls::kStatusLine);
-    m_start = requiredControl<QPushButton>(m_surface, controls::kStart);
-    m_next = requiredControl<QPushButton>(m_surface, controls::kNext);
-    m_help = requiredControl<QPushButton>(m_surface, controls::kHelp);
-
-    pressButtonsOnEnter(m_surface);
     // "Si&guiente" is the default button by the state of the run alone: a focus leaving it must
     // not take that away, as it does from an auto-default button outside a dialog.
     m_next->setAutoDefault(false);
-    m_hints = new StatusHints(m_surface, m_status,
-                              [this](const QString& controlName) { return hintFor(controlName); });
-    applyTabOrder(this, profile.tabOrder);
+    m_hints = showHints([this](const QString& controlName) { return hintFor(controlName); });
 
-    m_setCode = requiredControl<QLabel>(m_surface, controls::kSetCode);
-    m_instruction = requiredControl<QLabel>(m_surface, controls::kInstruction);
+    m_setCode = requiredControl<QLabel>(surface(), controls::kSetCode);
+    m_instruction = requiredControl<QLabel>(surface(), controls::kInstruction);
     // The transformation window has no beginning and ending labels: the answer is the sentence.
-    m_beginning = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kBeginning));
-    m_ending = m_surface->findChild<QLabel*>(QString::fromUtf8(controls::kEnding));
+    m_beginning = surface()->findChild<QLabel*>(QString::fromUtf8(controls::kBeginning));
+    m_ending = surface()->findChild<QLabel*>(QString::fromUtf8(controls::kEnding));
     m_beginningFont = designFontOf(profile.controls, controls::kBeginning);
     m_endingFont = designFontOf(profile.controls, controls::kEnding);
     for (QLabel* itemLabel :
-         {m_beginning, m_ending, requiredControl<QLabel>(m_surface, controls::kItemHint),
-          requiredControl<QLabel>(m_surface, controls::kItemPrompt)}) {
+         {m_beginning, m_ending, requiredControl<QLabel>(surface(), controls::kItemHint),
+          requiredControl<QLabel>(surface(), controls::kItemPrompt)}) {
         if (itemLabel)
             m_itemLabels.push_back(itemLabel);
     }
-    Q_ASSERT(profile.setButtons.size() == profile.sets.size());
-    for (std::size_t index = 0; index < profile.sets.size(); ++index) {
-        const ItemSet& set = profile.sets[index];
-        QPushButton* setButton =
-            requiredControl<QPushButton>(m_surface, profile.setButtons[index].name);
+    for (const SetButtonSpec& button : profile.setButtons) {
+        QPushButton* setButton = requiredControl<QPushButton>(surface(), button.name);
         m_setButtons.push_back(setButton);
-        onClick(setButton, this, [this, &set] { selectSet(set); });
+        SharedAccessKeys::giveWay(setButton); // "4/&c" leaves Alt+C to "&Comenzar"
+        onClick(setButton, this, [this, set = button.set] { selectSet(*set); });
     }
-    m_announcer = new Announcer(m_surface);
     for (const SpokenPart& part : profile.spokenItem) {
-        m_spokenControls.push_back(part.control ? requiredControl<QWidget>(m_surface, part.control)
+        m_spokenControls.push_back(part.control ? requiredControl<QWidget>(surface(), part.control)
                                                 : nullptr);
     }
     onClick(m_start, this, [this] { startRun(); });
     onClick(m_next, this, [this] { checkAnswer(); });
     onClick(m_help, this, [this] { showHelp(); });
-    onClick(requiredControl<QPushButton>(m_surface, controls::kLeave), this, [this] { leave(); });
-    takeEnterFrom(m_answer);
-
-    installOnTopOption();
-    adjustSize();
 }
 
 ItemSetWindow::~ItemSetWindow() = default;
 
-int ItemSetWindow::selectedSetIndex() const {
+const SetButtonSpec* ItemSetWindow::selectedButton() const {
     const ItemSet* selected = selectedSet();
-    return selected ? m_profile.indexOfSet(selected->code) : -1;
+    return selected ? m_profile.buttonOf(selected->code) : nullptr;
 }
 
 void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
     if (!chosen.set.isNull()) {
-        if (const int index = m_profile.indexOfSet(chosen.set); index >= 0) {
-            m_run.select(m_profile.sets[static_cast<std::size_t>(index)]);
+        if (const SetButtonSpec* button = m_profile.buttonOf(chosen.set)) {
+            m_run.select(*button->set);
             showSelectedSet();
         } else {
             reportFailure(this, QStringLiteral("prepareAsChosen"),
@@ -141,14 +149,14 @@ void ItemSetWindow::prepareAsChosen(const ExerciseChosen& chosen) {
     }
     if (selectedSet()) {
         m_start->setFocus();
-        m_announcer->announce(spokenSet());
+        announcer()->announce(spokenSet());
     }
 }
 
 void ItemSetWindow::showSelectedSet() {
-    const int selected = selectedSetIndex();
+    const SetButtonSpec* selected = selectedButton();
     for (std::size_t index = 0; index < m_setButtons.size(); ++index)
-        m_setButtons[index]->setEnabled(static_cast<int>(index) != selected);
+        m_setButtons[index]->setEnabled(&m_profile.setButtons[index] != selected);
     m_hints->refresh(); // the hints that follow the selected set
 }
 
@@ -170,17 +178,7 @@ void ItemSetWindow::showState() {
 
 void ItemSetWindow::emptyAnswerBox() {
     // clear() is an edit that Ctrl+Z undoes; setText() starts the box's history afresh.
-    m_answer->setText(QString());
-}
-
-const ItemSet* ItemSetWindow::setOfButton(const QString& buttonName) const {
-    // By the profile's names, not the buttons: the status hints ask before the buttons are found.
-    for (std::size_t index = 0;
-         index < m_profile.sets.size() && index < m_profile.setButtons.size(); ++index) {
-        if (buttonName == QString::fromUtf8(m_profile.setButtons[index].name))
-            return &m_profile.sets[index];
-    }
-    return nullptr;
+    answerBox()->setText(QString());
 }
 
 void ItemSetWindow::clearItemLabels() {
@@ -197,7 +195,7 @@ void ItemSetWindow::selectSet(const ItemSet& set) {
     showSelectedSet();
     m_setCode->setText(set.code.toString());
     onSetSelected(set);
-    m_announcer->announce(spokenSet());
+    announcer()->announce(spokenSet());
 }
 
 void ItemSetWindow::resetExercise() {
@@ -226,7 +224,7 @@ void ItemSetWindow::startRun() {
     m_run.start(*set);
     presentCurrent(false);
     m_start->setEnabled(false);
-    m_announcer->announce(spokenItem());
+    announcer()->announce(spokenItem());
 }
 
 // The reply reads as one sentence across beginning, answer box and ending: a long beginning or
@@ -248,13 +246,13 @@ void ItemSetWindow::presentCurrent(bool clearAnswer) {
     showCurrentItem();
     if (clearAnswer)
         emptyAnswerBox();
-    m_answer->setFocus();
+    answerBox()->setFocus();
 }
 
 void ItemSetWindow::checkAnswer() {
-    CheckOutcome outcome = m_run.assess(m_answer->text());
-    if (m_answer->text() != outcome.answerText)
-        m_answer->setText(outcome.answerText);
+    CheckOutcome outcome = m_run.assess(answerBox()->text());
+    if (answerBox()->text() != outcome.answerText)
+        answerBox()->setText(outcome.answerText);
     if (outcome.capitalWarning) {
         feedback().beep();
         feedback().message(this, MessageIcon::Warning, m_profile.noticeTitle.toString(),
@@ -267,7 +265,7 @@ void ItemSetWindow::checkAnswer() {
         feedback().beep();
         feedback().message(this, MessageIcon::Warning, m_profile.wrongAnswerTitle.toString(),
                            texts::kWrongAnswer.toString());
-        m_answer->end(false);
+        answerBox()->end(false);
         return;
     case CheckOutcome::Verdict::Right: break;
     }
@@ -283,7 +281,7 @@ void ItemSetWindow::checkAnswer() {
     case CheckOutcome::Next::Stay: break;
     case CheckOutcome::Next::PresentItem:
         presentCurrent(true);
-        m_announcer->announce(
+        announcer()->announce(
             Announcer::sentences({texts::kRightAnswerSpoken.toString(), spokenItem()}));
         break;
     case CheckOutcome::Next::EndRun: endRun(); break;
@@ -313,13 +311,18 @@ QString ItemSetWindow::spokenItem() const {
                 parts.append(part.leadIn + shown);
             continue;
         }
-        QStringList reply;
+        QString reply;
         for (const QString& piece :
-             {m_run.beginningLabel(), kGap.toString(), m_run.endingLabel()}) {
-            if (!piece.trimmed().isEmpty())
-                reply.append(piece.trimmed());
+             {m_run.beginningLabel(), kSpokenGap.toString(), m_run.endingLabel()}) {
+            const QString trimmed = piece.trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            if (!reply.isEmpty() && !isPunctuation(trimmed))
+                reply += u' ';
+            reply += trimmed;
         }
-        parts.append(reply.join(u' '));
+        reply[0] = reply[0].toUpper(); // a reply that begins with the gap begins a sentence
+        parts.append(reply);
     }
     return Announcer::sentences(parts);
 }
@@ -342,15 +345,15 @@ void ItemSetWindow::onEnter() {
 std::optional<QString> ItemSetWindow::hintFor(const QString& controlName) const {
     if (std::optional<QString> fixed = hintIn(m_profile.hints, controlName))
         return fixed;
-    if (const ItemSet* set = setOfButton(controlName))
-        return set->description.toString();
-    const int selected = selectedSetIndex();
+    // By the profile's names, not the buttons: the status hints ask before the buttons are found.
+    if (const SetButtonSpec* button = m_profile.buttonNamed(controlName))
+        return button->set->description.toString();
+    const SetButtonSpec* selected = selectedButton();
     const std::span<const HintSpec> bySet =
-        selected < 0 ? m_profile.hintsWithoutSet
-                     : m_profile.setButtons[static_cast<std::size_t>(selected)].hintsWhileSelected;
+        selected ? selected->hintsWhileSelected : m_profile.hintsWithoutSet;
     if (std::optional<QString> hint = hintIn(bySet, controlName))
         return hint;
-    if (selected >= 0) {
+    if (selected) {
         for (const char* described : m_profile.describedBySet) {
             if (controlName == QString::fromUtf8(described))
                 return selectedSet()->description.toString();

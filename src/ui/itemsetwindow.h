@@ -21,13 +21,29 @@ namespace zol {
 class Announcer;
 class AnswerBox;
 
-// One set button of a window, index for index with the window's sets: its object name and the
-// status-line texts of other controls while its set is selected (a control it does not list
-// leaves the line as it is).
+// One set button of a window: its object name, the set it selects (a row of the window's item
+// table, looked up by its code while compiling) and the status-line texts of other controls
+// while its set is selected (a control it does not list leaves the line as it is).
 struct SetButtonSpec {
-    const char* name;
+    const char* name = nullptr;
+    const ItemSet* set = nullptr;
     std::span<const HintSpec> hintsWhileSelected = {};
 };
+
+// Every set of a window's item table has exactly one button: as many buttons as the table has
+// sets (each button's set comes from the table), no code twice. Each window checks its table
+// while compiling; a button without a set does not compile either.
+constexpr bool oneButtonPerSet(std::span<const SetButtonSpec> buttons, std::size_t setsInTable) {
+    if (buttons.size() != setsInTable)
+        return false;
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            if (sameCode(buttons[earlier].set->code, buttons[index].set->code))
+                return false;
+        }
+    }
+    return true;
+}
 
 // One part of what a screen reader is told when an item is presented, in the order a learner
 // reads the window: the text of a control (a label's text, a picture's name) after its lead-in,
@@ -39,8 +55,9 @@ struct SpokenPart {
 };
 
 // Everything in which the windows that run item sets differ from one another and that is
-// plain data, the hints that depend on the selected set among them. What needs code (pictures,
-// a model box) is in the few virtual steps of ItemSetWindow.
+// plain data, the hints that depend on the selected set among them; each window's profile is a
+// constant. What needs code (pictures, a model box) is in the few virtual steps of
+// ItemSetWindow.
 struct ItemSetWindowProfile {
     const char* objectName;
     QStringView caption;
@@ -48,9 +65,9 @@ struct ItemSetWindowProfile {
     FontSpec defaultFont;
     std::span<const ControlSpec> controls;
     std::span<const char* const> tabOrder;
-    std::span<const ItemSet> sets;
-    std::span<const SetButtonSpec> setButtons; // index for index with sets
-    std::span<const HintSpec> hints;           // fixed status-line texts by control
+    // One button per set of the window's item table; their order is the window's order of sets.
+    std::span<const SetButtonSpec> setButtons;
+    std::span<const HintSpec> hints; // fixed status-line texts by control
     // Controls whose hint is the selected set's description (none while no set is chosen).
     std::span<const char* const> describedBySet = {};
     // The set-dependent hints while no set is chosen.
@@ -61,10 +78,12 @@ struct ItemSetWindowProfile {
     HistoryRule historyRule;
     std::span<const SpokenPart> spokenItem = {};
 
+    // The button of the set with that code; nullptr for a code not in this window.
+    const SetButtonSpec* buttonOf(QStringView code) const;
+    // The button with that object name; nullptr for a control that is no set button.
+    const SetButtonSpec* buttonNamed(QStringView name) const;
     // The object name of the set's button; nullptr for a set not in this profile.
     const char* buttonNameOf(const ItemSet& set) const;
-    // The set's place in the profile's order of sets, by its code; -1 for a code not in it.
-    int indexOfSet(QStringView code) const;
 };
 
 // An exercise window that runs the item sets of its table: set buttons, "&Comenzar",
@@ -78,11 +97,11 @@ public:
     ~ItemSetWindow() override;
 
     const ExerciseRun& run() const { return m_run; }
+    // The profile the window was built from (each window's type also has it as profile()).
+    const ItemSetWindowProfile& profile() const { return m_profile; }
     void prepareAsChosen(const ExerciseChosen& chosen) override;
     // The run's selected set; nullptr while no set is chosen.
     const ItemSet* selectedSet() const { return m_run.selectedSet(); }
-    // Its place in the window's order of sets; -1 while no set is chosen.
-    int selectedSetIndex() const;
 
 protected:
     // Item details beyond the beginning and ending labels: Label8, Label9, pictures.
@@ -93,8 +112,6 @@ protected:
     virtual void onRunStarting(const ItemSet& set) { Q_UNUSED(set) }
     virtual void onRunEnded() {}
 
-    QWidget* surface() const { return m_surface; }
-    AnswerBox* answerBox() const { return m_answer; }
     QLabel* instructionLabel() const { return m_instruction; } // Label2
 
     // Enter checks while "Si&guiente" is the default button: from the start of a run to its end.
@@ -106,7 +123,8 @@ protected:
 private:
     // The status-line text for a control; nullopt leaves the status line as it is.
     std::optional<QString> hintFor(const QString& controlName) const;
-    const ItemSet* setOfButton(const QString& buttonName) const;
+    // The button of the selected set; nullptr while no set is chosen.
+    const SetButtonSpec* selectedButton() const;
     void showGapText(QLabel* gapLabel, const FontSpec& designFont, const QString& text);
     void clearItemLabels();
     void selectSet(const ItemSet& set);
@@ -129,10 +147,7 @@ private:
 
     const ItemSetWindowProfile& m_profile;
     ExerciseRun m_run;
-    QWidget* m_surface = nullptr;
-    AnswerBox* m_answer = nullptr;
     QPlainTextEdit* m_history = nullptr;
-    QLabel* m_status = nullptr;
     StatusHints* m_hints = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_next = nullptr;
@@ -144,9 +159,8 @@ private:
     FontSpec m_beginningFont;        // their design fonts, which a long text gives way from
     FontSpec m_endingFont;
     std::vector<QLabel*> m_itemLabels;      // Label6 to Label9: emptied at a reset and a run's end
-    std::vector<QPushButton*> m_setButtons; // in the window's order of sets
+    std::vector<QPushButton*> m_setButtons; // index for index with the profile's set buttons
     bool m_prepared = false;                // "&Comenzar" has been offered (prepareAsChosen)
-    Announcer* m_announcer = nullptr;
     std::vector<QWidget*> m_spokenControls; // index for index with the profile's spoken parts
 };
 

@@ -5,6 +5,7 @@
 #include "ui/answerbox.h"
 #include "ui/controlcolours.h"
 #include "ui/frame3d.h"
+#include "ui/historybox.h"
 #include "ui/option3d.h"
 #include "ui/picturebox.h"
 #include "ui/pushbutton.h"
@@ -80,13 +81,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::Label: control = new QLabel(parent); break;
     case ControlKind::AnswerBox: control = new AnswerBox(parent); break;
     case ControlKind::HistoryBox: {
-        auto* box = new QPlainTextEdit(parent);
-        box->setReadOnly(true);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        box->setAccessibleName(QString::fromUtf8("Soluciones correctas")); // what it collects
-        control = box;
+        control = new HistoryBox(parent);
         break;
     }
     case ControlKind::Picture: control = new PictureBox(parent); break;

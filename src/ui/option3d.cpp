@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/option3d.h"
 
+#include "ui/focusframe.h"
 #include "ui/pushbutton.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace zol {
 
@@ -93,21 +93,23 @@ void Option3D::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(textArea, flags, text());
     } else {
-        // A disabled caption is engraved (white below right, dark grey on top), so that it reads
-        // as unavailable on the grey window without losing its shape; the grey is dark enough
-        // to be read there (4.5:1).
+        // A disabled caption is engraved (white below right, dark grey on top) and slanted. The
+        // grey must stay dark enough to be read on the grey window (4.5:1), which leaves it close
+        // to an enabled caption's black; the slant tells the two apart by shape as well.
+        QFont slanted = font();
+        slanted.setItalic(true);
+        painter.setFont(slanted);
         painter.setPen(QColor(255, 255, 255));
         painter.drawText(textArea.translated(1, 1), flags, text());
         painter.setPen(QColor(78, 78, 78));
         painter.drawText(textArea, flags, text());
+        painter.setFont(font());
     }
 
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
         const QRect used = painter.fontMetrics().boundingRect(textArea, flags, text());
-        focus.rect = used.adjusted(-1, 0, 1, 0).intersected(rect());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        drawFocusFrame(painter, used.adjusted(-2, -2, 3, 2).intersected(rect()),
+                       palette().color(QPalette::Window));
     }
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/picturebutton.h"
 
+#include "ui/focusframe.h"
+
 #include "resources/pictures.h"
 
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace zol {
@@ -40,6 +41,15 @@ QRect PictureButton::pictureArea() const {
             QSize(inner.width(), std::max(1, inner.height() - fontMetrics().height()))};
 }
 
+QFont PictureButton::captionFont() const {
+    QFont caption = font();
+    const int room = width() - 2 * kInset;
+    while (QFontMetrics(caption).size(Qt::TextShowMnemonic, text()).width() > room &&
+           caption.pointSizeF() > 8)
+        caption.setPointSizeF(caption.pointSizeF() - 0.25);
+    return caption;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -50,6 +60,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     // it has the focus; its face stays the face of its palette all the same, and the focus
     // frame alone shows where the keyboard is.
     option.features &= ~QStyleOptionButton::DefaultButton;
+    // The toolkit's focus outline is faint on the window's grey; the program's frame (below)
+    // shows the keyboard instead.
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
@@ -76,20 +89,15 @@ void PictureButton::paintEvent(QPaintEvent*) {
         painter.setOpacity(1.0);
     }
 
+    painter.setFont(captionFont());
     painter.drawItemText(captionRect.translated(shift),
                          Qt::AlignHCenter | Qt::AlignBottom | Qt::TextShowMnemonic, palette(),
                          isEnabled(), text(), QPalette::ButtonText);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
-        focus.backgroundColor = palette().color(QPalette::Button);
-        // Only the frame's line: the style would also wash the face, picture and caption with
-        // its highlight.
-        painter.setClipRegion(QRegion(focus.rect) - QRegion(focus.rect.adjusted(1, 1, -1, -1)));
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        drawFocusFrame(painter,
+                       rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                       palette().color(QPalette::Button));
 }
 
 } // namespace zol

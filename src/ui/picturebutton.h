@@ -21,6 +21,10 @@ public:
     // The room above the caption line, inside the bevel: the picture is scaled into it and
     // centred, and a screen reader is given it as the picture's place.
     QRect pictureArea() const;
+    // The font the caption is drawn in: the button's own, given way in quarter points (down to
+    // 8 pt) where the caption would not fit inside the bevel on one line, so that a system
+    // whose font is a little wider than the design's cuts no caption off.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

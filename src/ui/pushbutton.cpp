@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/pushbutton.h"
 
+#include "ui/focusframe.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace zol {
 
@@ -25,6 +29,23 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
 bool PushButton::event(QEvent* event) {
     // Nothing of the button is used after the click: its action may have closed the window.
     return clickOnAccessKey(this, event) || QPushButton::event(event);
+}
+
+void PushButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The toolkit's focus look is the default button's outline, and a button that Enter presses
+    // while it has the keyboard becomes the default one; the frame below is the one sign of the
+    // keyboard, on "Si&guiente", the run's default button, too.
+    option.state &= ~QStyle::State_HasFocus;
+    if (autoDefault() && hasFocus())
+        option.features &= ~QStyleOptionButton::DefaultButton;
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (hasFocus())
+        drawFocusFrame(painter,
+                       rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                       palette().color(QPalette::Button));
 }
 
 } // namespace zol

@@ -26,6 +26,10 @@ struct PaletteKeyHash {
 // (push buttons and scroll bars); other options go through unchanged.
 class SharedPaletteStyle final : public QProxyStyle {
 public:
+    // Fusion, built into the toolkit, draws push buttons in their palette's colours on every
+    // platform; a system theme (Windows' own) would draw them in its colours instead.
+    SharedPaletteStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         withSharedPalette(option, [&](const QStyleOption* shared) {

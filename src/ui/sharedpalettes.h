@@ -29,8 +29,8 @@ std::optional<PaletteKey> paletteKey(const QPalette& palette);
 // names repeat and the cache stays as it is.
 QPalette sharedPalette(const QPalette& palette);
 
-// Installs the application style that draws every control with sharedPalette(): the default
-// style, its options' palettes exchanged before it draws.
+// Installs the application style that draws every control with sharedPalette(): the Fusion
+// style on every platform, its options' palettes exchanged before it draws.
 void installSharedPaletteStyle();
 
 } // namespace zol

@@ -157,6 +157,10 @@ void TestAboutWindow::informationIcon() {
     // Written as the program writes Hungarian: õ and û, never ő and ű.
     QVERIFY(message.text.contains(u'õ') && message.text.contains(u'û'));
     QVERIFY(!message.text.contains(u'ő') && !message.text.contains(u'ű'));
+    // A screen reader is handed it with Hungarian's own letters, which its voice reads right.
+    QCOMPARE(message.spoken.size(), message.text.size());
+    QVERIFY(message.spoken.contains(u'ő') && message.spoken.contains(u'ű'));
+    QVERIFY(!message.spoken.contains(u'õ') && !message.spoken.contains(u'û'));
     for (int line = 1; line < 4; ++line)
         QVERIFY2(parts[line].contains(u"ZOL"_s), qPrintable(parts[line]));
     QVERIFY(!message.text.contains(u'@'));

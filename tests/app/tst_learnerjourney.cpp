@@ -80,8 +80,8 @@ int itemOnShow(const WindowDriver& window, ExerciseWindowKind kind) {
 // The size of the set the selection window chose.
 int setSize(ExerciseWindowKind kind, QStringView code) {
     const auto sizeIn = [&](const ItemSetWindowProfile& profile) {
-        const int index = profile.indexOfSet(code);
-        return index < 0 ? 0 : profile.sets[std::size_t(index)].count();
+        const SetButtonSpec* button = profile.buttonOf(code);
+        return button ? button->set->count() : 0;
     };
     if (kind == ExerciseWindowKind::Unit5)
         return sizeIn(Unit5Window::profile());

@@ -119,8 +119,8 @@ std::vector<SetOnShow> setsOf(ExerciseWindowKind kind) {
     std::vector<SetOnShow> buttons;
     if (!profile)
         return buttons;
-    for (std::size_t i = 0; i < profile->sets.size(); ++i)
-        buttons.push_back({profile->setButtons[i].name, profile->sets[i]});
+    for (const SetButtonSpec& button : profile->setButtons)
+        buttons.push_back({button.name, *button.set});
     return buttons;
 }
 
@@ -203,14 +203,15 @@ QChar accessKeyOf(const QString& caption) {
     return QChar(static_cast<char16_t>(key[0].key())).toLower();
 }
 
-// The access keys of the selection buttons ("&Cerrar" shares its c with "5/4/&c"); not the a of
-// the "&Ayuda" menu, whose menu would then hold the keyboard.
+// The access keys of the selection buttons, but not those they share with the window's commands:
+// the c of "&Cerrar", which would end the program, and the a of the "&Ayuda" menu, whose menu
+// would then hold the keyboard.
 const QString& selectionKeys() {
     static const QString keys = [] {
         QString letters;
         for (const ExerciseChoice& choice : exerciseChoices()) {
             const QChar letter = accessKeyOf(QString::fromUtf8(choice.caption));
-            if (!letter.isNull() && letter != u'a' && !letters.contains(letter))
+            if (!letter.isNull() && letter != u'a' && letter != u'c' && !letters.contains(letter))
                 letters += letter;
         }
         return letters;

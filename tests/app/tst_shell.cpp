@@ -113,53 +113,61 @@ void TestShell::selectionButtons_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QByteArray>("setButton"); // disabled as the window opens
+    QTest::addColumn<QString>("set"); // selected, its button disabled, as the window opens
     QTest::addColumn<QString>("label1");
     QTest::addColumn<QString>("label2");
     QTest::addColumn<bool>("labelsAsTheyStart");
-    const auto row = [](const char* button, const char* caption, const QString& hint,
-                        const char* window, const char* setButton, const QString& label1,
-                        const QString& label2, bool labelsAsTheyStart = false) {
+    QByteArrayList listed;
+    const auto row = [&listed](const char* button, const char* caption, const QString& hint,
+                               const char* window, const QString& set, const QString& label1,
+                               const QString& label2, bool labelsAsTheyStart = false) {
+        listed.append(button);
         QTest::addRow("%s", caption)
             << QByteArray(button) << QString::fromUtf8(caption) << hint << QString::fromUtf8(window)
-            << QByteArray(setButton) << label1 << label2 << labelsAsTheyStart;
+            << set << label1 << label2 << labelsAsTheyStart;
     };
     // clang-format off
-    row("AniButton9", "5/&3", u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"_s, "zol_prn1", "Command5", u"5/3:"_s,
+    row("AniButton9", "5/&3", u"Unidad 5, ejercicio 3: Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)"_s, "zol_prn1", u"5/3."_s, u"5/3:"_s,
         u"Termine la oración según el modelo:"_s);
-    row("AniButton1", "5/&4/a", u"Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"_s, "zol_prn1", "Command6", u"5/4/a:"_s,
+    row("AniButton1", "5/&4/a", u"Unidad 5, ejercicio 4/a: Pronombres personales átonos, complemento directo y complemento indirecto, 3ra persona (lo/la, los/las; le/les)"_s, "zol_prn1", u"5/4/a."_s, u"5/4/a:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton3", "5/4/&b", u"Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"_s, "zol_prn1", "Command7", u"5/4/b:"_s,
+    row("AniButton3", "5/4/&b", u"Unidad 5, ejercicio 4/b: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"_s, "zol_prn1", u"5/4/b."_s, u"5/4/b:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton10", "5/4/&c", u"Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"_s, "zol_prn1", "Command8", u"5/4/c:"_s,
+    row("AniButton10", "5/4/&c", u"Unidad 5, ejercicio 4/c: Pronombres personales átonos, complemento directo y complemento indirecto (me/nos, te/os; lo/la, los/las; le/les)"_s, "zol_prn1", u"5/4/c."_s, u"5/4/c:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton11", "5/7/&a", u"Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn1", "Command9", u"5/7/a:"_s,
+    row("AniButton11", "5/7/&a", u"Unidad 5, ejercicio 7/a: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn1", u"5/7/a."_s, u"5/7/a:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton4", "5/&7/b", u"Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn1", "Command10", u"5/7/b:"_s,
+    row("AniButton4", "5/&7/b", u"Unidad 5, ejercicio 7/b: Pronombres personales átonos, concurrencia de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn1", u"5/7/b."_s, u"5/7/b:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton5", "3&+4+7", u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"_s, "zol_prn1", "Command11", u"3+4+7:"_s,
+    row("AniButton5", "3&+4+7", u"Unidad 5, ejercicios 3, 4 y 7: Pronombres personales átonos, combinación de dos pronombres"_s, "zol_prn1", u"3+4+7."_s, u"3+4+7:"_s,
         u"Conteste o termine la oración, según el caso:"_s);
-    row("AniButton15", "&5/8", u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"_s, "zol_prn2", "Command6", u"5/8:"_s,
+    row("AniButton15", "&5/8", u"Unidad 5, ejercicio 8: Pronombres personales átonos, uso redundante (El libro lo leo.)"_s, "zol_prn2", u"5/8."_s, u"5/8:"_s,
         u"Transforme la oración según el modelo:"_s);
     // The sentence builder writes no exercise label: Label1 and Label2 stay as they start.
-    row("AniButton12", "5/&9 +", u"Unidad 5, ejercicio 9: Pronombres personales átonos, combinación de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn3", "Command3", {}, {}, true);
-    row("AniButton14", "9/&11", u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s, "zol_prn2", "Command5", u"9/11:"_s,
+    row("AniButton12", "5/&9 +", u"Unidad 5, ejercicio 9: Pronombres personales átonos, combinación de dos pronombres (me lo, te las; se la, etc.)"_s, "zol_prn3", u"5/9 +"_s, {}, {}, true);
+    row("AniButton14", "9/&11", u"Unidad 9, ejercicio 11: Pronombres personales átonos con infinitivo o gerundio (Lo quiero leer./Quiero leerlo.)"_s, "zol_prn2", u"9/11."_s, u"9/11:"_s,
         u"Transforme la oración según el modelo:"_s);
-    row("AniPushButton1", "&10/5", u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s, "zol_prn4", "Command5", u"10/5."_s,
+    row("AniPushButton1", "&10/5", u"Unidad 10, ejercicio 5: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s, "zol_prn4", u"10/5."_s, u"10/5."_s,
         u"Complete con la preposición  y el pronombre personal adecuado:"_s);
-    row("AniPushButton2", "10/&6", u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s, "zol_prn4", "Command6", u"10/6."_s,
+    row("AniPushButton2", "10/&6", u"Unidad 10, ejercicio 6: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)"_s, "zol_prn4", u"10/6."_s, u"10/6."_s,
         u"Complete con la preposición  y el pronombre personal adecuado:"_s);
-    row("AniButton13", "&10/7", u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s, "zol_prn2", "Command7", u"10/7:"_s,
+    row("AniButton13", "&10/7", u"Unidad 10, ejercicio 7: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s, "zol_prn2", u"10/7."_s, u"10/7:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton16", "10/&8", u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s, "zol_prn2", "Command8", u"10/8:"_s,
+    row("AniButton16", "10/&8", u"Unidad 10, ejercicio 8: Pronombres personales tónicos, complemento directo y complemento indirecto (a mí [me], a ti [te], etc.)"_s, "zol_prn2", u"10/8."_s, u"10/8:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton6", "1&0/10", u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ...  a mí mismo, de mí mismo, etc.)"_s, "zol_prn2", "Command10", u"10/10:"_s,
+    row("AniButton6", "1&0/10", u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ...  a mí mismo, de mí mismo, etc.)"_s, "zol_prn2", u"10/10."_s, u"10/10:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton2", "10&/11", u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"_s, "zol_prn2", "Command9", u"10/11:"_s,
+    row("AniButton2", "10&/11", u"Unidad 10, ejercicio 11: Pronombres personales tónicos, uso con infinitivo y gerundio (Te lo quiero dar a ti./Quiero dártelo a ti.)"_s, "zol_prn2", u"10/11."_s, u"10/11:"_s,
         u"Conteste según el modelo:"_s);
-    row("AniButton7", "11/12", u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"_s, "zol_prn2", "Command11", u"11/12:"_s,
+    row("AniButton7", "11/12", u"Unidad 11, ejercicio 12: Pronombres personales átonos, uso con el imperativo (Dámelo./No me lo des.)"_s, "zol_prn2", u"11/12."_s, u"11/12:"_s,
         u"Conteste según el modelo:"_s);
     // clang-format on
+    // A selection button without its row here is not passed over.
+    for (const ExerciseChoice& choice : exerciseChoices())
+        QVERIFY2(
+            listed.count(choice.button) == 1,
+            qPrintable(u"one row for the selection button "_s + QString::fromUtf8(choice.button)));
+    QCOMPARE(listed.size(), qsizetype(exerciseChoices().size()));
 }
 
 void TestShell::selectionButtons() {
@@ -167,7 +175,7 @@ void TestShell::selectionButtons() {
     QFETCH(QString, caption);
     QFETCH(QString, hint);
     QFETCH(QString, window);
-    QFETCH(QByteArray, setButton);
+    QFETCH(QString, set);
     QFETCH(QString, label1);
     QFETCH(QString, label2);
     QFETCH(bool, labelsAsTheyStart);
@@ -199,7 +207,16 @@ void TestShell::selectionButtons() {
     QCOMPARE(openWindows(u"hatter"_s).size(), 1);
 
     const WindowDriver driver(exercise);
-    QVERIFY(!driver.button(setButton.constData())->isEnabled());
+    // The set by its code; its button as the window's own table has it.
+    const char* setButton = "Command3"; // the sentence builder's one exercise
+    if (auto* itemSetWindow = qobject_cast<ItemSetWindow*>(exercise)) {
+        QVERIFY(itemSetWindow->selectedSet());
+        QCOMPARE(itemSetWindow->selectedSet()->code, set);
+        setButton = itemSetWindow->profile().buttonOf(set)->name;
+    } else {
+        QCOMPARE(set, BuilderWindow::kExerciseCode);
+    }
+    QVERIFY(!driver.button(setButton)->isEnabled());
     QVERIFY(
         driver.button("Command1")->isEnabled()); // "&Comenzar"; in the sentence builder "Solució&n"
     QCOMPARE(driver.text("Label1"), label1);

@@ -2,10 +2,16 @@
 // What a learner reads from colour, read from the pixels of every window in every state the
 // walk reaches: disabled captions grey and enabled ones not, the chosen set's button apart
 // from the others, the focus frame on the control with the keyboard alone, and every text
-// readable on its background. Colours are counted in each control's area, so a new font does
-// not break the test.
+// readable on its background, every push button's face in its own colour, and every caption
+// within its control. Colours are counted in each control's area, so a new font does not break
+// the test.
+#include "app/exercisetable.h"
 #include "core/contrast.h"
+#include "fillin/unit10window.h"
+#include "fillin/unit5window.h"
 #include "support/screenstates.h"
+#include "transform/transformwindow.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/frame3d.h"
 #include "ui/option3d.h"
@@ -22,9 +28,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 
-#include <map>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace zol;
@@ -34,24 +44,31 @@ namespace {
 
 // Fewer pixels of a colour are an edge pixel, not a text colour (a full stop has a few).
 constexpr int kTextPixels = 2;
+// An option's round indicator and the gap after it, left of its caption.
+constexpr int kIndicatorRoom = 18;
 
-// The set button that the selection window disables for each exercise, by its caption.
-const std::map<QString, const char*> kChosenSetButton = {
-    {u"5/3"_s, "Command5"},    {u"5/4/a"_s, "Command6"},  {u"5/4/b"_s, "Command7"},
-    {u"5/4/c"_s, "Command8"},  {u"5/7/a"_s, "Command9"},  {u"5/7/b"_s, "Command10"},
-    {u"3+4+7"_s, "Command11"}, {u"5/8"_s, "Command6"},    {u"9/11"_s, "Command5"},
-    {u"10/7"_s, "Command7"},   {u"10/8"_s, "Command8"},   {u"10/10"_s, "Command10"},
-    {u"10/11"_s, "Command9"},  {u"11/12"_s, "Command11"}, {u"10/5"_s, "Command5"},
-    {u"10/6"_s, "Command6"},
-};
-// The set buttons of each window with captions to tell apart.
-const std::map<QString, std::vector<const char*>> kSetButtons = {
-    {u"zol_prn1"_s,
-     {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"}},
-    {u"zol_prn2"_s,
-     {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"}},
-    {u"zol_prn4"_s, {"Command5", "Command6"}},
-};
+// The item-set window of that object name, whose set buttons have captions to tell apart;
+// nullptr for any other window.
+const ItemSetWindowProfile* setButtonsOf(const QString& window) {
+    for (const ItemSetWindowProfile* profile :
+         {&Unit5Window::profile(), &Unit10Window::profile(), &TransformWindow::profile()}) {
+        if (QLatin1String(profile->objectName) == window)
+            return profile;
+    }
+    return nullptr;
+}
+
+// The set button that the selection window disables in that window for the exercise with
+// that caption (as a state names it, without its access key); nullptr for none.
+const char* chosenSetButton(const ItemSetWindowProfile& profile, const QString& caption) {
+    for (const ExerciseChoice& choice : exerciseChoices()) {
+        if (accessibility::withoutAccessKey(QString::fromUtf8(choice.caption)) != caption)
+            continue;
+        const SetButtonSpec* button = profile.buttonOf(choice.set);
+        return button ? button->name : nullptr;
+    }
+    return nullptr;
+}
 
 QRgb rgbOf(QColor colour) {
     return colour.rgb() | 0xff000000u;
@@ -138,9 +155,81 @@ QRect textArea(QWidget* window, QWidget* control) {
     return local.translated(control->mapTo(window, QPoint(0, 0)));
 }
 
+// A caption as it is shown: the access key's "&" left out, "&&" as one "&".
+QString shownCaption(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// Whether a control's caption fits the room it is drawn in, in the font it is drawn in:
+// "needed > room" where it does not, empty where it does or has no caption of one line.
+QString clippedCaption(QWidget* control) {
+    int needed = 0;
+    int room = 0;
+    if (auto* option = qobject_cast<Option3D*>(control)) {
+        needed = option->fontMetrics().horizontalAdvance(shownCaption(option->text()));
+        room = option->width() - 18; // right of the ring and its gap
+    } else if (auto* picture = qobject_cast<PictureButton*>(control)) {
+        needed =
+            QFontMetrics(picture->captionFont()).horizontalAdvance(shownCaption(picture->text()));
+        room = picture->width() - 6; // inside the bevel
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton face;
+        face.initFrom(button);
+        face.text = button->text();
+        needed = button->fontMetrics().horizontalAdvance(shownCaption(button->text()));
+        room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &face, button).width();
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->wordWrap() || label->text().contains(u'\n') ||
+            Qt::mightBeRichText(label->text()))
+            return {};
+        needed = label->fontMetrics().horizontalAdvance(label->text());
+        room = label->contentsRect().width() - 2 * label->margin();
+    } else {
+        return {};
+    }
+    if (needed <= room)
+        return {};
+    return u"%1 > %2"_s.arg(needed).arg(room);
+}
+
 // Seen only where nothing lies over it: a control's own children are not in the way.
 bool shownInWindow(QWidget* window, QWidget* control) {
     return control->isVisibleTo(window) && control->isVisible() && !control->size().isEmpty();
+}
+
+// The colour of a push button's face along the inside of its bevel, where its caption does not
+// reach: the median of each channel, so that the edge of a picture reaching into it, or the
+// style's shading from top to bottom, does not sway it.
+QRgb faceColour(const QImage& image, QPushButton* button, QWidget* window) {
+    const QRect outer = button->rect().adjusted(3, 3, -3, -3);
+    const QRect inner = outer.adjusted(3, 3, -3, -3);
+    const QPoint at = button->mapTo(window, QPoint(0, 0));
+    std::vector<int> red, green, blue;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (inner.contains(x, y) || !image.rect().contains(at + QPoint(x, y)))
+                continue;
+            const QRgb pixel = image.pixel(at + QPoint(x, y));
+            red.push_back(qRed(pixel));
+            green.push_back(qGreen(pixel));
+            blue.push_back(qBlue(pixel));
+        }
+    }
+    if (red.empty())
+        return 0;
+    const auto median = [](std::vector<int>& values) {
+        const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
+    return qRgb(median(red), median(green), median(blue));
 }
 
 QImage pictureOf(QWidget* window) {
@@ -152,8 +241,9 @@ struct StateRow {
     QImage focused;   // as the learner sees it
     QImage unfocused; // the same with the keyboard taken out of the window
     QString focusName;
-    QRect focusArea;         // of the control with the keyboard, in the picture
-    bool focusShows = false; // whether that control draws its focus
+    QRect focusArea;             // of the control with the keyboard, in the picture
+    bool focusShows = false;     // whether that control draws its focus
+    bool focusInTextBox = false; // its sign is the text box's caret and frame
     // Per control: its text area, its caption pixels in the enabled and the disabled text
     // colour, whether it is enabled, and its text's contrast.
     struct Control {
@@ -164,6 +254,12 @@ struct StateRow {
         int disabledPixels = 0;
         bool caption = false;
         Measured measured;
+        // A push button's face: the colour its palette gives it and the commonest colour
+        // drawn inside its bevel (its caption aside).
+        QRgb designedFace = 0;
+        QRgb drawnFace = 0;
+        // Where its caption is wider than the room it is drawn in: needed and room, in pixels.
+        QString clipped;
     };
     std::vector<Control> controls;
 };
@@ -180,7 +276,10 @@ void record(const QString& state, QWidget* window) {
         row.focusArea = focus->rect().translated(focus->mapTo(window, QPoint(0, 0)));
         // A text box shows its caret at any time; the other controls show their frame once the
         // learner has moved the keyboard in the window.
-        row.focusShows = qobject_cast<QLineEdit*>(focus.data()) ||
+        row.focusInTextBox =
+            qobject_cast<QLineEdit*>(focus.data()) || qobject_cast<QPlainTextEdit*>(focus.data());
+        // Buttons, options and pictures show their frame as soon as they have the keyboard.
+        row.focusShows = !row.focusInTextBox || qobject_cast<QLineEdit*>(focus.data()) ||
                          window->testAttribute(Qt::WA_KeyboardFocusChange);
         focus->clearFocus();
         row.unfocused = pictureOf(window);
@@ -200,6 +299,7 @@ void record(const QString& state, QWidget* window) {
         seen.enabled = control->isEnabled();
         const QHash<QRgb, int> colours = coloursIn(row.unfocused, area);
         seen.measured = measureText(colours);
+        seen.clipped = clippedCaption(control);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             seen.caption = true;
             const QPalette::ColorRole role =
@@ -208,6 +308,12 @@ void record(const QString& state, QWidget* window) {
                 colours.value(rgbOf(button->palette().color(QPalette::Active, role)));
             seen.disabledPixels =
                 colours.value(rgbOf(button->palette().color(QPalette::Disabled, role)));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            const QPalette::ColorGroup group =
+                button->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            seen.designedFace = rgbOf(button->palette().color(group, QPalette::Button));
+            seen.drawnFace = faceColour(row.unfocused, button, window);
         }
         row.controls.push_back(seen);
     }
@@ -227,8 +333,16 @@ private slots:
     void chosenSetStandsApart();
     void focusFrameOnlyWhereTheKeyboardIs_data();
     void focusFrameOnlyWhereTheKeyboardIs();
+    void focusFrameStandsOut_data();
+    void focusFrameStandsOut();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
+    void buttonFacesShowTheirColours_data();
+    void buttonFacesShowTheirColours();
+    void everyCaptionFits_data();
+    void everyCaptionFits();
+    void disabledOptionsLookUnlikeEnabledOnes_data();
+    void disabledOptionsLookUnlikeEnabledOnes();
 };
 
 void TestWindowPixels::initTestCase() {
@@ -286,7 +400,8 @@ void TestWindowPixels::chosenSetStandsApart_data() {
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < g_states.size(); ++i) {
         const QStringList words = g_states[i].state.split(u' ');
-        if (words.size() > 1 && kSetButtons.count(words[0]) && kChosenSetButton.count(words[1]))
+        const ItemSetWindowProfile* profile = words.size() > 1 ? setButtonsOf(words[0]) : nullptr;
+        if (profile && chosenSetButton(*profile, words[1]))
             QTest::newRow(qPrintable(g_states[i].state)) << int(i);
     }
 }
@@ -296,11 +411,12 @@ void TestWindowPixels::chosenSetStandsApart() {
     QFETCH(int, index);
     const StateRow& row = g_states[std::size_t(index)];
     const QStringList words = row.state.split(u' ');
-    const QString chosen = QString::fromUtf8(kChosenSetButton.at(words[1]));
+    const ItemSetWindowProfile& profile = *setButtonsOf(words[0]);
+    const QString chosen = QString::fromUtf8(chosenSetButton(profile, words[1]));
     int found = 0;
-    for (const char* name : kSetButtons.at(words[0])) {
+    for (const SetButtonSpec& button : profile.setButtons) {
         for (const StateRow::Control& control : row.controls) {
-            if (control.name != QString::fromUtf8(name))
+            if (control.name != QString::fromUtf8(button.name))
                 continue;
             ++found;
             if (control.name == chosen) {
@@ -313,7 +429,7 @@ void TestWindowPixels::chosenSetStandsApart() {
             }
         }
     }
-    QCOMPARE(found, int(kSetButtons.at(words[0]).size()));
+    QCOMPARE(found, int(profile.setButtons.size()));
 }
 
 void TestWindowPixels::focusFrameOnlyWhereTheKeyboardIs_data() {
@@ -342,6 +458,51 @@ void TestWindowPixels::focusFrameOnlyWhereTheKeyboardIs() {
         QVERIFY2(changed > 0, qPrintable(row.focusName + u" has the keyboard but shows nothing"));
 }
 
+void TestWindowPixels::focusFrameStandsOut_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < g_states.size(); ++i) {
+        if (!g_states[i].focusName.isNull() && !g_states[i].focusInTextBox)
+            QTest::newRow(qPrintable(g_states[i].state)) << int(i);
+    }
+}
+
+// The sign of the keyboard on a button, an option or a picture stands out by at least 3:1 from
+// what it covers and from every pixel it touches.
+void TestWindowPixels::focusFrameStandsOut() {
+    QFETCH(int, index);
+    const StateRow& row = g_states[std::size_t(index)];
+    const auto changed = [&row](int x, int y) {
+        return row.focused.valid(x, y) && row.focused.pixel(x, y) != row.unfocused.pixel(x, y);
+    };
+    QStringList faint;
+    const auto check = [&](int x, int y, QRgb sign, QRgb against, const char* what) {
+        const double ratio = contrast::ratio(toRgb(sign), toRgb(against));
+        if (ratio < 3.0 && faint.size() < 5)
+            faint << u"%1,%2: %3 %4 %5, %6:1"_s.arg(x)
+                         .arg(y)
+                         .arg(QColor(sign).name(), QString::fromLatin1(what),
+                              QColor(against).name())
+                         .arg(ratio, 0, 'f', 2);
+    };
+    int signPixels = 0;
+    for (int y = 0; y < row.focused.height(); ++y) {
+        for (int x = 0; x < row.focused.width(); ++x) {
+            if (!changed(x, y))
+                continue;
+            ++signPixels;
+            const QRgb sign = row.focused.pixel(x, y);
+            check(x, y, sign, row.unfocused.pixel(x, y), "over");
+            for (const QPoint next :
+                 {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                if (row.focused.valid(next) && !changed(next.x(), next.y()))
+                    check(x, y, sign, row.focused.pixel(next), "next to");
+            }
+        }
+    }
+    QVERIFY2(signPixels > 0, qPrintable(row.focusName + u" has the keyboard but shows nothing"));
+    QVERIFY2(faint.isEmpty(), qPrintable(row.focusName + u": " + faint.join(u"; ")));
+}
+
 void TestWindowPixels::everyTextIsReadable_data() {
     addStateRows();
 }
@@ -363,6 +524,99 @@ void TestWindowPixels::everyTextIsReadable() {
         }
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; ")));
+}
+
+void TestWindowPixels::buttonFacesShowTheirColours_data() {
+    addStateRows();
+}
+
+// Every push button's face is drawn in the colour its palette gives it, shaded as the style
+// shades a bevel (a little lighter, a little less saturated) but not replaced by a system
+// theme's own: the selection buttons stay light yellow, the grey buttons grey.
+void TestWindowPixels::buttonFacesShowTheirColours() {
+    QFETCH(int, index);
+    // The style's shading lightens a face by up to this much per channel.
+    constexpr int kShading = 24;
+    QStringList unlike;
+    for (const StateRow::Control& control : g_states[std::size_t(index)].controls) {
+        if (control.designedFace == 0)
+            continue;
+        const QColor designed(control.designedFace);
+        const QColor drawn(control.drawnFace);
+        const bool near = std::abs(drawn.red() - designed.red()) <= kShading &&
+                          std::abs(drawn.green() - designed.green()) <= kShading &&
+                          std::abs(drawn.blue() - designed.blue()) <= kShading;
+        // A tinted face keeps its tint: a yellow one has more red than blue.
+        const bool tinted =
+            designed.red() - designed.blue() < 16 || drawn.red() - drawn.blue() >= 4;
+        if (!near || !tinted)
+            unlike.append(u"%1: %2 for %3"_s.arg(control.name, drawn.name(), designed.name()));
+    }
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(u"; ")));
+}
+
+void TestWindowPixels::everyCaptionFits_data() {
+    addStateRows();
+}
+
+// No caption of one line is cut off: each is as wide as the room its control draws it in, or
+// narrower, in the font it is drawn in (on Windows too, where a font of the name the windows
+// ask for is a bitmap font of other widths).
+void TestWindowPixels::everyCaptionFits() {
+    QFETCH(int, index);
+    QStringList clipped;
+    for (const StateRow::Control& control : g_states[std::size_t(index)].controls) {
+        if (!control.clipped.isEmpty())
+            clipped.append(u"%1 (%2): %3"_s.arg(control.name, control.kind, control.clipped));
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
+}
+
+void TestWindowPixels::disabledOptionsLookUnlikeEnabledOnes_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("textColour");
+    // The builder's options that an activity disables, in their own colours.
+    QTest::addRow("question type") << u"Parcial  I. (hacer)"_s << QColor(Qt::black);
+    QTest::addRow("giver") << u"3/33"_s << QColor(0, 100, 0);
+}
+
+// A disabled option's caption stays readable and differs from the enabled one by more than a
+// shade of grey: the shape of its ink is unlike the enabled caption's.
+void TestWindowPixels::disabledOptionsLookUnlikeEnabledOnes() {
+    QFETCH(QString, caption);
+    QFETCH(QColor, textColour);
+    QWidget frame;
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, textColour);
+    frame.setPalette(palette);
+    frame.setAutoFillBackground(true);
+    auto* option = new Option3D(&frame);
+    option->setText(caption);
+    option->setFont(makeFont(FontSpec{"MS Sans Serif", 8.25}));
+    option->resize(option->sizeHint() + QSize(8, 4));
+    frame.resize(option->size());
+    const auto ink = [&] {
+        const QImage image = pictureOf(&frame);
+        QList<bool> dark;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = kIndicatorRoom; x < image.width(); ++x)
+                dark << (contrast::ratio(toRgb(image.pixel(x, y)), rgb(192, 192, 192)) >= 3.0);
+        }
+        return dark;
+    };
+    const QList<bool> enabled = ink();
+    option->setEnabled(false);
+    const QList<bool> disabled = ink();
+    int inked = 0;
+    int differing = 0;
+    for (qsizetype i = 0; i < enabled.size(); ++i) {
+        inked += enabled[i] || disabled[i];
+        differing += enabled[i] != disabled[i];
+    }
+    QVERIFY(inked > 0);
+    QVERIFY2(differing * 3 >= inked,
+             qPrintable(u"%1 of %2 ink pixels differ"_s.arg(differing).arg(inked)));
 }
 
 QTEST_MAIN(TestWindowPixels)

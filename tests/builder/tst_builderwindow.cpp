@@ -33,6 +33,9 @@ using testing::WindowDriver;
 namespace {
 
 const QString kWrongAnswer = u"No es correcto. Pruébelo otra vez. ¡Atención a la ortografía!"_s;
+// The persons of a statement as the window opens: those of the picture.
+const QString kPictureSubject = u"El sujeto es un nombre en singular o plural."_s;
+const QString kPictureIndirect = u"El complemento indirecto es le o les."_s;
 const QString kEndText =
     u"El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."_s;
 
@@ -105,6 +108,8 @@ private slots:
     void learnerHearsWhatToAnswer_data();
     void learnerHearsWhatToAnswer();
     void questionAndPromptStayInReview();
+    void personsAreSaidAsTheOptionsChooseThem_data();
+    void personsAreSaidAsTheOptionsChooseThem();
     void accessKeyChoosesBeforeTheOptionIsNamed();
 };
 
@@ -607,7 +612,8 @@ void TestBuilderWindow::learnerHearsVerdictsAndTheNextPicture() {
     WindowDriver driver(window.get());
     Announcements heard(window.get());
     driver.click("Command6");
-    QCOMPARE(heard.last(), withPictureName(u"{Image1}."_s, driver));
+    QCOMPARE(heard.last(),
+             withPictureName(u"{Image1}. "_s + kPictureSubject + u' ' + kPictureIndirect, driver));
 
     driver.type(u"el jefe le da unas flores a la secretaria."_s);
     driver.enter(); // the capital is made and shown, nothing judged yet
@@ -623,7 +629,9 @@ void TestBuilderWindow::learnerHearsVerdictsAndTheNextPicture() {
 
     driver.answerWith(u"El jefe le da unas flores a la secretaria."_s);
     QCOMPARE(pictureOnShow(driver), u"4"_s);
-    QCOMPARE(heard.last(), withPictureName(u"Correcto. {Image1}."_s, driver));
+    QCOMPARE(heard.last(),
+             withPictureName(u"Correcto. {Image1}. "_s + kPictureSubject + u' ' + kPictureIndirect,
+                             driver));
     QCOMPARE(heard.said().size(), 6);
 }
 
@@ -637,17 +645,20 @@ void TestBuilderWindow::learnerHearsWhatToAnswer_data() {
     QTest::addColumn<QStringList>("said");
     QTest::addRow("answer activity: the question")
         << QStringList{u"Option3D3"_s} << std::vector<double>{0.01} << QStringList{u"Command6"_s}
-        << QStringList{u"{Image1}. ¿Le das las flores a la secretaria?"_s};
+        << QStringList{u"{Image1}. El sujeto es yo o nosotros. "_s + kPictureIndirect +
+                       u" ¿Le das las flores a la secretaria?"_s};
     QTest::addRow("answer activity: the solution")
         << QStringList{u"Option3D3"_s} << std::vector<double>{0.01}
         << QStringList{u"Command6"_s, u"Command1"_s}
         << QStringList{
-               u"{Image1}. ¿Le das las flores a la secretaria?"_s,
+               u"{Image1}. El sujeto es yo o nosotros. "_s + kPictureIndirect +
+                   u" ¿Le das las flores a la secretaria?"_s,
                u"La solución correcta: Sí, se las doy. Sí, le doy unas flores a la secretaria."_s};
     QTest::addRow("question, Parcial II: the interrogative")
         << QStringList{u"Option3D2"_s, u"Option3D10"_s, u"D1"_s} << std::vector<double>{0.01, 0.7}
         << QStringList{u"Command6"_s}
-        << QStringList{u"{Image1}. Comience su pregunta así: ¿A quién?"_s};
+        << QStringList{u"{Image1}. El sujeto es tú o vosotros. El complemento indirecto es me "
+                       u"o nos, a mí o a nosotros. Comience su pregunta así: ¿A quién?"_s};
     QTest::addRow("model of the answer activity")
         << QStringList{u"Option3D3"_s, u"Option3D4"_s, u"Option3D8"_s, u"D3"_s}
         << std::vector<double>{} << QStringList{u"Command16"_s}
@@ -682,7 +693,7 @@ void TestBuilderWindow::questionAndPromptStayInReview() {
     drawNumbers({0.01, 0.7});
     auto window = openWindow();
     WindowDriver driver(window.get());
-    for (const char* name : {"Frame3D5", "Label7", "Label11"}) {
+    for (const char* name : {"Frame3D5", "Label7", "Label11", "Label1", "Label15"}) {
         QVERIFY2(!interfaceOf(driver, name)->state().invisible, name);
         QVERIFY2(interfaceOf(driver, name)->text(QAccessible::Name).isEmpty(), name);
     }
@@ -691,11 +702,49 @@ void TestBuilderWindow::questionAndPromptStayInReview() {
     QCOMPARE(interfaceOf(driver, "Label7")->text(QAccessible::Name),
              u"¿Le das las flores a la secretaria?"_s);
     clickOption(driver, "Option3D2");
+    // The marker a sighted learner sees, with what it marks.
+    QCOMPARE(interfaceOf(driver, "Label1")->text(QAccessible::Name), u"Sujeto: 2 / 2 2"_s);
     clickOption(driver, "Option3D10");
     QVERIFY(interfaceOf(driver, "Label7")->text(QAccessible::Name).isEmpty());
     driver.click("Command6");
     QVERIFY(!shown(driver, "Label7"));
     QCOMPARE(interfaceOf(driver, "Label11")->text(QAccessible::Name), u"¿Qué?"_s);
+}
+
+// The persons a sentence must have are said whenever an option changes them, the one clicked
+// or another that it chooses with it; an option that leaves them as they are adds nothing to
+// what the option itself says.
+void TestBuilderWindow::personsAreSaidAsTheOptionsChooseThem_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("a subject") << QStringList{} << QStringList{u"Option3D7"_s}
+                               << QStringList{u"El sujeto es tú o vosotros. "_s + kPictureIndirect};
+    QTest::addRow("an indirect object")
+        << QStringList{} << QStringList{u"D4"_s}
+        << QStringList{kPictureSubject +
+                       u" El complemento indirecto es le o les, a usted o a ustedes."_s};
+    // "&Pregunte" addresses tú: the learner asks "¿Qué me vendes?", not about the picture.
+    QTest::addRow("Pregunte chooses tú")
+        << QStringList{} << QStringList{u"Option3D2"_s}
+        << QStringList{u"El sujeto es tú o vosotros. "_s + kPictureIndirect};
+    QTest::addRow("a question type, the same persons")
+        << QStringList{u"Option3D2"_s} << QStringList{u"Option3D10"_s} << QStringList{};
+    QTest::addRow("the persons chosen again")
+        << QStringList{} << QStringList{u"Option3D8"_s, u"D3"_s} << QStringList{};
+}
+
+void TestBuilderWindow::personsAreSaidAsTheOptionsChooseThem() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, said);
+    auto window = openWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    clickOptions(driver, before);
+    Announcements heard(window.get());
+    clickOptions(driver, options);
+    QCOMPARE(heard.said(), said);
 }
 
 // A screen reader names an option with its state as the focus arrives, and asks for that state

@@ -59,7 +59,7 @@ bool fitsOnOneLine(const QLabel* label) {
 class TestUnit10Window : public testing::WindowTest {
     Q_OBJECT
 private slots:
-    void opensWithEmptyPicturesAndItsTabOrder();
+    void opensWithEmptyPictures();
     void picturesOfSingleItems_data();
     void picturesOfSingleItems();
     void setButtonResetsPicturesAndPrepositionBox();
@@ -73,7 +73,7 @@ private slots:
 
 // What the shared opening test leaves to this window: both picture boxes empty in a box frame,
 // the long instruction on one line, and its focus cycle.
-void TestUnit10Window::opensWithEmptyPicturesAndItsTabOrder() {
+void TestUnit10Window::opensWithEmptyPictures() {
     auto window = openFor("Command6");
     WindowDriver driver(window.get());
     QVERIFY(fitsOnOneLine(driver.find<QLabel>("Label2")));
@@ -82,18 +82,6 @@ void TestUnit10Window::opensWithEmptyPicturesAndItsTabOrder() {
         QVERIFY(picture->isEmpty());
         QCOMPARE(picture->frameShape(), QFrame::Box);
     }
-
-    // Tab goes through the controls in this order, hidden ones included.
-    const QStringList order = {u"Command1"_s, u"Text2"_s,    u"Text5"_s,    u"Command2"_s,
-                               u"Command3"_s, u"Command4"_s, u"Command6"_s, u"Command5"_s};
-    QStringList seen;
-    QWidget* step = driver.find("Command1");
-    do {
-        if (order.contains(step->objectName()) && !seen.contains(step->objectName()))
-            seen.append(step->objectName());
-        step = step->nextInFocusChain();
-    } while (step != driver.find("Command1"));
-    QCOMPARE(seen, order);
 }
 
 void TestUnit10Window::picturesOfSingleItems_data() {

@@ -4,10 +4,14 @@
 #include "support/interleaving.h"
 #include "support/messagetexts.h"
 #include "support/windowtest.h"
+#include "ui/accessibility.h"
 #include "ui/guarded.h"
 #include "ui/keepontop.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
@@ -60,6 +64,7 @@ private slots:
     void enterBehindABoxChecksNothing();
     void enterChecksAfterASetSwitchInMidRun();
     void historyGoesOnAtItsEndWhereverTheCaret();
+    void historyIsReadFromItsBeginningWhenTabbedTo();
     void aFailedActionLeavesTheWindowAsTheRunHasIt();
     void hints();
     void realMessageBoxIsModalAndCloses();
@@ -289,6 +294,30 @@ void TestUnit5Window::historyGoesOnAtItsEndWhereverTheCaret() {
     QVERIFY(driver.history().size() > first.size());
 }
 
+// The caret after the newest sentence shows the end; the learner who tabs to the box to read it
+// (a screen reader reads all from the caret on) reads it from its beginning.
+void TestUnit5Window::historyIsReadFromItsBeginningWhenTabbedTo() {
+    accessibility::install();
+    auto window = openFor("Command5", u"5/3:"_s, u"x"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver driver(window.get());
+    driver.click("Command1");
+    driver.answerWith(itemOnShow(*window).answer.toString());
+    driver.answerWith(itemOnShow(*window).answer.toString());
+    auto* history = driver.find<QPlainTextEdit>("Text5");
+    QCOMPARE(history->textCursor().position(), driver.history().size());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the answer box
+    QCOMPARE(QApplication::focusWidget(), history);
+    QAccessibleTextInterface* reader =
+        QAccessible::queryAccessibleInterface(history)->textInterface();
+    QTRY_COMPARE(reader->text(reader->cursorPosition(), reader->characterCount()),
+                 driver.history());
+    // The next right answer goes at the end again, and the box shows it.
+    QTest::keyClick(history, Qt::Key_Tab, Qt::ShiftModifier);
+    driver.answerWith(itemOnShow(*window).answer.toString());
+    QCOMPARE(history->textCursor().position(), driver.history().size());
+}
+
 // An action that throws half-way has changed controls the run does not know of; the window
 // is drawn back from the run, and the failure is reported.
 void TestUnit5Window::aFailedActionLeavesTheWindowAsTheRunHasIt() {
@@ -340,10 +369,11 @@ void TestUnit5Window::setSwitchInMidRun() {
     QCOMPARE(driver.answer(), QString());
     QCOMPARE(driver.history(), QString());
     QVERIFY(driver.button("Command1")->isEnabled());
-    QVERIFY(!driver.button("Command8")->isEnabled());
-    for (const char* name :
-         {"Command5", "Command6", "Command7", "Command9", "Command10", "Command11"})
-        QVERIFY(driver.button(name)->isEnabled());
+    for (const SetButtonSpec& button : Unit5Window::profile().setButtons) {
+        QVERIFY2(driver.button(button.name)->isEnabled() !=
+                     (std::string_view(button.name) == "Command8"),
+                 button.name);
+    }
     QVERIFY(driver.button("Command2")->isDefault()); // stays: a check now meets empty labels
     QCOMPARE(window->run().presentedCount(), 0);
 

@@ -168,33 +168,33 @@ void TestPictures::catalogue_data() {
         QTest::addRow("about frame %d", id) << id << QSize(32, 32) << QString();
     QTest::addRow("information icon") << pictures::kInformationIcon << QSize(32, 32) << QString();
 
-    QTest::addRow("scene 2") << 2 << QSize(240, 180) << u"A fõnök virágot ad a titkárnõnek"_s;
+    QTest::addRow("scene 2") << 2 << QSize(240, 180) << u"A főnök virágot ad a titkárnőnek"_s;
     QTest::addRow("scene 3") << 3 << QSize(231, 167) << QString();
     for (int id = 4; id <= 9; ++id)
         QTest::addRow("scene %d", id) << id << QSize(240, 180) << QString();
 
     const QStringList persons{
-        u"elsõ személy: egy férfi"_s,
-        u"elsõ személy: egy nõ"_s,
+        u"első személy: egy férfi"_s,
+        u"első személy: egy nő"_s,
         u"második személy: egy férfi"_s,
-        u"második személy: egy nõ"_s,
+        u"második személy: egy nő"_s,
         u"harmadik személy: egy férfi"_s,
-        u"harmadik személy: egy nõ"_s,
+        u"harmadik személy: egy nő"_s,
         u"harmadik személy, udvarias forma: egy férfi"_s,
-        u"harmadik személy, udvarias forma: egy nõ"_s,
-        u"elsõ személy: két férfi"_s,
-        u"elsõ személy: két nõ"_s,
+        u"harmadik személy, udvarias forma: egy nő"_s,
+        u"első személy: két férfi"_s,
+        u"első személy: két nő"_s,
         u"második személy: két férfi"_s,
-        u"második személy: két nõ"_s,
+        u"második személy: két nő"_s,
         u"harmadik személy: két férfi"_s,
-        u"harmadik személy: két nõ"_s,
+        u"harmadik személy: két nő"_s,
         u"harmadik személy, udvarias forma: két férfi"_s,
-        u"harmadik személy, udvarias forma: két nõ"_s,
+        u"harmadik személy, udvarias forma: két nő"_s,
     };
     for (int i = 0; i < persons.size(); ++i)
         QTest::addRow("figure %d", 31 + i) << 31 + i << QSize(32, 32) << persons[i];
 
-    const QStringList prepositions{u"elõtt"_s,  u"mögött"_s, u"mellett"_s,
+    const QStringList prepositions{u"előtt"_s,  u"mögött"_s, u"mellett"_s,
                                    u"között"_s, u"közel"_s,  u"messze"_s};
     for (int i = 0; i < prepositions.size(); ++i)
         QTest::addRow("symbol %d", 53 + i)

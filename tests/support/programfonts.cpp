@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Every window test measures and draws its texts in the fonts the program shows: the program's
-// own font substitutions (MS Sans Serif and Arial as Liberation Sans, MS Serif and Times New
-// Roman as Liberation Serif) are installed as the application object is made, by the very
-// function the program calls when it starts. Without them the offscreen platform takes
+// Every window test measures and draws its texts in the fonts the program shows: the font files
+// the program ships (on Windows, from the fonts folder beside the test program) are registered
+// and its own font substitutions (MS Sans Serif and Arial as Liberation Sans, MS Serif and
+// Times New Roman as Liberation Serif) installed as the application object is made, by the
+// very functions the program calls when it starts. Without them the offscreen platform takes
 // whatever fontconfig offers for those names on Linux (DejaVu Sans, say), and on Windows, where
 // it reads the fonts of one folder only (scripts/wine-run names it), no font at all.
 #include "ui/fonts.h"
+#include "ui/shippedfonts.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-void useTheProgramsFontSubstitutes() {
+void useTheProgramsFonts() {
+    const QStringList failed = zol::registerShippedFonts();
+    if (!failed.isEmpty())
+        qFatal("the font files %s could not be registered", qUtf8Printable(failed.join(u", ")));
     zol::installFontSubstitutes();
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(useTheProgramsFontSubstitutes)
+Q_COREAPP_STARTUP_FUNCTION(useTheProgramsFonts)

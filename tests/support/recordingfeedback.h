@@ -20,6 +20,7 @@ public:
         MessageIcon icon;
         QString title;
         QString text;
+        QString spoken; // what a screen reader reads
     };
 
     RecordingFeedback() { setFeedback(this); }
@@ -28,10 +29,10 @@ public:
     void beep() override { m_events.append(QStringLiteral("beep")); }
 
 protected:
-    void showMessage(QWidget*, MessageIcon icon, const QString& title,
-                     const QString& text) override {
+    void showMessage(QWidget*, MessageIcon icon, const QString& title, const QString& text,
+                     const QString& spoken) override {
         m_events.append(QStringLiteral("message"));
-        m_messages.push_back({icon, title, text});
+        m_messages.push_back({icon, title, text, spoken});
         if (m_onMessage) {
             const Message shown = m_messages.back(); // the callback may record more
             m_onMessage(shown);

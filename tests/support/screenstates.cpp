@@ -107,7 +107,7 @@ public:
                 if (auto* builder = qobject_cast<BuilderWindow*>(window))
                     walkBuilder(name, builder);
                 else if (auto* itemSet = qobject_cast<ItemSetWindow*>(window))
-                    walkItemSet(name, itemSet);
+                    walkItemSet(name, itemSet, choice.window);
             }
             click(window, "&Salir");
             if (!QTest::qWaitFor([this] { return m_shell.selection() != nullptr; }))
@@ -167,7 +167,7 @@ private:
         return window;
     }
 
-    void walkItemSet(const QString& name, ItemSetWindow* window) {
+    void walkItemSet(const QString& name, ItemSetWindow* window, ExerciseWindowKind kind) {
         click(window, "&Comenzar");
         see(name + u" run", window);
         type(u"x"_s);
@@ -176,10 +176,12 @@ private:
         see(name + u" run, after a wrong answer", window);
         key(Qt::Key_Tab);
         see(name + u" run, Tab from the answer box", window);
-        if (window->findChild<QWidget*>(u"Command12"_s)) { // the transformation window
-            click(window, "Command13");
+        key(Qt::Key_Tab);
+        see(name + u" run, Tab to Siguiente", window);
+        if (kind == ExerciseWindowKind::Transform) {
+            click(window, "&Modelo");
             see(name + u" run, after the model", window);
-            click(window, "Command12");
+            click(window, "So&lución");
             see(name + u" run, solution shown", window);
         }
         auto* answer = window->findChild<QLineEdit*>(u"Text2"_s);

@@ -92,11 +92,8 @@ template <typename Window> QStringView setCodeOfButton(const char* setButton) {
         if (std::string_view(setButton) == "Command3")
             return Window::kExerciseCode;
     } else {
-        const auto& profile = Window::profile();
-        for (std::size_t index = 0; index < profile.sets.size(); ++index) {
-            if (std::string_view(profile.setButtons[index].name) == setButton)
-                return profile.sets[index].code;
-        }
+        if (const auto* button = Window::profile().buttonNamed(QString::fromUtf8(setButton)))
+            return button->set->code;
     }
     // The test fails; the window then opens with no set chosen.
     QTest::qFail(qPrintable(QString::fromUtf8(setButton) + u" is no set button of its window"),

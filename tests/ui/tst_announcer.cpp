@@ -102,6 +102,10 @@ void TestAnnouncer::waitsUntilTheBoxIsClosed() {
         m_announcer->announce(u"Correcto."_s);
         QVERIFY(m_announcer->isWaiting());
         QVERIFY(announcements.said().isEmpty());
+        // Its patience runs out while the box is still open: it goes on waiting.
+        QTest::qWait(1300);
+        QVERIFY(m_announcer->isWaiting());
+        QVERIFY(announcements.said().isEmpty());
     });
     feedback.message(m_window.get(), MessageIcon::Warning, u"ZOL"_s, u"¡Atención!"_s);
     QCOMPARE(announcements.said(), QStringList{u"Correcto."_s});

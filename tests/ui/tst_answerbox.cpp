@@ -4,6 +4,8 @@
 #include "ui/answerbox.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +27,56 @@ private slots:
     void screenReaderGetsEveryPieceOfTheAnswer_data();
     void screenReaderGetsEveryPieceOfTheAnswer();
     void everyLineEditAnswersAtTheEnd();
+    void aWordMoveStopsAtTheWordThatIsSaid_data();
+    void aWordMoveStopsAtTheWordThatIsSaid();
+    void selectionAndEditsThroughTheScreenReader();
+    void altWithKeypadNumberTypesItsCharacter_data();
+    void altWithKeypadNumberTypesItsCharacter();
 };
+
+namespace {
+
+void sendKey(QWidget* box, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+             const QString& text = {}) {
+    QKeyEvent event(type, key, modifiers, text);
+    QApplication::sendEvent(box, &event);
+}
+
+// Plays keys as the keyboard gives them: "alt" presses Alt, "/alt" releases it, "kp4" is the
+// keypad's 4 (with Num Lock on), "kp-left" the same key with Num Lock off, "numlock" Num Lock,
+// "x" a letter key.
+void play(QWidget* box, const QStringList& steps) {
+    bool alt = false;
+    for (const QString& step : steps) {
+        const Qt::KeyboardModifiers held = alt ? Qt::AltModifier : Qt::NoModifier;
+        if (step == u"numlock") {
+            sendKey(box, QEvent::KeyPress, Qt::Key_NumLock, held | Qt::KeypadModifier);
+            sendKey(box, QEvent::KeyRelease, Qt::Key_NumLock, held | Qt::KeypadModifier);
+            continue;
+        }
+        if (step == u"alt" || step == u"/alt") {
+            alt = step == u"alt";
+            sendKey(box, alt ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+            continue;
+        }
+        int key = 0;
+        QString text;
+        if (step == u"kp-left") {
+            key = Qt::Key_Left;
+        } else if (step.startsWith(u"kp")) {
+            key = Qt::Key_0 + step.back().digitValue();
+            text = step.back();
+        }
+        if (key) {
+            sendKey(box, QEvent::KeyPress, key, held | Qt::KeypadModifier, text);
+            sendKey(box, QEvent::KeyRelease, key, held | Qt::KeypadModifier, text);
+        } else {
+            sendKey(box, QEvent::KeyPress, Qt::Key_A + (step.front().unicode() - u'a'), held, step);
+        }
+    }
+}
+
+} // namespace
 
 void TestAnswerBox::typedKeysBecomeSpanishLetters_data() {
     QTest::addColumn<QString>("keys");
@@ -127,6 +178,7 @@ void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer_data() {
     const int character = QAccessible::CharBoundary;
     const int word = QAccessible::WordBoundary;
     const int line = QAccessible::LineBoundary;
+    const int sentence = QAccessible::SentenceBoundary;
     QTest::addRow("word at the end") << u"la veo"_s << word << 0 << 6 << u"veo"_s << 3;
     QTest::addRow("word before the end") << u"la veo"_s << word << -1 << 6 << u"la "_s << 0;
     QTest::addRow("nothing after the end") << u"la veo"_s << word << 1 << 6 << u""_s << 6;
@@ -139,6 +191,15 @@ void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer_data() {
     QTest::addRow("accented letter") << u"él"_s << character << 0 << 0 << u"é"_s << 0;
     QTest::addRow("empty box") << u""_s << word << 0 << 0 << u""_s << 0;
     QTest::addRow("offset past the end") << u"la"_s << word << 0 << 9 << u"la"_s << 0;
+    // Punctuation belongs to its word: the one that it closes, or opens after a space.
+    QTest::addRow("closing mark at the end") << u"lo leo."_s << word << 0 << 7 << u"leo."_s << 3;
+    QTest::addRow("closing mark at the caret") << u"lo leo."_s << word << 0 << 6 << u"leo."_s << 3;
+    QTest::addRow("word before a closed word") << u"lo leo."_s << word << -1 << 6 << u"lo "_s << 0;
+    QTest::addRow("comma with its word") << u"Sí, lo"_s << word << 0 << 2 << u"Sí, "_s << 0;
+    QTest::addRow("opening mark with its word")
+        << u"Sí, ¿qué?"_s << word << 1 << 0 << u"¿qué?"_s << 4;
+    QTest::addRow("sentence at its full stop")
+        << u"Lo leo. Sí."_s << sentence << 0 << 6 << u"Lo leo. "_s << 0;
 }
 
 void TestAnswerBox::screenReaderGetsEveryPieceOfTheAnswer() {
@@ -178,6 +239,125 @@ void TestAnswerBox::everyLineEditAnswersAtTheEnd() {
     int to = -1;
     QCOMPARE(reader->textAtOffset(6, QAccessible::WordBoundary, &from, &to), u"veo"_s);
     QCOMPARE(reader->textAtOffset(6, QAccessible::LineBoundary, &from, &to), u"la veo"_s);
+}
+
+// Ctrl+Left and Ctrl+Right as a learner presses them: the caret stops at the start of each
+// word, its punctuation with it, and the word a screen reader is given for the caret begins
+// there (else it says nothing, or the word before). Shift+Ctrl selects by the same words.
+void TestAnswerBox::aWordMoveStopsAtTheWordThatIsSaid_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::addRow("a statement") << u"El libro lo leo."_s
+                                 << QStringList{u"El "_s, u"libro "_s, u"lo "_s, u"leo."_s};
+    QTest::addRow("a question") << u"¿Qué me vendes?"_s
+                                << QStringList{u"¿Qué "_s, u"me "_s, u"vendes?"_s};
+    QTest::addRow("two sentences")
+        << u"Sí, lo veo.  ¡Yo también!"_s
+        << QStringList{u"Sí, "_s, u"lo "_s, u"veo.  "_s, u"¡Yo "_s, u"también!"_s};
+    QTest::addRow("signs inside") << u"a-b (c)"_s << QStringList{u"a-"_s, u"b "_s, u"(c)"_s};
+}
+
+void TestAnswerBox::aWordMoveStopsAtTheWordThatIsSaid() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    accessibility::install();
+    AnswerBox box;
+    box.setText(text);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    QStringList heard;
+    const auto checkWordAtCaret = [&] {
+        const int caret = box.cursorPosition();
+        int from = -1;
+        int to = -1;
+        const QString word = reader->textAtOffset(caret, QAccessible::WordBoundary, &from, &to);
+        if (caret < text.size() && from != caret)
+            return false;
+        heard << word;
+        return !word.isEmpty();
+    };
+    box.end(false);
+    for (int moves = 0; box.cursorPosition() > 0 && moves < text.size(); ++moves) {
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ControlModifier);
+        QVERIFY2(checkWordAtCaret(), qPrintable(QString::number(box.cursorPosition())));
+    }
+    QCOMPARE(box.cursorPosition(), 0);
+    QCOMPARE(QStringList(heard.rbegin(), heard.rend()), words);
+    for (int moves = 0; box.cursorPosition() < text.size() && moves < text.size(); ++moves) {
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY2(checkWordAtCaret(), qPrintable(QString::number(box.cursorPosition())));
+    }
+    QCOMPARE(box.cursorPosition(), text.size());
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box.selectedText(), words.back());
+}
+
+// A screen reader that selects, reads the selection and inserts text sees what the learner
+// would: the selection's own ends, and the caret after the text it put in.
+void TestAnswerBox::selectionAndEditsThroughTheScreenReader() {
+    accessibility::install();
+    AnswerBox box;
+    box.setText(u"Yo la veo"_s);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+    QAccessibleTextInterface* reader = iface->textInterface();
+    QAccessibleEditableTextInterface* editor = iface->editableTextInterface();
+    QVERIFY(reader && editor);
+
+    box.setSelection(3, 2); // "la", selected by the learner
+    int from = -1;
+    int to = -1;
+    QCOMPARE(reader->selectionCount(), 1);
+    reader->selection(0, &from, &to);
+    QCOMPARE(std::pair(from, to), std::pair(3, 5));
+    reader->setSelection(0, 6, 9); // "veo", selected by the reader
+    QCOMPARE(box.selectedText(), u"veo"_s);
+    reader->selection(0, &from, &to);
+    QCOMPARE(std::pair(from, to), std::pair(6, 9));
+
+    editor->insertText(3, u"no "_s);
+    QCOMPARE(box.text(), u"Yo no la veo"_s);
+    QCOMPARE(box.cursorPosition(), 6); // after what was put in
+    QCOMPARE(reader->cursorPosition(), 6);
+    editor->replaceText(6, 8, u"lo"_s);
+    QCOMPARE(box.text(), u"Yo no lo veo"_s);
+    QCOMPARE(box.cursorPosition(), 8);
+    editor->deleteText(2, 5);
+    QCOMPARE(box.text(), u"Yo lo veo"_s);
+    QCOMPARE(box.cursorPosition(), 2);
+}
+
+void TestAnswerBox::altWithKeypadNumberTypesItsCharacter_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    const auto steps = [](const char* line) {
+        return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+    };
+    QTest::addRow("0241 ñ") << steps("alt kp0 kp2 kp4 kp1 /alt") << u"ñ"_s;
+    QTest::addRow("164 ñ") << steps("alt kp1 kp6 kp4 /alt") << u"ñ"_s;
+    QTest::addRow("173 ¡ and 168 ¿")
+        << steps("alt kp1 kp7 kp3 /alt alt kp1 kp6 kp8 /alt") << u"¡¿"_s;
+    QTest::addRow("between letters") << steps("e s p a alt kp1 kp6 kp4 /alt o l") << u"español"_s;
+    QTest::addRow("Num Lock off") << steps("alt kp1 kp6 kp-left /alt") << u"ñ"_s;
+    QTest::addRow("Num Lock toggled between the digits")
+        << steps("alt numlock kp1 numlock kp6 numlock kp4 numlock /alt") << u"ñ"_s;
+    // A typed character like any other: the at sign is "¡" in the answer box.
+    QTest::addRow("64 is the at sign's key") << steps("alt kp6 kp4 /alt") << u"¡"_s;
+    QTest::addRow("no number") << steps("alt /alt") << QString();
+    QTest::addRow("code of nothing") << steps("alt kp1 kp3 /alt") << QString();
+    // Another key between the digits breaks the number off: the letter alone is typed.
+    QTest::addRow("broken off") << steps("alt kp1 kp6 x kp4 /alt") << u"x"_s;
+}
+
+void TestAnswerBox::altWithKeypadNumberTypesItsCharacter() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    AnswerBox box;
+    QSignalSpy typing(&box, &AnswerBox::typingKeyPressed);
+    play(&box, steps);
+    QCOMPARE(box.text(), shown);
+    if (!shown.isEmpty())
+        QVERIFY(typing.count() >= 1); // the builder hides its solution as for any typed key
 }
 
 QTEST_MAIN(TestAnswerBox)

@@ -2,15 +2,20 @@
 #include "ui/guarded.h"
 
 #include "support/windowtest.h"
+#include "ui/accessibility.h"
 #include "ui/option3d.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -26,10 +31,12 @@ private slots:
     void actionsRunOnlyWhileNoBoxIsOpen();
     void aFailureIsReportedAndTheWindowDrawnFromItsState_data();
     void aFailureIsReportedAndTheWindowDrawnFromItsState();
+    void theProgramsOwnHandlerLogsAndStopsADebugBuild();
     void aDroppedClickLeavesTheControlAsTheStateHasIt_data();
     void aDroppedClickLeavesTheControlAsTheStateHasIt();
     void windowOutlivesTheOpenBox();
     void theWindowTakesTheKeyboardBackAfterARealBox();
+    void aRealBoxIsReadAsSpoken();
 };
 
 namespace {
@@ -55,6 +62,20 @@ struct StatefulWindow {
     }
     ~StatefulWindow() { setFailureHandler(nullptr); }
 };
+
+// Run as its own process, the test program fails one action of a window with the program's own
+// failure handler in place, and says so if it carries on afterwards.
+constexpr char kFailOneAction[] = "--fail-one-action";
+constexpr char kCarriedOn[] = "carried on after the failure";
+
+int failOneAction(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setObjectName(u"ventana"_s);
+    guarded(&window, u"Command1"_s, [] { throw std::runtime_error("broken"); });
+    qInfo("%s", kCarriedOn);
+    return 0;
+}
 
 } // namespace
 
@@ -111,6 +132,27 @@ void TestGuarded::aFailureIsReportedAndTheWindowDrawnFromItsState() {
     guarded(&w.window, u"next"_s, [&] { after = true; });
     QVERIFY(after);
     QCOMPARE(w.failures.size(), std::size_t(1));
+}
+
+// Without a handler of a test, a failure is logged with window, action and cause; a debug build
+// stops there, so that no failure goes by unnoticed, and a release build carries on.
+void TestGuarded::theProgramsOwnHandlerLogsAndStopsADebugBuild() {
+    QProcess child;
+    // On Windows a program without a console logs to the debugger unless told otherwise.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFailOneAction)});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(output.contains(u"ventana: the action Command1 failed: broken"), qPrintable(output));
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(output.contains(QString::fromLatin1(kCarriedOn)), qPrintable(output));
+#else
+    QVERIFY2(!output.contains(QString::fromLatin1(kCarriedOn)), qPrintable(output));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+#endif
 }
 
 void TestGuarded::aDroppedClickLeavesTheControlAsTheStateHasIt_data() {
@@ -190,5 +232,42 @@ void TestGuarded::theWindowTakesTheKeyboardBackAfterARealBox() {
     QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
-QTEST_MAIN(TestGuarded)
+// A screen reader reads a real box's text as the window handed it over, Hungarian with its own
+// letters, and its icon as the picture it is; the box shows the text as it was given.
+void TestGuarded::aRealBoxIsReadAsSpoken() {
+    accessibility::install();
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    useRealMessageBoxes();
+    QStringList shown;
+    QStringList read;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            shown << label->text();
+            read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    zol::feedback().message(&window, MessageIcon::Warning, u"box"_s, u"a = ' kezdõ"_s,
+                            u"a = ' (apóstrofo) kezdõ"_s);
+    QVERIFY(shown.contains(u"a = ' kezdõ"_s));
+    QVERIFY2(read.contains(u"a = ' (apóstrofo) kezdő"_s), qPrintable(read.join(u" | ")));
+    QVERIFY2(read.contains(u"Advertencia"_s), qPrintable(read.join(u" | ")));
+}
+
+// The test program, or with kFailOneAction the one failing action of
+// theProgramsOwnHandlerLogsAndStopsADebugBuild().
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kFailOneAction) == 0)
+        return failOneAction(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestGuarded test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_guarded.moc"

@@ -64,31 +64,31 @@ void TestItemSetSpeech::learnerHearsTheRun_data() {
                                   << u"Termine la oración según el modelo:"_s << 3 << 0
                                   << u"las espero"_s
                                   << u"5/3: Termine la oración según el modelo:"_s
-                                  << u"Tú esperas a las chicas. Yo también … ."_s
-                                  << u"Correcto. Pedro ve a Carmen. Yo también … ."_s;
+                                  << u"Tú esperas a las chicas. Yo también hueco."_s
+                                  << u"Correcto. Pedro ve a Carmen. Yo también hueco."_s;
     QTest::addRow("zol_prn1 5/4/b, a person code")
         << QByteArray("zol_prn1") << QByteArray("Command7") << u"5/4/b:"_s << kModel << 20 << 19
         << u"os esperamos"_s << u"5/4/b: Conteste según el modelo:"_s
-        << u"¿Nos esperáis en el bar? Sí, … en el bar. La persona gramatical: 2 2."_s
-        << u"Correcto. ¿Me prestas el coche? Sí, … el coche."_s;
+        << u"¿Nos esperáis en el bar? Sí, hueco en el bar. La persona gramatical: 2 2."_s
+        << u"Correcto. ¿Me prestas el coche? Sí, hueco el coche."_s;
     // The lower-case answer is corrected behind the capital-letter warning, then accepted.
     QTest::addRow("zol_prn1 5/4/c, the capital step")
         << QByteArray("zol_prn1") << QByteArray("Command8") << u"5/4/c:"_s << kModel << 28 << 29
         << u"lo esperamos"_s << u"5/4/c: Conteste según el modelo:"_s
-        << u"¿Dónde esperáis el taxi? … en la calle."_s
-        << u"Correcto. ¿Qué regaláis a las chicas? … unos libros."_s;
+        << u"¿Dónde esperáis el taxi? Hueco en la calle."_s
+        << u"Correcto. ¿Qué regaláis a las chicas? Hueco unos libros."_s;
     QTest::addRow("zol_prn4 10/5")
         << QByteArray("zol_prn4") << QByteArray("Command5") << u"10/5."_s << kPrepositions << 0 << 9
         << u"para ti"_s << u"10/5. Complete con la preposición y el pronombre personal adecuado:"_s
-        << u"El cartero trae una carta … . La preposición: para. La persona del complemento: {Image1}."_s
-        << u"Correcto. Pedro compra un libro … . La preposición: para. La persona del complemento: Pedro."_s;
+        << u"El cartero trae una carta hueco. La preposición: para. La persona del complemento: {Image1}."_s
+        << u"Correcto. Pedro compra un libro hueco. La preposición: para. La persona del complemento: Pedro."_s;
     // 10/6 hides the written preposition: its symbol stands in for it.
     QTest::addRow("zol_prn4 10/6")
         << QByteArray("zol_prn4") << QByteArray("Command6") << u"10/6."_s << kPrepositions << 16
         << 17 << u"detrás de vosotros"_s
         << u"10/6. Complete con la preposición y el pronombre personal adecuado:"_s
-        << u"El perro corre … . El símbolo de la preposición: {Image2}. La persona del complemento: {Image1}."_s
-        << u"Correcto. Los niños juegan … . La persona del complemento: {Image1}."_s;
+        << u"El perro corre hueco. El símbolo de la preposición: {Image2}. La persona del complemento: {Image1}."_s
+        << u"Correcto. Los niños juegan hueco. La persona del complemento: {Image1}."_s;
     // The first item comes after the model box, which a screen reader reads as any box.
     QTest::addRow("zol_prn2 5/8") << QByteArray("zol_prn2") << QByteArray("Command6") << u"5/8:"_s
                                   << u"Transforme la oración según el modelo:"_s << 16 << 17

@@ -113,6 +113,8 @@ class TestItemSetWindows : public testing::ItemSetWindowTest {
 private slots:
     void opensAsTheSelectionWindowLeavesIt_data();
     void opensAsTheSelectionWindowLeavesIt();
+    void tabOrder_data();
+    void tabOrder();
     void setRunsToItsEndTwice_data();
     void setRunsToItsEndTwice();
     void helpText_data();
@@ -136,7 +138,6 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
     QTest::addColumn<QString>("exerciseLabel");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("otherSetButtons"); // enabled
     QTest::addColumn<QStringList>("visibleButtons");
     QTest::addColumn<QStringList>("hiddenButtons");
     QTest::addColumn<QColor>("answerBase");
@@ -145,22 +146,18 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt_data() {
         << QByteArray("zol_prn1") << QByteArray("Command6") << u"5/4/a:"_s
         << u"Conteste según el modelo:"_s
         << u"        ZOLrcicios gramaticales:   Pronombres personales   ---   Unidad  5"_s
-        << QStringList{u"Command5"_s, u"Command7"_s,  u"Command8"_s,
-                       u"Command9"_s, u"Command10"_s, u"Command11"_s}
         << QStringList{u"Command4"_s} << QStringList{u"Command2"_s} << QColor(255, 192, 255)
         << QColor(188, 0, 0); // the red darkened until it reads 4.5:1 on the pink
     QTest::addRow("zol_prn4, 10/6")
         << QByteArray("zol_prn4") << QByteArray("Command6") << u"10/6."_s
         << u"Complete con la preposición  y el pronombre personal adecuado:"_s
         << u"        Ejercicios gramaticales:   Pronombres personales  ---   Unidad 10"_s
-        << QStringList{u"Command5"_s} << QStringList{u"Label9"_s}
-        << QStringList{u"Command2"_s, u"Command4"_s} << QColor(255, 224, 192) << QColor(0, 0, 0);
+        << QStringList{u"Label9"_s} << QStringList{u"Command2"_s, u"Command4"_s}
+        << QColor(255, 224, 192) << QColor(0, 0, 0);
     QTest::addRow("zol_prn2, 10/11")
         << QByteArray("zol_prn2") << QByteArray("Command9") << u"10/11:"_s
         << u"Conteste según el modelo:"_s
         << u" Ejercicios gramaticales:   Pronombres personales  ---   Unidades   5  -  11"_s
-        << QStringList{u"Command5"_s, u"Command6"_s,  u"Command7"_s,
-                       u"Command8"_s, u"Command10"_s, u"Command11"_s}
         << QStringList()
         << QStringList{u"Command2"_s, u"Command4"_s, u"Command12"_s, u"Command13"_s}
         << QColor(255, 255, 192) << QColor(0, 0, 0);
@@ -172,7 +169,6 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt() {
     QFETCH(QString, exerciseLabel);
     QFETCH(QString, instruction);
     QFETCH(QString, title);
-    QFETCH(QStringList, otherSetButtons);
     QFETCH(QStringList, visibleButtons);
     QFETCH(QStringList, hiddenButtons);
     QFETCH(QColor, answerBase);
@@ -181,9 +177,11 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt() {
     const WindowDriver driver(opened.get());
     QCOMPARE(opened->objectName(), QString::fromLatin1(window));
     QCOMPARE(opened->windowTitle(), title);
-    QVERIFY(!driver.button(setButton.constData())->isEnabled());
-    for (const QString& name : otherSetButtons)
-        QVERIFY2(driver.button(name.toLatin1().constData())->isEnabled(), qPrintable(name));
+    // The chosen set's button alone is disabled, of all the set buttons the window's table has.
+    for (const SetButtonSpec& button : opened->profile().setButtons) {
+        QVERIFY2(driver.button(button.name)->isEnabled() != (button.name == setButton),
+                 button.name);
+    }
     QVERIFY(driver.button("Command1")->isEnabled());
     for (const QString& name : visibleButtons)
         QVERIFY2(driver.find(name.toLatin1().constData())->isVisible(), qPrintable(name));
@@ -207,6 +205,46 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt() {
 // One row per set: the draws take its items in order; "typed" is what the learner types for
 // each item (with an English keyboard), "shown" what the window shows for it (itemOnShow),
 // "history" what a right answer adds to the history box.
+void TestItemSetWindows::tabOrder_data() {
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QStringList>("order");
+    QTest::addRow("zol_prn1") << QByteArray("zol_prn1")
+                              << QStringList{u"Command1"_s, u"Text2"_s,    u"Text5"_s,
+                                             u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                             u"Command6"_s, u"Command7"_s, u"Command11"_s,
+                                             u"Command5"_s, u"Command8"_s, u"Command10"_s,
+                                             u"Command9"_s};
+    QTest::addRow("zol_prn4") << QByteArray("zol_prn4")
+                              << QStringList{u"Command1"_s, u"Text2"_s,    u"Text5"_s,
+                                             u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                             u"Command6"_s, u"Command5"_s};
+    QTest::addRow("zol_prn2") << QByteArray("zol_prn2")
+                              << QStringList{u"Command1"_s, u"Text2"_s,     u"Text5"_s,
+                                             u"Command2"_s, u"Command3"_s,  u"Command4"_s,
+                                             u"Command6"_s, u"Command7"_s,  u"Command11"_s,
+                                             u"Command5"_s, u"Command8"_s,  u"Command10"_s,
+                                             u"Command9"_s, u"Command12"_s, u"Command13"_s};
+}
+
+// Tab goes through every control that takes it in this order, hidden and disabled ones
+// included (the keyboard test walks the cycle as a learner meets it, from the windows' own
+// tables).
+void TestItemSetWindows::tabOrder() {
+    QFETCH(QByteArray, window);
+    QFETCH(QStringList, order);
+    auto opened = openWindow(window, {});
+    QWidget* first = WindowDriver(opened.get()).find(order.front().toUtf8().constData());
+    QStringList seen;
+    QWidget* step = first;
+    do {
+        if ((step->focusPolicy() & Qt::TabFocus) && !step->objectName().isEmpty() &&
+            !seen.contains(step->objectName()))
+            seen.append(step->objectName());
+        step = step->nextInFocusChain();
+    } while (step != first);
+    QCOMPARE(seen, order);
+}
+
 void TestItemSetWindows::setRunsToItsEndTwice_data() {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("setButton");

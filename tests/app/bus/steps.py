@@ -72,6 +72,27 @@ def probe_after_word_moves(zol):
         raise AssertionError("the text probe made no call")
 
 
+def words_by_ctrl_left(zol, typed):
+    """typed in the empty answer box, then Ctrl+Left from its end word by word to its start:
+    at every stop the word a screen reader asks for begins at the caret (else it says nothing
+    or the word before). Returns the words met, last first."""
+    box = zol.focused()
+    zol.type(typed)
+    zol.step("End")
+    words = []
+    for _ in range(len(typed)):
+        heard = zol.step("ctrl+Left")
+        caret = zol.caret(box)
+        word, start = zol.word_at_caret(box)
+        if not word or start != caret:
+            raise AssertionError(f"at the caret {caret} the word said is {word!r} from {start}"
+                                 f" in {zol.text(box)!r}\n" + heard.transcript())
+        words.append(word)
+        if caret == 0:
+            break
+    return words
+
+
 # The keys of the answer box for the Spanish letters, as a learner with an English keyboard
 # types them.
 ENGLISH_KEYS = {"¡": "@", "¿": "#", "é": ";", "á": "'", "í": "`", "ñ": "[", "ú": "/", "ó": "\\"}

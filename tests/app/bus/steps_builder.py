@@ -67,3 +67,23 @@ def test_interrogative_and_model_are_said(zol):
     said = steps.expect_notification(started, "Comience su pregunta así: ¿")
     zol.find("label", said[said.index("¿"):])
     steps.expect_notification(zol.step("alt+m", name="Modelo"), starts="Modelo: ")
+
+
+def test_word_moves_stop_at_the_words_said(zol):
+    open_exercise(zol)
+    words = steps.words_by_ctrl_left(zol, "El libro lo leo.")
+    if words[:2] != ["leo.", "lo "]:
+        raise AssertionError(f"the words met from the end: {words!r}")
+
+
+def test_persons_are_said_with_the_picture_and_when_an_option_changes_them(zol):
+    started = open_exercise(zol)
+    said = steps.expect_notification(started, "El sujeto es", "El complemento indirecto es")
+    # Hungarian picture names with the letters a Hungarian voice reads right.
+    if "õ" in said or "û" in said:
+        raise AssertionError(f"the picture is named with õ or û: {said!r}")
+    # "&Pregunte" addresses tú: the subject changes with it, and that is said.
+    heard = zol.step("alt+p", name="Alt+P (Pregunte)")
+    steps.expect_notification(heard, starts="El sujeto es tú o vosotros.")
+    # The marker a sighted learner sees is found in a review, with what it marks.
+    zol.find("label", "Sujeto: 2 / 2 2")

@@ -23,6 +23,14 @@ def test_accent_help_box(zol):
     zol.step("Return", name="closing the box").expect_focus("push button", "5/4/a")
 
 
+def test_help_menu_by_its_key_at_once(zol):
+    """Alt+A is also "5/7/&a": the first press opens the menu; pressed again, the key closes
+    it and gives the keyboard to the button."""
+    steps.start(zol)
+    zol.step("alt+a").expect_focus("menu item", "Acerca de ...")
+    zol.step("alt+a", name="alt+a again").expect_focus("push button", "5/7/a")
+
+
 def test_about_box_from_the_menu(zol):
     steps.start(zol)
     zol.step("alt", "Down")
@@ -30,7 +38,17 @@ def test_about_box_from_the_menu(zol):
     # Its title in words, not letter by letter; its short labels in its description.
     about.expect("Acerca de ZOL", "ZOL (Ejercicios gramaticales). Autor: Equipo ZOL",
                  "1998", "Si quiere más información, pulse aquí:").expect_not("A c e r")
+    pointer = "Si quiere más información, pulse aquí"
+    if about.text().count(pointer) != 1:
+        raise AssertionError(f"{pointer!r} is not said once\n" + about.transcript())
     zol.step("Tab").expect_focus("push button", "Más información")
+    box = zol.step("Return", name="Más información").expect("Mi ez?")
+    # Hungarian with the letters a Hungarian voice reads right; shown as it was written.
+    box.expect("készülő", "gyakorlatgyűjtemény").expect_not("õ", "û")
+    back = zol.step("Return", name="closing the box")
+    back.expect_focus("push button", "Más información")
+    if back.text().count(pointer) != 1:
+        raise AssertionError(f"{pointer!r} is not said once\n" + back.transcript())
     zol.step("shift+Tab").expect_focus("push button", "Vale")
     closed = zol.step("Return", name="Vale")
     closed.expect_focus("push button", "5/4/a").expect("ZOL, Ejercicios gramaticales, U. 5-11")

@@ -62,3 +62,11 @@ def test_set_chosen_by_access_key_is_said(zol):
         raise AssertionError("the keyboard is not on Comenzar\n" + heard.transcript())
     heard = zol.step("alt+5", name="Alt+5 (5/8)")
     steps.expect_notification(heard, starts="5/8. Transforme la oración según el modelo:")
+
+
+def test_word_moves_stop_at_the_words_said(zol):
+    open_exercise(zol)
+    zol.step("Return", name="closing the model")
+    words = steps.words_by_ctrl_left(zol, "El libro lo leo.")
+    if words[:2] != ["leo.", "lo "]:
+        raise AssertionError(f"the words met from the end: {words!r}")

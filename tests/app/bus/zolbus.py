@@ -370,9 +370,14 @@ def describe_event(Atspi, event):
     description = _safe(acc.get_description)
     kind = event.type
     if kind.startswith("window:activate"):
-        # An alert is read whole; any other window by its name and description.
-        if _safe(acc.get_role, None) == Atspi.Role.ALERT:
+        # An alert is read whole; a dialog by its name, the labels in it and its description
+        # (a label that labels nothing is read with its dialog); any other window by its name
+        # and description.
+        window_role = _safe(acc.get_role, None)
+        if window_role == Atspi.Role.ALERT:
             parts = [name] + labels_inside(Atspi, acc)
+        elif window_role == Atspi.Role.DIALOG:
+            parts = [name] + labels_inside(Atspi, acc) + [description]
         else:
             parts = [name, description]
         return Utterance("window", role, " ".join(p for p in parts if p))
@@ -480,6 +485,15 @@ class Program:
         _xdotool(["type", "--delay", "60", text])
         return self._heard(f"typing {text!r}")
 
+    def alt_code(self, digits):
+        """Holds Alt down while the digits are typed on the keypad, then releases it."""
+        self.check_alive()
+        _xdotool(["keydown", "Alt_L"])
+        for digit in digits:
+            _xdotool(["key", "--delay", "40", f"KP_{digit}"])
+        _xdotool(["keyup", "Alt_L"])
+        return self._heard(f"Alt+{digits} on the keypad")
+
     def wait(self, name="waiting"):
         """What is heard without a key: the start of the program, a window opening."""
         return self._heard(name)
@@ -541,6 +555,14 @@ class Program:
 
     def caret(self, acc):
         return _safe(lambda: self.Atspi.Text.get_caret_offset(acc), -1)
+
+    def word_at_caret(self, acc):
+        """(word, start) as a screen reader asks for it after a move by words: the word
+        beginning at or before the caret."""
+        caret = self.caret(acc)
+        word = _safe(lambda: self.Atspi.Text.get_text_at_offset(
+            acc, caret, self.Atspi.TextBoundaryType.WORD_START), None)
+        return (word.content, word.start_offset) if word is not None else ("", -1)
 
     def dump(self, root=None):
         try:

@@ -8,6 +8,9 @@
 //   x-refuses      an X server that refuses the client: "Authorization required, ..."
 //   x-one-screen   an X server with one screen, asked for screen 1 (DISPLAY=:N.1)
 //   wayland-silent a Wayland socket that accepts and never answers
+//   both-silent    both of x-silent and wayland-silent at once, given 5 s, not 20
+//   x-stdin-authority  an X server that would let the client in, with XAUTHORITY=/dev/stdin
+//                  and standard input a pipe nothing is written to
 // The program's standard error passes through; then "exit=STATUS" (or "signal=N", or
 // "exit=timeout" when it is still running after 20 s) is printed.
 #include <netinet/in.h>
@@ -37,7 +40,8 @@ int fail(const char* what) {
 }
 
 // Binds a listening socket for display number n: the abstract name the X library tries first
-// (no file is made), TCP port 6000 + n, or a socket file. -1 when taken.
+// (no file is made), TCP port 6000 + n, or a socket file (which never waits to accept). -1 when
+// taken.
 int listenAbstract(int n) {
     // A real server's socket file means the number is in use even if its abstract name is free.
     const std::string file = "/tmp/.X11-unix/X" + std::to_string(n);
@@ -72,7 +76,7 @@ int listenTcp(int n) {
 }
 
 int listenFile(const std::string& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
@@ -130,10 +134,12 @@ int main(int argc, char* argv[]) {
     }
     const std::string_view mode = argv[1];
     const bool tcp = mode == "x-silent-tcp";
-    const bool wayland = mode == "wayland-silent";
+    const bool both = mode == "both-silent";
+    const bool wayland = mode == "wayland-silent" || both;
 
     // A display number no other server and no other test holds.
     int listener = -1;
+    int waylandListener = -1;
     int number = 0;
     std::string folder;
     if (wayland) {
@@ -141,15 +147,22 @@ int main(int argc, char* argv[]) {
         if (!::mkdtemp(pattern))
             return fail("mkdtemp");
         folder = pattern;
-        listener = listenFile(folder + "/wayland-0");
-    } else {
+        waylandListener = listenFile(folder + "/wayland-0");
+        if (waylandListener < 0)
+            return fail("no Wayland socket to listen on");
+    }
+    if (!wayland || both) {
         for (int attempt = 0; attempt < 400 && listener < 0; ++attempt) {
             number = 160 + (static_cast<int>(::getpid()) + attempt) % 400;
             listener = tcp ? listenTcp(number) : listenAbstract(number);
         }
+        if (listener < 0)
+            return fail("no socket to listen on");
     }
-    if (listener < 0)
-        return fail("no socket to listen on");
+    // Standard input of the program for x-stdin-authority: open, and silent.
+    int silentInput[2] = {-1, -1};
+    if (mode == "x-stdin-authority" && ::pipe(silentInput) != 0)
+        return fail("pipe");
 
     const pid_t child = ::fork();
     if (child < 0)
@@ -160,25 +173,39 @@ int main(int argc, char* argv[]) {
         ::unsetenv("DISPLAY");
         ::setenv("XAUTHORITY", "/nonexistent", 1);
         const std::string n = std::to_string(number);
+        if (silentInput[0] >= 0) {
+            ::dup2(silentInput[0], STDIN_FILENO);
+            ::close(silentInput[1]);
+            ::setenv("XAUTHORITY", "/dev/stdin", 1);
+        }
         if (wayland)
             ::setenv("WAYLAND_DISPLAY", (folder + "/wayland-0").c_str(), 1);
-        else if (tcp)
+        if (tcp)
             ::setenv("DISPLAY", ("127.0.0.1:" + n).c_str(), 1);
         else if (mode == "x-one-screen")
             ::setenv("DISPLAY", (":" + n + ".1").c_str(), 1);
-        else
+        else if (listener >= 0)
             ::setenv("DISPLAY", (":" + n).c_str(), 1);
         ::execl(argv[2], argv[2], static_cast<char*>(nullptr));
         std::_Exit(127);
     }
 
     std::vector<int> held; // connections kept open and silent
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+    // Two servers asked one after the other would take twice the program's time limit.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(both ? 5 : 20);
     int status = 0;
     bool ended = false;
     while (!ended && Clock::now() < deadline) {
+        if (waylandListener >= 0) {
+            const int connection =
+                ::accept4(waylandListener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (connection >= 0)
+                held.push_back(connection);
+        }
         pollfd watched{listener, POLLIN, 0};
-        if (::poll(&watched, 1, 50) > 0) {
+        if (listener < 0) {
+            ::poll(nullptr, 0, 50);
+        } else if (::poll(&watched, 1, 50) > 0) {
             const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (connection >= 0) {
                 if (mode == "x-closes") {
@@ -187,7 +214,7 @@ int main(int argc, char* argv[]) {
                     readRequest(connection);
                     sendAll(connection, refusal());
                     ::close(connection);
-                } else if (mode == "x-one-screen") {
+                } else if (mode == "x-one-screen" || mode == "x-stdin-authority") {
                     readRequest(connection);
                     sendAll(connection, oneScreen());
                     held.push_back(connection);
@@ -209,6 +236,8 @@ int main(int argc, char* argv[]) {
     }
     for (const int fd : held)
         ::close(fd);
+    if (silentInput[1] >= 0)
+        ::close(silentInput[1]);
     if (wayland) {
         ::unlink((folder + "/wayland-0").c_str());
         ::rmdir(folder.c_str());

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "app/startupcheck.h"
+#include "startup/environment.h"
+#include "startup/plan.h"
+#include "startup/serverprobes.h"
+#include "startup/wording.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -9,9 +12,11 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -22,31 +27,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A server on a local socket or on TCP that answers one client as scripted: it reads the
-// request, sends the reply in two pieces, then closes or holds the connection until the
-// client has gone.
+// A server that answers one client as scripted: it reads the request, sends the reply in two
+// pieces, then closes or holds the connection until the client has gone. It listens where
+// the X library looks for display number(): the abstract local name (no file is made) or TCP
+// port 6000 + number() on the loopback address; or on a socket file, as a Wayland server.
 class FakeServer {
 public:
     enum Then { Close, Hold };
+    enum Where { XLocal, XTcp, File };
 
-    // Local socket at path; TCP on a free loopback port when path is empty.
-    FakeServer(const std::string& path, std::string reply, Then then)
+    FakeServer(Where where, std::string reply, Then then, const std::string& path = {})
         : m_reply(std::move(reply)), m_then(then) {
-        if (path.empty()) {
-            m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            listenOn(reinterpret_cast<const sockaddr*>(&address), sizeof address);
-            socklen_t length = sizeof address;
-            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-            m_port = ntohs(address.sin_port);
-        } else {
-            m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (where == File) {
+            m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
             std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
             listenOn(reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+        // A display number no other server and no other test holds.
+        for (int attempt = 0; where != File && !m_ok && attempt < 400; ++attempt) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_number = 600 + (static_cast<int>(::getpid()) + attempt) % 400;
+            if (where == XTcp) {
+                m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_in address{};
+                address.sin_family = AF_INET;
+                address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                address.sin_port = htons(static_cast<std::uint16_t>(6000 + m_number));
+                listenOn(reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            } else {
+                const std::string name = "/tmp/.X11-unix/X" + std::to_string(m_number);
+                struct stat info {};
+                if (::stat(name.c_str(), &info) == 0) // a real server's number
+                    continue;
+                m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::memcpy(address.sun_path + 1, name.data(), name.size());
+                listenOn(reinterpret_cast<const sockaddr*>(&address),
+                         static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size()));
+            }
         }
         if (m_ok)
             m_thread = std::thread([this] { serve(); });
@@ -59,8 +81,10 @@ public:
     FakeServer(const FakeServer&) = delete;
     FakeServer& operator=(const FakeServer&) = delete;
     bool ok() const { return m_ok; }
-    int port() const { return m_port; }
-    // What the client sent; call after the client is done.
+    int number() const { return m_number; }
+    // Whether the client has closed its end of a held connection.
+    bool clientGone() const { return m_clientGone; }
+    // What the client sent; waits until the client is done.
     std::string request() {
         if (m_thread.joinable())
             m_thread.join();
@@ -95,17 +119,21 @@ private:
         ::send(client, m_reply.data(), half, MSG_NOSIGNAL);
         std::this_thread::sleep_for(20ms);
         ::send(client, m_reply.data() + half, m_reply.size() - half, MSG_NOSIGNAL);
-        if (m_then == Hold) // until the client closes its end
-            while (readable(client, 5000) && ::recv(client, buffer, sizeof buffer, 0) > 0) {
-            }
+        if (m_then == Hold) { // until the client closes its end, for 5 s at most
+            ssize_t n = 1;
+            while (n > 0 && readable(client, 5000))
+                n = ::recv(client, buffer, sizeof buffer, 0);
+            m_clientGone = n == 0;
+        }
         ::close(client);
     }
 
     std::string m_reply;
     Then m_then;
     int m_fd = -1;
-    int m_port = 0;
+    int m_number = 0;
     bool m_ok = false;
+    std::atomic<bool> m_clientGone = false;
     std::string m_request;
     std::thread m_thread;
 };
@@ -117,7 +145,8 @@ std::string bytes(std::initializer_list<int> values) {
     return text;
 }
 
-// The X server's "Success" reply with the fixed part only: the screen count is byte 28.
+// The X server's "Success" reply, little-endian as the client asks, with the fixed part only:
+// the screen count is byte 28.
 std::string success(int screens) {
     std::string reply = bytes({1, 0, 11, 0, 0, 0, 8, 0}) + std::string(32, '\0');
     reply[28] = static_cast<char>(screens);
@@ -155,7 +184,36 @@ std::string hostName() {
     return host;
 }
 
-const std::string kCookie(16, '\x5a');
+constexpr std::uint16_t kFamilyLocal = 256;
+
+// Sets an environment variable for one test, the children it starts included.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_before(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (m_had)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_before;
+};
+
+QString described(const Answer& answer) {
+    return QString::number(int(answer.kind)) + u':' + QString::fromStdString(answer.detail);
+}
 
 } // namespace
 
@@ -165,18 +223,18 @@ class TestStartupCheck : public QObject {
     Q_OBJECT
 
 private slots:
-    void readsDisplayNames_data();
-    void readsDisplayNames();
-    void readsTheSetupReply_data();
-    void readsTheSetupReply();
-    void findsTheCookie_data();
-    void findsTheCookie();
-    void goesThroughTheSetup_data();
-    void goesThroughTheSetup();
-    void sendsTheCookie();
+    void asksTheXServer_data();
+    void asksTheXServer();
+    void readsDisplayNamesAsTheXLibrary_data();
+    void readsDisplayNamesAsTheXLibrary();
+    void sendsTheCookieOfTheAuthorisationFile();
+    void givesUpOnAnAuthorisationPipe();
+    void holdsTheXConnectionUntilReleased();
     void asksTheWaylandServer_data();
     void asksTheWaylandServer();
+    void asksBothServersAtOnce();
     void findsTheInstalledPlatforms();
+    void findsAQuietRuntimeFolder();
     void readsTheCommandLine();
     void choosesHowToStart_data();
     void choosesHowToStart();
@@ -186,256 +244,224 @@ private slots:
     void namesTheProgramAsItCanBeRunAgain();
 };
 
-void TestStartupCheck::readsDisplayNames_data() {
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<bool>("readable");
-    QTest::addColumn<QString>("socketPath");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<int>("port");
-    QTest::addColumn<int>("screen");
-
-    // clang-format off
-    // ":0" without a local socket is tried on TCP, as the X library does; "unix:" never is.
-    QTest::addRow("local") << ":0" << true << "/x/X0" << "localhost" << 6000 << 0;
-    QTest::addRow("local with screen") << ":12.1" << true << "/x/X12" << "localhost" << 6012 << 1;
-    QTest::addRow("unix host") << "unix:2" << true << "/x/X2" << "" << 0 << 0;
-    QTest::addRow("unix protocol") << "unix/:3" << true << "/x/X3" << "" << 0 << 0;
-    QTest::addRow("forwarded over ssh") << "localhost:10.0" << true << "" << "localhost" << 6010 << 0;
-    QTest::addRow("tcp protocol") << "tcp/127.0.0.1:4" << true << "" << "127.0.0.1" << 6004 << 0;
-    QTest::addRow("IPv6 in brackets") << "[::1]:5" << true << "" << "::1" << 6005 << 0;
-    QTest::addRow("empty") << "" << false << "" << "" << 0 << 0;
-    QTest::addRow("no colon") << "nonsense" << false << "" << "" << 0 << 0;
-    QTest::addRow("no number") << ":" << false << "" << "" << 0 << 0;
-    QTest::addRow("letters for a number") << ":x" << false << "" << "" << 0 << 0;
-    QTest::addRow("letters for a screen") << ":0.x" << false << "" << "" << 0 << 0;
-    QTest::addRow("number past int") << ":99999999999" << false << "" << "" << 0 << 0;
-    QTest::addRow("socket path") << "/tmp/.X11-unix/X0" << false << "" << "" << 0 << 0;
-    QTest::addRow("folder before the name") << "/tmp/nowhere:0" << false << "" << "" << 0 << 0;
-    QTest::addRow("unknown protocol") << "decnet/node:0" << false << "" << "" << 0 << 0;
-    // clang-format on
-}
-
-void TestStartupCheck::readsDisplayNames() {
-    QFETCH(QString, display);
-    QFETCH(bool, readable);
-    QFETCH(QString, socketPath);
-    QFETCH(QString, host);
-    QFETCH(int, port);
-    QFETCH(int, screen);
-
-    const std::optional<XAddress> address = parseXDisplay(display.toStdString(), "/x");
-    QCOMPARE(address.has_value(), readable);
-    if (readable) {
-        QCOMPARE(QString::fromStdString(address->socketPath), socketPath);
-        QCOMPARE(QString::fromStdString(address->host), host);
-        QCOMPARE(address->port, port);
-        QCOMPARE(address->screen, screen);
-    }
-}
-
-void TestStartupCheck::readsTheSetupReply_data() {
-    QTest::addColumn<std::string>("reply");
-    QTest::addColumn<int>("screen");
-    QTest::addColumn<bool>("whole");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("detail");
-
-    const std::string refused = failure("Invalid MIT-MAGIC-COOKIE-1 key\n");
-    const std::string authenticate = bytes({2, 0, 0, 0, 0, 0, 2, 0}) + "Need XDM\0\0\0\0"s;
-    // clang-format off
-    QTest::addRow("success") << success(1) << 0 << true << int(Answer::Opens) << "";
-    QTest::addRow("screen beyond the count") << success(1) << 1 << true << int(Answer::NoScreen) << "1 screen";
-    QTest::addRow("last of three screens") << success(3) << 2 << true << int(Answer::Opens) << "";
-    QTest::addRow("refused, with a reason")
-        << refused << 0 << true << int(Answer::Refused) << "Invalid MIT-MAGIC-COOKIE-1 key";
-    QTest::addRow("refused, reason still coming") << refused.substr(0, 12) << 0 << false << 0 << "";
-    QTest::addRow("authenticate") << authenticate << 0 << true << int(Answer::Refused) << "Need XDM";
-    QTest::addRow("half a header") << success(1).substr(0, 5) << 0 << false << 0 << "";
-    QTest::addRow("success, count still coming") << success(1).substr(0, 20) << 0 << false << 0 << "";
-    QTest::addRow("success too short to be X")
-        << bytes({1, 0, 11, 0, 0, 0, 1, 0, 0, 0, 0, 0}) << 0 << true << int(Answer::Foreign) << "";
-    QTest::addRow("not X at all") << "HTTP/1.1 400 Bad Request\r\n"s << 0 << true << int(Answer::Foreign) << "";
-    QTest::addRow("reason with control bytes")
-        << failure("bad\x1b[2Jkey") << 0 << true << int(Answer::Refused) << "bad?[2Jkey";
-    // clang-format on
-}
-
-void TestStartupCheck::readsTheSetupReply() {
-    QFETCH(std::string, reply);
-    QFETCH(int, screen);
-    QFETCH(bool, whole);
-    QFETCH(int, kind);
-    QFETCH(QString, detail);
-
-    const std::optional<Answer> answer = readSetupReply(reply, screen);
-    QCOMPARE(answer.has_value(), whole);
-    if (whole) {
-        QCOMPARE(int(answer->kind), kind);
-        QCOMPARE(QString::fromStdString(answer->detail), detail);
-    }
-}
-
-void TestStartupCheck::findsTheCookie_data() {
-    QTest::addColumn<std::string>("file");
-    QTest::addColumn<int>("family");
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("found"); // name:data of the entry, empty for none
-
-    const std::string here = authority(kFamilyLocal, "vm", "0", "MIT-MAGIC-COOKIE-1", "here0");
-    const std::string other = authority(kFamilyLocal, "other", "0", "MIT-MAGIC-COOKIE-1", "other");
-    const std::string second = authority(kFamilyLocal, "vm", "0", "MIT-MAGIC-COOKIE-1", "second");
-    const std::string display1 = authority(kFamilyLocal, "vm", "1", "MIT-MAGIC-COOKIE-1", "here1");
-    const std::string anyNumber = authority(kFamilyLocal, "vm", "", "MIT-MAGIC-COOKIE-1", "any");
-    const std::string wild = authority(kFamilyWild, "", "0", "MIT-MAGIC-COOKIE-1", "wild");
-    const std::string xdm = authority(kFamilyLocal, "vm", "0", "XDM-AUTHORIZATION-1", "xdm");
-    const std::string remote =
-        authority(kFamilyInternet, bytes({10, 0, 0, 7}), "0", "MIT-MAGIC-COOKIE-1", "remote");
-    const int local = kFamilyLocal;
-    const int inet = kFamilyInternet;
-    const QString ten = QString::fromLatin1("\x0a\x00\x00\x07", 4);
-    // clang-format off
-    QTest::addRow("this host") << other + here << local << "vm" << "MIT-MAGIC-COOKIE-1:here0";
-    QTest::addRow("the first of two") << here + second << local << "vm" << "MIT-MAGIC-COOKIE-1:here0";
-    QTest::addRow("other display only") << display1 << local << "vm" << "";
-    QTest::addRow("entry for every display") << display1 + anyNumber << local << "vm" << "MIT-MAGIC-COOKIE-1:any";
-    QTest::addRow("wildcard host") << other + wild << local << "vm" << "MIT-MAGIC-COOKIE-1:wild";
-    QTest::addRow("other host only") << other << local << "vm" << "";
-    QTest::addRow("XDM before MIT") << here + xdm << local << "vm" << "XDM-AUTHORIZATION-1:xdm";
-    QTest::addRow("remote by address") << here + remote << inet << ten << "MIT-MAGIC-COOKIE-1:remote";
-    QTest::addRow("cut off inside the entry") << (other + here).substr(0, other.size() + 9) << local << "vm" << "";
-    QTest::addRow("empty file") << ""s << local << "vm" << "";
-    // clang-format on
-}
-
-void TestStartupCheck::findsTheCookie() {
-    QFETCH(std::string, file);
-    QFETCH(int, family);
-    QFETCH(QString, address);
-    QFETCH(QString, found);
-
-    const std::optional<Cookie> cookie =
-        findCookie(file, static_cast<std::uint16_t>(family), address.toLatin1().toStdString(), "0");
-    QCOMPARE(cookie ? QString::fromStdString(cookie->name + ':' + cookie->data) : QString(), found);
-}
-
-void TestStartupCheck::goesThroughTheSetup_data() {
+void TestStartupCheck::asksTheXServer_data() {
     QTest::addColumn<bool>("tcp");
+    QTest::addColumn<QString>("screen"); // what follows the display number
     QTest::addColumn<std::string>("reply");
     QTest::addColumn<int>("then");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("answer"); // kind:detail
 
+    const int close = FakeServer::Close;
+    const int hold = FakeServer::Hold;
+    const auto answer = [](Answer::Kind kind, const char* detail = "") {
+        return described({kind, detail});
+    };
     // clang-format off
-    QTest::addRow("accepts") << false << success(1) << int(FakeServer::Close) << int(Answer::Opens);
-    QTest::addRow("accepts on TCP") << true << success(1) << int(FakeServer::Close) << int(Answer::Opens);
-    QTest::addRow("refuses") << false << failure("No protocol specified") << int(FakeServer::Close) << int(Answer::Refused);
-    QTest::addRow("never answers") << false << ""s << int(FakeServer::Hold) << int(Answer::Silent);
-    QTest::addRow("never answers on TCP") << true << ""s << int(FakeServer::Hold) << int(Answer::Silent);
-    QTest::addRow("closes at once") << false << ""s << int(FakeServer::Close) << int(Answer::Closed);
-    QTest::addRow("closes halfway") << false << success(1).substr(0, 10) << int(FakeServer::Close) << int(Answer::Closed);
+    QTest::addRow("lets the client in") << false << "" << success(1) << hold << answer(Answer::Opens);
+    QTest::addRow("lets the client in on TCP") << true << "" << success(1) << hold << answer(Answer::Opens);
+    QTest::addRow("refuses, with a reason")
+        << false << "" << failure("No protocol specified\n") << close << answer(Answer::Refused, "No protocol specified");
+    QTest::addRow("never answers") << false << "" << ""s << hold << answer(Answer::Silent);
+    QTest::addRow("never answers on TCP") << true << "" << ""s << hold << answer(Answer::Silent);
+    QTest::addRow("closes at once") << false << "" << ""s << close << answer(Answer::Closed);
+    QTest::addRow("closes halfway") << false << "" << success(1).substr(0, 10) << close << answer(Answer::Closed);
+    QTest::addRow("screen beyond the count") << false << ".1" << success(1) << hold << answer(Answer::NoScreen, "1 screen");
+    QTest::addRow("last of three screens") << false << ".2" << success(3) << hold << answer(Answer::Opens);
+    QTest::addRow("first beyond three screens") << false << ".3" << success(3) << hold << answer(Answer::NoScreen, "3 screens");
     // clang-format on
 }
 
-void TestStartupCheck::goesThroughTheSetup() {
+void TestStartupCheck::asksTheXServer() {
     QFETCH(bool, tcp);
+    QFETCH(QString, screen);
     QFETCH(std::string, reply);
     QFETCH(int, then);
-    QFETCH(int, kind);
+    QFETCH(QString, answer);
 
-    const QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const std::string path = folder.path().toStdString() + "/X7";
-    FakeServer server(tcp ? std::string() : path, reply, FakeServer::Then(then));
+    const ScopedVariable authority("XAUTHORITY", "/nonexistent");
+    FakeServer server(tcp ? FakeServer::XTcp : FakeServer::XLocal, reply, FakeServer::Then(then));
     QVERIFY(server.ok());
-    const XAddress address =
-        tcp ? XAddress{{}, "127.0.0.1", server.port(), 7, 0} : XAddress{path, {}, 0, 7, 0};
+    const std::string display =
+        (tcp ? "127.0.0.1:" : ":") + std::to_string(server.number()) + screen.toStdString();
     const auto started = std::chrono::steady_clock::now();
-    const Answer answer = probeX(address, {}, 300ms);
-    QCOMPARE(int(answer.kind), kind);
+    ServerProbes probes(500ms);
+    QCOMPARE(described(probes.x(display)), answer);
     // A silent server is given up on at the limit, not later.
     QVERIFY(std::chrono::steady_clock::now() - started < 2s);
+    probes.release();
+    // What the X library sent first: byte order, protocol 11.0.
+    if (!reply.empty())
+        QCOMPARE(server.request().substr(0, 4), bytes({'l', 0, 11, 0}));
 }
 
-void TestStartupCheck::sendsTheCookie() {
+void TestStartupCheck::readsDisplayNamesAsTheXLibrary_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("kind");
+
+    // Nothing listens at display 5999: a name the X library can use finds nothing there.
+    const int nothing = Answer::Nothing;
+    const int unreadable = Answer::Unreadable;
+    // clang-format off
+    QTest::addRow("local") << ":5999" << nothing;
+    QTest::addRow("local with screen") << ":5999.1" << nothing;
+    QTest::addRow("unix host") << "unix:5999" << nothing;
+    QTest::addRow("unix protocol") << "unix/:5999" << nothing;
+    QTest::addRow("tcp protocol") << "tcp/127.0.0.1:5999" << nothing;
+    QTest::addRow("IPv6 in brackets") << "[::1]:5999" << nothing;
+    QTest::addRow("empty") << "" << unreadable;
+    QTest::addRow("no colon") << "nonsense" << unreadable;
+    QTest::addRow("no number") << ":" << unreadable;
+    QTest::addRow("letters for a number") << ":x" << unreadable;
+    QTest::addRow("letters for a screen") << ":0.x" << unreadable;
+    QTest::addRow("number past int") << ":99999999999" << unreadable;
+    QTest::addRow("socket path") << "/tmp/.X11-unix/X0" << unreadable;
+    QTest::addRow("folder before the name") << "/tmp/nowhere:0" << unreadable;
+    QTest::addRow("unknown protocol") << "decnet/node:0" << unreadable;
+    // clang-format on
+}
+
+void TestStartupCheck::readsDisplayNamesAsTheXLibrary() {
+    QFETCH(QString, display);
+    QFETCH(int, kind);
+
+    // An empty name would make the X library read DISPLAY itself.
+    const ScopedVariable variable("DISPLAY", QByteArray());
+    ServerProbes probes(2s);
+    QCOMPARE(int(probes.x(display.toStdString()).kind), kind);
+}
+
+void TestStartupCheck::sendsTheCookieOfTheAuthorisationFile() {
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const std::string authorityPath = folder.filePath(QStringLiteral("Xauthority")).toStdString();
-    QFile file(QString::fromStdString(authorityPath));
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    FakeServer server(FakeServer::XLocal, success(1), FakeServer::Hold);
+    QVERIFY(server.ok());
+    const std::string number = std::to_string(server.number());
+    const std::string cookie(16, '\x5a');
     const std::string entries =
         authority(kFamilyLocal, hostName(), "6", "MIT-MAGIC-COOKIE-1", std::string(16, '6')) +
-        authority(kFamilyLocal, hostName(), "7", "MIT-MAGIC-COOKIE-1", kCookie);
+        authority(kFamilyLocal, hostName(), number, "MIT-MAGIC-COOKIE-1", cookie);
+    QFile file(folder.filePath(QStringLiteral("Xauthority")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(entries.data(), qint64(entries.size()));
     file.close();
 
-    FakeServer server(folder.path().toStdString() + "/X7", success(1), FakeServer::Close);
-    QVERIFY(server.ok());
-    QCOMPARE(int(probeX(*parseXDisplay(":7", folder.path().toStdString()), authorityPath).kind),
-             int(Answer::Opens));
+    // The X library finds the entry for this host and display itself, as it does for the
+    // toolkit.
+    const ScopedVariable variable("XAUTHORITY", QFile::encodeName(file.fileName()));
+    ServerProbes probes(2s);
+    QCOMPARE(int(probes.x(":" + number).kind), int(Answer::Opens));
+    probes.release();
     // Byte order, protocol 11.0, the lengths of name and data, each padded to four bytes.
     const std::string expected = bytes({'l', 0, 11, 0, 0, 0, 18, 0, 16, 0, 0, 0}) +
-                                 "MIT-MAGIC-COOKIE-1" + bytes({0, 0}) + kCookie;
+                                 "MIT-MAGIC-COOKIE-1" + bytes({0, 0}) + cookie;
     QCOMPARE(server.request(), expected);
+}
 
-    FakeServer bare(folder.path().toStdString() + "/X8", success(1), FakeServer::Close);
-    QVERIFY(bare.ok());
-    probeX(*parseXDisplay(":8", folder.path().toStdString()), authorityPath);
-    QCOMPARE(bare.request(), bytes({'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+void TestStartupCheck::givesUpOnAnAuthorisationPipe() {
+    // The X library opens the authorisation file once connected: a pipe that nobody writes
+    // would keep it, and the toolkit, waiting for ever.
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("authority")));
+    QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
+    FakeServer server(FakeServer::XLocal, success(1), FakeServer::Hold);
+    QVERIFY(server.ok());
+    const ScopedVariable variable("XAUTHORITY", pipe);
+    const auto started = std::chrono::steady_clock::now();
+    ServerProbes probes(500ms);
+    QCOMPARE(described(probes.x(":" + std::to_string(server.number()))),
+             described({Answer::Stuck, pipe.toStdString()}));
+    QVERIFY(std::chrono::steady_clock::now() - started < 2s);
+    QCOMPARE(QString::fromStdString(xWhy({Answer::Stuck, "/dev/stdin"}, ":1")),
+             u"the X server at DISPLAY=:1 cannot be asked: its authorisation file /dev/stdin "
+             u"gives nothing to read"_s);
+}
 
-    // An XDM-AUTHORIZATION-1 entry is the X library's business: a refusal of the attempt
-    // without it does not count against the server.
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const std::string xdm =
-        authority(kFamilyLocal, hostName(), "9", "XDM-AUTHORIZATION-1", std::string(24, 'x'));
-    file.write(xdm.data(), qint64(xdm.size()));
-    file.close();
-    FakeServer xdmServer(folder.path().toStdString() + "/X9", failure("Protocol not supported"),
-                         FakeServer::Close);
-    QVERIFY(xdmServer.ok());
-    QCOMPARE(int(probeX(*parseXDisplay(":9", folder.path().toStdString()), authorityPath).kind),
-             int(Answer::Opens));
+void TestStartupCheck::holdsTheXConnectionUntilReleased() {
+    // An X server whose last client leaves resets itself and turns away whoever connects
+    // meanwhile: the check's connection stays until the toolkit has its own.
+    const ScopedVariable authority("XAUTHORITY", "/nonexistent");
+    FakeServer server(FakeServer::XLocal, success(1), FakeServer::Hold);
+    QVERIFY(server.ok());
+    ServerProbes probes(2s);
+    QCOMPARE(int(probes.x(":" + std::to_string(server.number())).kind), int(Answer::Opens));
+    probes.stopAsking(true);
+    std::this_thread::sleep_for(200ms);
+    QVERIFY(!server.clientGone());
+    probes.release();
+    server.request();
+    QVERIFY(server.clientGone());
 }
 
 void TestStartupCheck::asksTheWaylandServer_data() {
     QTest::addColumn<bool>("listening");
     QTest::addColumn<std::string>("reply");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("answer"); // kind:detail
 
     // Words in the machine's byte order: object, size << 16 | opcode, arguments.
-    const auto message = [](std::uint32_t object, std::uint32_t opcode, std::uint32_t argument) {
-        const std::uint32_t words[3] = {object, 12u << 16 | opcode, argument};
-        return std::string(reinterpret_cast<const char*>(words), sizeof words);
+    const auto message = [](std::uint32_t object, std::uint32_t opcode,
+                            std::vector<std::uint32_t> arguments) {
+        std::vector<std::uint32_t> words{object,
+                                         std::uint32_t(8 + 4 * arguments.size()) << 16 | opcode};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return std::string(reinterpret_cast<const char*>(words.data()), 4 * words.size());
     };
+    // The answer to the round trip: callback 2 done, then its id given back.
+    const std::string done = message(2, 0, {1}) + message(1, 1, {2});
+    // wl_display.error: object 1, code 0, the text "bad" (length 4 with its zero byte).
+    const std::string error = message(1, 0, {1, 0, 4, 0x646162});
     // clang-format off
-    QTest::addRow("callback done") << true << message(2, 0, 1) + message(1, 1, 2) << int(Answer::Opens);
-    QTest::addRow("protocol error") << true << message(1, 0, 1) << int(Answer::Refused);
-    QTest::addRow("not Wayland") << true << "HTTP/1.1 400 Bad Request\r\n"s << int(Answer::Foreign);
-    QTest::addRow("never answers") << true << ""s << int(Answer::Silent);
-    QTest::addRow("no server") << false << ""s << int(Answer::Nothing);
+    QTest::addRow("callback done") << true << done << described({Answer::Opens, {}});
+    QTest::addRow("protocol error") << true << error << described({Answer::Refused, "protocol error"});
+    QTest::addRow("never answers") << true << ""s << described({Answer::Silent, {}});
+    QTest::addRow("no server") << false << ""s << described({Answer::Nothing, {}});
     // clang-format on
 }
 
 void TestStartupCheck::asksTheWaylandServer() {
     QFETCH(bool, listening);
     QFETCH(std::string, reply);
-    QFETCH(int, kind);
+    QFETCH(QString, answer);
 
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const std::string path = waylandSocketPath("wayland-0", folder.path().toStdString());
-    QCOMPARE(path, folder.path().toStdString() + "/wayland-0");
     std::optional<FakeServer> server;
     if (listening) {
-        server.emplace(path, reply, FakeServer::Hold);
+        server.emplace(FakeServer::File, reply, FakeServer::Hold,
+                       folder.filePath(QStringLiteral("wayland-0")).toStdString());
         QVERIFY(server->ok());
     }
-    QCOMPARE(int(probeWaylandSocket(path, 300ms).kind), kind);
+    // A name that is no path is looked for in XDG_RUNTIME_DIR, which must be set.
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    const ScopedVariable socket("WAYLAND_SOCKET", QByteArray());
+    ServerProbes probes(500ms);
+    QCOMPARE(described(probes.wayland("wayland-0")), answer);
     if (server)
         QCOMPARE(server->request().size(), std::size_t{12});
 
-    // An absolute name stands for itself; a relative one needs the runtime folder.
-    QCOMPARE(waylandSocketPath("/run/w", "/run/user/1"), "/run/w"s);
-    QCOMPARE(waylandSocketPath("wayland-0", ""), ""s);
-    QCOMPARE(waylandSocketPath("wayland-0", "relative"), ""s);
+    const ScopedVariable unset("XDG_RUNTIME_DIR", QByteArray());
+    ServerProbes withoutRuntimeFolder(500ms);
+    QCOMPARE(int(withoutRuntimeFolder.wayland("wayland-1").kind), int(Answer::Unreadable));
+    QCOMPARE(int(withoutRuntimeFolder.wayland(folder.filePath(u"wayland-1"_s).toStdString()).kind),
+             int(Answer::Nothing));
+}
+
+void TestStartupCheck::asksBothServersAtOnce() {
+    // One after the other, two silent servers would take twice the limit.
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string waylandSocket = folder.filePath(QStringLiteral("wayland-0")).toStdString();
+    FakeServer wayland(FakeServer::File, {}, FakeServer::Hold, waylandSocket);
+    FakeServer x(FakeServer::XLocal, {}, FakeServer::Hold);
+    QVERIFY(wayland.ok() && x.ok());
+    const ScopedVariable socket("WAYLAND_SOCKET", QByteArray());
+    const auto started = std::chrono::steady_clock::now();
+    ServerProbes probes(1s);
+    const std::string display = ":" + std::to_string(x.number());
+    probes.start({display, waylandSocket});
+    QCOMPARE(int(probes.x(display).kind), int(Answer::Silent));
+    QCOMPARE(int(probes.wayland(waylandSocket).kind), int(Answer::Silent));
+    QVERIFY(std::chrono::steady_clock::now() - started < 1800ms);
 }
 
 void TestStartupCheck::findsTheInstalledPlatforms() {
@@ -461,6 +487,26 @@ void TestStartupCheck::findsTheInstalledPlatforms() {
     // Where no plugin folder can be read, nothing is ruled out.
     QVERIFY(installedPlatforms({"/nonexistent"}).empty());
     QVERIFY(hasPlatform({}, "nonsense"));
+}
+
+void TestStartupCheck::findsAQuietRuntimeFolder() {
+    // The toolkit takes a runtime folder without a word only when it is a folder of this user
+    // that nobody else may enter, and not a link.
+    const QTemporaryDir shared;
+    const QTemporaryDir own;
+    const QTemporaryDir links;
+    QVERIFY(shared.isValid() && own.isValid() && links.isValid());
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther));
+    QVERIFY(
+        QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString link = links.filePath(QStringLiteral("own"));
+    QVERIFY(QFile::link(own.path(), link));
+    QCOMPARE(quietRuntimeFolder({"", "relative", shared.path().toStdString(), link.toStdString(),
+                                 own.path().toStdString()}),
+             own.path().toStdString());
+    QCOMPARE(quietRuntimeFolder({shared.path().toStdString(), "/nonexistent"}), ""s);
 }
 
 void TestStartupCheck::readsTheCommandLine() {
@@ -584,31 +630,37 @@ void TestStartupCheck::choosesHowToStart() {
     QFETCH(QString, message);
     QFETCH(QString, asked);
 
-    // Each server is asked about the name the toolkit would open, and only when it must be.
+    // Each server is asked about the name the toolkit would open, and only when it must be;
+    // those that may be asked were started beforehand, all at once.
+    const Environment environment{display.toStdString(), wayland.toStdString(),
+                                  platform.toStdString(), argument};
+    std::vector<std::string> platforms;
+    for (const QString& name : installed.split(u',', Qt::SkipEmptyParts))
+        platforms.push_back(name.toStdString());
+    const Servers started = serversToAsk(environment, platforms);
     QString servers;
     Probes probes;
     probes.x = [&](std::string_view name) {
         servers += u'X';
-        [&] { QCOMPARE(QString::fromUtf8(name.data(), qsizetype(name.size())), display); }();
+        [&] {
+            QCOMPARE(QString::fromUtf8(name.data(), qsizetype(name.size())), display);
+            QCOMPARE(started.x, std::string(name));
+        }();
         return Answer{Answer::Kind(xAnswer), "WHY"};
     };
     probes.wayland = [&](std::string_view name) {
         servers += u'W';
         const QString expected = wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
-        [&] { QCOMPARE(QString::fromUtf8(name.data(), qsizetype(name.size())), expected); }();
+        [&] {
+            QCOMPARE(QString::fromUtf8(name.data(), qsizetype(name.size())), expected);
+            QCOMPARE(started.wayland, std::string(name));
+        }();
         return Answer{Answer::Kind(waylandAnswer), "WHY"};
     };
-    probes.platforms = [&] {
-        std::vector<std::string> names;
-        for (const QString& name : installed.split(u',', Qt::SkipEmptyParts))
-            names.push_back(name.toStdString());
-        return names;
-    };
-    const Plan result =
-        plan({display.toStdString(), wayland.toStdString(), platform.toStdString(), argument},
-             probes, [] {
-                 return Advice{Tools{false, false, true}, "zol"};
-             });
+    probes.platforms = [&] { return platforms; };
+    const Plan result = plan(environment, probes, [] {
+        return Advice{Tools{false, false, true}, "zol"};
+    });
     QCOMPARE(result.start, start);
     QCOMPARE(QString::fromStdString(result.platform), platformSet);
     QCOMPARE(QString::fromStdString(result.message), message);

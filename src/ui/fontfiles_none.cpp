@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "ui/fontfiles.h"
-
-namespace zol {
-
-void registerFontFiles() {}
-
-} // namespace zol
