@@ -80,6 +80,12 @@ async function play(browser, url, name, steps) {
     });
     // Every beep plays one tone: counted where the page's audio makes it.
     await page.addInitScript(() => {
+        // Whether the browser may still act on an Alt key, seen after the page has handled it.
+        window.zolTestAltKeys = [];
+        window.addEventListener('keydown', (event) => {
+            if (event.altKey && event.key.length === 1)
+                window.zolTestAltKeys.push(`${event.key}:${event.defaultPrevented ? 'kept' : 'left'}`);
+        });
         window.zolTestBeeps = 0;
         const Context = window.AudioContext;
         if (!Context)
@@ -269,12 +275,9 @@ const byKeyboard = [
     }],
     ['the About window from the menu, and back', async (learner) => {
         const before = await learner.screen();
-        // "5/7/&a" shares Alt+A with the menu "&Ayuda": each press goes on to the next.
+        // "5/7/&a" shares Alt+A with the menu "&Ayuda": the menu comes first.
         await learner.press('Alt+A');
-        await learner.waitForFocus('5/7/a, botón, Alt+A');
-        await learner.press('Alt+A');
-        await learner.waitForFocus('Ayuda, elemento de menú');
-        // Enter opens the menu and takes its first item, "&Acerca de ...".
+        await learner.waitForFocus('Acerca de ..., elemento de menú');
         await learner.press('Enter');
         await learner.waitForTitle(TITLES.about);
         const about = await learner.screen();
@@ -290,6 +293,14 @@ const byKeyboard = [
         await learner.press('Alt+3');
         await learner.waitForTitle(TITLES.unit5);
         await learner.waitForAnnouncement('the exercise', (a) => a.startsWith('5/3:'));
+        await learner.waitForFocus('Comenzar, botón, Enter');
+    }],
+    ['an Alt key no control takes stays the program\'s', async (learner) => {
+        // "&3" is the set chosen, so disabled: the browser must not switch to its third tab.
+        await learner.press('Alt+3');
+        await learner.press('Alt+9');
+        const keys = await responsive(learner.page.evaluate(() => window.zolTestAltKeys.slice(-2)));
+        expectEqual(keys.join(' '), '3:kept 9:kept', 'Alt+3 and Alt+9 in the Unit 5 window');
         await learner.waitForFocus('Comenzar, botón, Enter');
     }],
     ['a wrong answer beeps and its box is told', async (learner) => {
@@ -324,13 +335,23 @@ const byKeyboard = [
         await learner.press('Alt+S');
         await learner.waitForTitle(TITLES.selection);
     }],
-    ['Alt+1 opens the Unit 10 window for 10/5', async (learner) => {
-        // Three buttons share Alt+1: each press takes the next, Space presses it.
-        for (const button of ['9/11', '10/5']) {
-            await learner.press('Alt+1');
-            await learner.waitForFocus(`${button}, botón, Alt+1`);
-        }
+    ['Alt+1 opens the first of its three exercises, 10/7', async (learner) => {
+        // "9/&11", "&10/5" and "&10/7" share Alt+1: the first in the focus order is pressed.
+        await learner.press('Alt+1');
+        await learner.waitForAnnouncement('the exercise', (a) => a.startsWith('10/7:'));
+        await learner.waitForTitle(TITLES.transform);
+        await learner.press('Alt+S');
+        await learner.waitForTitle(TITLES.selection);
         expectEqual((await learner.said()).announcement, '', 'what the closed window said');
+    }],
+    ['Shift+Tab and Space open the Unit 10 window for 10/5', async (learner) => {
+        let focus = '';
+        for (let press = 0; press < 20 && focus !== '10/5, botón, Alt+1'; ++press) {
+            const before = (await learner.said()).focus;
+            await learner.press('Shift+Tab');
+            focus = (await learner.waitFor('the focus to move', (s) => s.focus !== before)).focus;
+        }
+        expectEqual(focus, '10/5, botón, Alt+1', 'the focus reached by Shift+Tab');
         await learner.press('Space');
         await learner.waitForAnnouncement('the exercise', (a) => a.startsWith('10/5.'));
         await learner.waitForTitle(TITLES.unit10);
