@@ -71,6 +71,13 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
                                                            [](QChar c) { return c.isPrint(); });
+    // Alt with a key that no control carries is a missed access key, not typing: it would
+    // otherwise put a stray letter into the answer. AltGr (Ctrl+Alt on Windows) still types.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (printable && (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     if (enter || key == Qt::Key_Backspace || printable)
         emit typingKeyPressed();
 
@@ -83,7 +90,6 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     }
 
     // Ctrl+letter is a shortcut (copy, paste, select all), not typing; AltGr still types.
-    const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shortcut = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
     if (printable && !shortcut) {
         QString substituted = typed;
