@@ -72,9 +72,11 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
                                                            [](QChar c) { return c.isPrint(); });
     // Alt with a key that no control carries is a missed access key, not typing: it would
-    // otherwise put a stray letter into the answer. AltGr (Ctrl+Alt on Windows) still types.
+    // otherwise put a stray letter into the answer. A key that Alt turns into another
+    // character (Option+1 is "¡" on a Mac layout) and AltGr (Ctrl+Alt on Windows) still type.
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if (printable && (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
+    const bool keyItself = typed.size() == 1 && int(typed.front().toUpper().unicode()) == key;
+    if (keyItself && (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
         event->ignore();
         return;
     }

@@ -140,6 +140,8 @@ void TestAnswerBox::shortcutsAndAccessKeysAreNotTyping_data() {
     QTest::addRow("Alt+Shift+Q") << int(Qt::Key_Q) << u"Q"_s
                                  << int(Qt::AltModifier | Qt::ShiftModifier) << u"la veo"_s;
     QTest::addRow("Alt+bracket") << int(Qt::Key_BracketLeft) << u"["_s << alt << u"la veo"_s;
+    // A character that the layout makes of Alt and the key is typed.
+    QTest::addRow("Option+1 on a Mac layout") << int(Qt::Key_1) << u"¡"_s << alt << u"la veo¡"_s;
 }
 
 // A key with Ctrl held is a shortcut and one with Alt held an access key: no letter appears.
