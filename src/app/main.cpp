@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/fontconfiguration.h"
 #include "ui/fonts.h"
+#include "ui/platform.h"
 #include "ui/sharedpalettes.h"
 #include "ui/shippedfonts.h"
 
@@ -27,12 +28,13 @@ int main(int argc, char* argv[]) {
         qWarning("zol: the font file %s could not be registered", qUtf8Printable(file));
     zol::installFontSubstitutes();
     zol::accessibility::install();
+    zol::platform::install();
     zol::installSharedPaletteStyle();
 
     // The system's font configuration (fontconfig's files, several milliseconds) is read on a
     // helper thread while the About window is built and shown; started before the toolkit, it
     // would slow the toolkit's own start down instead.
-    std::jthread fontConfiguration = zol::readFontConfigurationAside();
+    std::thread fontConfiguration = zol::readFontConfigurationAside();
     zol::Shell shell;
     // Builds and shows the About window and schedules the rest of the start-up: no text is
     // measured before the event loop runs, where the windows are first painted.

@@ -9,8 +9,8 @@
 #include "fillin/unit5window.h"
 #include "transform/transformwindow.h"
 #include "ui/exercisewindow.h"
+#include "ui/platform.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace zol {
@@ -33,8 +33,7 @@ ExerciseWindow* createExerciseWindow(ExerciseWindowKind kind) {
     return nullptr;
 }
 
-Shell::Shell(QObject* parent)
-    : QObject(parent), m_quit([](int code) { QCoreApplication::exit(code); }) {}
+Shell::Shell(QObject* parent) : QObject(parent), m_quit(&platform::quit) {}
 
 Shell::~Shell() {
     m_ending = true;

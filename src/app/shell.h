@@ -46,7 +46,7 @@ public:
     // other window without its closing steps.
     void endProgram();
 
-    // What ends the program; QCoreApplication::exit unless replaced.
+    // What ends the program; platform::quit unless replaced.
     void setQuitHandler(std::function<void(int)> quit) { m_quit = std::move(quit); }
 
     bool startupDone() const { return m_startupDone; }

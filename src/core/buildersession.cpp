@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 
 namespace zol::builder {
@@ -26,7 +27,7 @@ std::span<const B> groupOf(B button) {
     for (std::span<const B> group :
          {std::span<const B>(kActivityGroup), std::span<const B>(kQuestionTypeGroup),
           std::span<const B>(kSubjectGroup), std::span<const B>(kIndirectObjectGroup)}) {
-        if (std::ranges::find(group, button) != group.end())
+        if (std::find(group.begin(), group.end(), button) != group.end())
             return group;
     }
     return {};
@@ -151,7 +152,8 @@ void BuilderSession::setMarkers(Option button) {
         }
     };
     const QString text = marker(button);
-    if (std::ranges::find(kSubjectGroup, button) != std::end(kSubjectGroup)) {
+    if (std::find(std::begin(kSubjectGroup), std::end(kSubjectGroup), button) !=
+        std::end(kSubjectGroup)) {
         m_view.subjectMarker = text;
         m_view.subjectMarkerShown = !text.isEmpty();
     } else {

@@ -2,6 +2,7 @@
 #include "core/choices.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zol::builder {
 
@@ -64,7 +65,8 @@ std::optional<Combination> combination(Activity activity, QuestionType questionT
 
 bool isQuestionMode(Activity activity, int modeCode) {
     return activity == Activity::Question &&
-           std::ranges::find(kQuestionModes, modeCode) != std::end(kQuestionModes);
+           std::find(std::begin(kQuestionModes), std::end(kQuestionModes), modeCode) !=
+               std::end(kQuestionModes);
 }
 
 QString interrogativeText(Interrogative interrogative) {

@@ -2,6 +2,7 @@
 #include "core/sentencetemplates.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zol::builder {
 
@@ -210,7 +211,8 @@ constexpr bool rowShape(const TemplateRow& row) {
 }
 
 constexpr bool tableShape() {
-    return std::ranges::all_of(kTemplateRows, [](const TemplateRow& row) { return rowShape(row); });
+    return std::all_of(std::begin(kTemplateRows), std::end(kTemplateRows),
+                       [](const TemplateRow& row) { return rowShape(row); });
 }
 static_assert(tableShape(), "a template row is malformed");
 
@@ -223,9 +225,10 @@ std::span<const TemplateRow> templateRows() {
 std::optional<TemplateCell> templateCell(Activity activity, int modeCode,
                                          Interrogative interrogative,
                                          IndirectObject indirectObject) {
-    const auto row = std::ranges::find_if(kTemplateRows, [&](const TemplateRow& candidate) {
-        return candidate.covers(activity, modeCode, interrogative, indirectObject);
-    });
+    const auto row = std::find_if(
+        std::begin(kTemplateRows), std::end(kTemplateRows), [&](const TemplateRow& candidate) {
+            return candidate.covers(activity, modeCode, interrogative, indirectObject);
+        });
     if (row == std::end(kTemplateRows))
         return std::nullopt;
 

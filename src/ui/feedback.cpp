@@ -2,6 +2,7 @@
 #include "ui/feedback.h"
 
 #include "ui/accessibility.h"
+#include "ui/platform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +18,7 @@ namespace {
 
 class SystemFeedback final : public Feedback {
 public:
-    void beep() override { QApplication::beep(); }
+    void beep() override { platform::beep(); }
 
 protected:
     void showMessage(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,

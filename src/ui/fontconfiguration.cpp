@@ -7,10 +7,10 @@
 
 namespace zol {
 
-std::jthread readFontConfigurationAside() {
+std::thread readFontConfigurationAside() {
 #ifdef ZOL_HAVE_FONTCONFIG
     // The toolkit's own call finds the configuration loaded and returns at once.
-    return std::jthread([] { FcInit(); });
+    return std::thread([] { FcInit(); });
 #else
     return {};
 #endif

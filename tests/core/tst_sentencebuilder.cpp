@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -275,7 +276,7 @@ constexpr RefusalRow kRefusals[] = {
 
 bool isRefusedCombination(Activity activity, QuestionType questionType, Subject subject,
                           IndirectObject indirectObject, Interrogative interrogative) {
-    return std::ranges::any_of(kRefusals, [&](const RefusalRow& row) {
+    return std::any_of(std::begin(kRefusals), std::end(kRefusals), [&](const RefusalRow& row) {
         return row.activity == activity && (row.questionTypes & bit(questionType)) != 0 &&
                (row.interrogatives & bit(interrogative)) != 0 &&
                (row.subjects & bit(subject)) != 0 &&
