@@ -118,7 +118,8 @@ SelectionWindow::SelectionWindow(QWidget* parent) : QMainWindow(parent) {
         auto* button = new PictureButton(m_surface);
         applyControlSpec(button, row);
         button->setPictureId(choice.picture);
-        SharedAccessKeys::giveWay(button); // "5/4/&c" leaves Alt+C to "&Cerrar"
+        SharedAccessKeys::giveWay(button);         // "5/4/&c" leaves Alt+C to "&Cerrar"
+        SharedAccessKeys::closesItsWindow(button); // Alt+1 reaches "&10/7", "9/&11", "&10/5"
         focusCycle.emplace_back(choice.tab, button);
         onClick(button, this, [this, &choice] { emit exerciseChosen(choice); });
     }

@@ -24,6 +24,7 @@ namespace zol {
 namespace {
 
 constexpr char kGivesWay[] = "zolGivesWayOnSharedKey";
+constexpr char kClosesItsWindow[] = "zolClosesItsWindow";
 
 // A control that carries a key: a button, or a menu of the window's menu bar.
 struct Carrier {
@@ -118,6 +119,10 @@ SharedAccessKeys::SharedAccessKeys(QWidget* window) : QObject(window), m_window(
 
 void SharedAccessKeys::giveWay(QWidget* control) {
     control->setProperty(kGivesWay, true);
+}
+
+void SharedAccessKeys::closesItsWindow(QWidget* control) {
+    control->setProperty(kClosesItsWindow, true);
 }
 
 bool SharedAccessKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -221,7 +226,9 @@ void SharedAccessKeys::act(QKeyCombination key) {
         }
         return;
     }
-    if (again) {
+    const bool closesWindow =
+        carriers.size() > 1 && chosen.button->property(kClosesItsWindow).toBool();
+    if (again || closesWindow) {
         // Reached, not pressed: the learner presses it with Space.
         chosen.button->setFocus(Qt::ShortcutFocusReason);
         m_window->setAttribute(Qt::WA_KeyboardFocusChange);

@@ -34,6 +34,11 @@ public:
 
     // A control that gives way on a key it shares: a set button, a selection button.
     static void giveWay(QWidget* control);
+    // A control whose press closes its window (a selection button). Where it is the first
+    // control a shared key reaches, the first press reaches it without pressing it, like a
+    // press again: pressed at once, it would take the window and with it the other controls
+    // of that key out of reach.
+    static void closesItsWindow(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -71,6 +71,15 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
                                                            [](QChar c) { return c.isPrint(); });
+    // Alt with a key that no control carries is a missed access key, not typing: it would
+    // otherwise put a stray letter into the answer. A key that Alt turns into another
+    // character (Option+1 is "¡" on a Mac layout) and AltGr (Ctrl+Alt on Windows) still type.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool keyItself = typed.size() == 1 && int(typed.front().toUpper().unicode()) == key;
+    if (keyItself && (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     if (enter || key == Qt::Key_Backspace || printable)
         emit typingKeyPressed();
 
@@ -83,7 +92,6 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     }
 
     // Ctrl+letter is a shortcut (copy, paste, select all), not typing; AltGr still types.
-    const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shortcut = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
     if (printable && !shortcut) {
         QString substituted = typed;

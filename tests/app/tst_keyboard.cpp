@@ -350,6 +350,10 @@ void TestKeyboard::sharedAccessKeyDoesTheCommandAtOnce() {
                                           [](const KeyCarrier& c) { return c.isCommand(); });
         // The command, or where none shares the key, the first in the focus order.
         const KeyCarrier first = command != carriers.end() ? *command : carriers.front();
+        // A key that only exercise buttons of the selection window share opens none of them
+        // at once (the window would close, and the others could never be reached by it): the
+        // press reaches the first, as a second press reaches the next.
+        const bool reachedOnly = button.isEmpty() && command == carriers.end();
         QStringList names;
         for (const KeyCarrier& carrier : carriers)
             names << carrier.name();
@@ -364,9 +368,13 @@ void TestKeyboard::sharedAccessKeyDoesTheCommandAtOnce() {
         pressOn(window, Qt::Key(key), Qt::AltModifier);
         for (int i = 0; i < carriers.size(); ++i) {
             if (clicks[std::size_t(i)])
-                QVERIFY2(clicks[std::size_t(i)]->count() == (carriers[i].button == first.button),
+                QVERIFY2(clicks[std::size_t(i)]->count() ==
+                             (!reachedOnly && carriers[i].button == first.button),
                          qPrintable(what + u": "_s + names[i]));
         }
+        if (reachedOnly)
+            QVERIFY2(window->isVisible() && window->focusWidget() == first.button,
+                     qPrintable(what));
         if (first.menu) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY2(menu && menu == first.menu->menu(), qPrintable(what));

@@ -21,8 +21,8 @@ private slots:
     void typingReplacesTheSelection();
     void typingAtTheCaret();
     void pastedAndProgramTextPassUnchanged();
-    void controlKeysAreShortcutsNotTyping_data();
-    void controlKeysAreShortcutsNotTyping();
+    void shortcutsAndAccessKeysAreNotTyping_data();
+    void shortcutsAndAccessKeysAreNotTyping();
     void enterSignalsOncePerPressAndInsertsNothing();
     void screenReaderGetsEveryPieceOfTheAnswer_data();
     void screenReaderGetsEveryPieceOfTheAnswer();
@@ -121,7 +121,7 @@ void TestAnswerBox::pastedAndProgramTextPassUnchanged() {
     QCOMPARE(box.text(), u"c'd"_s);
 }
 
-void TestAnswerBox::controlKeysAreShortcutsNotTyping_data() {
+void TestAnswerBox::shortcutsAndAccessKeysAreNotTyping_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("modifiers");
@@ -133,10 +133,19 @@ void TestAnswerBox::controlKeysAreShortcutsNotTyping_data() {
     // AltGr arrives as Ctrl+Alt and still types, through the key table.
     QTest::addRow("AltGr at sign")
         << int(Qt::Key_At) << u"@"_s << int(Qt::ControlModifier | Qt::AltModifier) << u"la veo¡"_s;
+    // Alt with a key no control carries (Alt+N where the solution is Alt+L) is a missed access
+    // key: it types nothing, also not through the key table.
+    const int alt = Qt::AltModifier;
+    QTest::addRow("Alt+N") << int(Qt::Key_N) << u"n"_s << alt << u"la veo"_s;
+    QTest::addRow("Alt+Shift+Q") << int(Qt::Key_Q) << u"Q"_s
+                                 << int(Qt::AltModifier | Qt::ShiftModifier) << u"la veo"_s;
+    QTest::addRow("Alt+bracket") << int(Qt::Key_BracketLeft) << u"["_s << alt << u"la veo"_s;
+    // A character that the layout makes of Alt and the key is typed.
+    QTest::addRow("Option+1 on a Mac layout") << int(Qt::Key_1) << u"¡"_s << alt << u"la veo¡"_s;
 }
 
-// A key with Ctrl held is a shortcut: the box gets it unchanged, so no accented letter appears.
-void TestAnswerBox::controlKeysAreShortcutsNotTyping() {
+// A key with Ctrl held is a shortcut and one with Alt held an access key: no letter appears.
+void TestAnswerBox::shortcutsAndAccessKeysAreNotTyping() {
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(int, modifiers);
@@ -345,8 +354,9 @@ void TestAnswerBox::altWithKeypadNumberTypesItsCharacter_data() {
     QTest::addRow("64 is the at sign's key") << steps("alt kp6 kp4 /alt") << u"¡"_s;
     QTest::addRow("no number") << steps("alt /alt") << QString();
     QTest::addRow("code of nothing") << steps("alt kp1 kp3 /alt") << QString();
-    // Another key between the digits breaks the number off: the letter alone is typed.
-    QTest::addRow("broken off") << steps("alt kp1 kp6 x kp4 /alt") << u"x"_s;
+    // Another key between the digits breaks the number off (Alt+164 would be "ñ"); with Alt
+    // held that key is a missed access key and types nothing itself.
+    QTest::addRow("broken off") << steps("alt kp1 kp6 x kp4 /alt") << QString();
 }
 
 void TestAnswerBox::altWithKeypadNumberTypesItsCharacter() {

@@ -335,23 +335,26 @@ const byKeyboard = [
         await learner.press('Alt+S');
         await learner.waitForTitle(TITLES.selection);
     }],
-    ['Alt+1 opens the first of its three exercises, 10/7', async (learner) => {
-        // "9/&11", "&10/5" and "&10/7" share Alt+1: the first in the focus order is pressed.
+    ['Alt+1 reaches the first of its three exercises, 10/7, and Enter opens it', async (learner) => {
+        // "9/&11", "&10/5" and "&10/7" share Alt+1 and each closes the selection window: the
+        // key reaches the first in the focus order without opening it.
         await learner.press('Alt+1');
+        await learner.waitForFocus('10/7, botón, Alt+1');
+        expectEqual((await learner.said()).title, TITLES.selection, 'the title after Alt+1');
+        await learner.press('Enter');
         await learner.waitForAnnouncement('the exercise', (a) => a.startsWith('10/7:'));
         await learner.waitForTitle(TITLES.transform);
         await learner.press('Alt+S');
         await learner.waitForTitle(TITLES.selection);
         expectEqual((await learner.said()).announcement, '', 'what the closed window said');
     }],
-    ['Shift+Tab and Space open the Unit 10 window for 10/5', async (learner) => {
-        let focus = '';
-        for (let press = 0; press < 20 && focus !== '10/5, botón, Alt+1'; ++press) {
-            const before = (await learner.said()).focus;
-            await learner.press('Shift+Tab');
-            focus = (await learner.waitFor('the focus to move', (s) => s.focus !== before)).focus;
-        }
-        expectEqual(focus, '10/5, botón, Alt+1', 'the focus reached by Shift+Tab');
+    ['Alt+1 pressed again reaches 9/11, then 10/5, and Space opens the Unit 10 window', async (learner) => {
+        await learner.press('Alt+1');
+        await learner.waitForFocus('10/7, botón, Alt+1');
+        await learner.press('Alt+1');
+        await learner.waitForFocus('9/11, botón, Alt+1');
+        await learner.press('Alt+1');
+        await learner.waitForFocus('10/5, botón, Alt+1');
         await learner.press('Space');
         await learner.waitForAnnouncement('the exercise', (a) => a.startsWith('10/5.'));
         await learner.waitForTitle(TITLES.unit10);

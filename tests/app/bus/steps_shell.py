@@ -31,6 +31,16 @@ def test_help_menu_by_its_key_at_once(zol):
     zol.step("alt+a", name="alt+a again").expect_focus("push button", "5/7/a")
 
 
+def test_exercises_sharing_a_key_are_reached_in_turn(zol):
+    """Alt+1 is "&10/7", "9/&11" and "&10/5": each press reaches the next, said with its
+    exercise, and none opens until Enter."""
+    steps.start(zol)
+    zol.step("alt+1").expect_focus("push button", "10/7").expect("Unidad 10, ejercicio 7")
+    again = zol.step("alt+1", name="alt+1 again").expect_focus("push button", "9/11")
+    again.expect("Unidad 9, ejercicio 11")
+    zol.step("Return", name="Return on 9/11").expect("9/11")
+
+
 def test_about_box_from_the_menu(zol):
     steps.start(zol)
     zol.step("alt", "Down")

@@ -70,3 +70,15 @@ def test_word_moves_stop_at_the_words_said(zol):
     words = steps.words_by_ctrl_left(zol, "El libro lo leo.")
     if words[:2] != ["leo.", "lo "]:
         raise AssertionError(f"the words met from the end: {words!r}")
+
+
+def test_alt_with_a_key_of_no_control_types_nothing(zol):
+    """Alt+N is the builder's solution key, not this window's (So&lución): in the answer it
+    is no letter, and the answer checked next is the one typed."""
+    open_exercise(zol)
+    zol.step("Return", name="closing the model")
+    box = zol.focused()
+    zol.type("Lo")
+    zol.step("alt+n", "alt+bracketleft", name="alt+n, alt+[")
+    if zol.text(box) != "Lo":
+        raise AssertionError(f"Alt with a letter typed into the answer: {zol.text(box)!r}")
