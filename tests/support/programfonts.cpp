@@ -9,11 +9,14 @@
 #include "ui/fonts.h"
 #include "ui/shippedfonts.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
 void useTheProgramsFonts() {
+    // A test without a display (QTEST_GUILESS_MAIN) draws no text, and has no font database.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     const QStringList failed = zol::registerShippedFonts();
     if (!failed.isEmpty())
         qFatal("the font files %s could not be registered", qUtf8Printable(failed.join(u", ")));
