@@ -250,9 +250,10 @@ constexpr QStringView kHelpHungarian =
 // clang-format on
 
 // What a screen reader is told besides the texts the window shows.
-constexpr QStringView kSolutionLeadIn = u"La solución correcta: ";
-constexpr QStringView kModelLeadIn = u"Modelo: ";
-constexpr QStringView kPromptLeadIn = u"Comience su pregunta así: ";
+// Each a sentence of its own or one with the text it leads in: a colon would be said aloud.
+constexpr QStringView kSolutionLeadIn = u"La solución correcta";
+constexpr QStringView kModelLeadIn = u"Modelo";
+constexpr QStringView kPromptLeadIn = u"Comience su pregunta con ";
 // The persons the options choose, in words: the markers and captions ("2 / 2 2", "&2/22")
 // are a code a sighted learner reads from colour and place.
 struct SpokenPerson {
@@ -431,8 +432,8 @@ void BuilderWindow::showSolution() {
     const builder::BuilderView& view = m_session.view();
     if (!view.solution1Shown)
         return;
-    announcer()->announce(Announcer::sentences(
-        {kSolutionLeadIn + view.solution1, view.solution2Shown ? view.solution2 : QString()}));
+    announcer()->announce(Announcer::sentences({kSolutionLeadIn.toString(), view.solution1,
+                                                view.solution2Shown ? view.solution2 : QString()}));
 }
 
 void BuilderWindow::showModel() {
@@ -441,7 +442,7 @@ void BuilderWindow::showModel() {
         return;
     const builder::BuilderView& view = m_session.view();
     announcer()->announce(
-        Announcer::sentences({kModelLeadIn + Announcer::shownText(m_image),
+        Announcer::sentences({kModelLeadIn.toString(), Announcer::shownText(m_image),
                               view.questionLineShown ? view.questionLine : QString(),
                               view.answerText, view.solution2Shown ? view.solution2 : QString()}));
 }
@@ -503,8 +504,13 @@ void BuilderWindow::showView(const builder::BuilderView& view) {
     c.promptBox->setVisible(view.promptShown);
     c.prompt->setVisible(view.promptShown);
 
-    if (answerBox()->text() != view.answerText)
-        answerBox()->setText(view.answerText);
+    if (answerBox()->text() != view.answerText) {
+        // The model is said once, with its lead-in, by showModel().
+        if (m_session.state() == builder::BuilderSession::State::Model)
+            accessibility::changeUnannounced([&] { answerBox()->setText(view.answerText); });
+        else
+            answerBox()->setText(view.answerText);
+    }
     answerBox()->setVisible(view.answerBoxShown);
     m_check->setVisible(view.checkButtonShown);
     m_solution->setVisible(view.solutionButtonShown);

@@ -94,10 +94,10 @@ constexpr const char* kDescribedBySet[] = {controls::kSetCode, controls::kInstru
 // its symbol (10/6), the person of the complement as a figure or in words.
 constexpr SpokenPart kSpokenItem[] = {
     {},
-    {controls::kItemPrompt, u"La preposición: "},
-    {"Image2", u"El símbolo de la preposición: "},
-    {controls::kFigure, u"La persona del complemento: "},
-    {controls::kItemHint, u"La persona del complemento: "},
+    {controls::kItemPrompt, u"La preposición es "},
+    {"Image2", u"El símbolo de la preposición es "},
+    {controls::kFigure, u"La persona del complemento es "},
+    {controls::kItemHint, u"La persona del complemento es "},
 };
 // clang-format on
 

@@ -86,7 +86,7 @@ static_assert(oneButtonPerSet(kSetButtons, unit5::sets().size()),
 constexpr const char* kDescribedBySet[] = {controls::kSetCode};
 // The base sentence, the reply with its gap, the person code.
 constexpr SpokenPart kSpokenItem[] = {
-    {controls::kItemPrompt}, {}, {controls::kItemHint, u"La persona gramatical: "},
+    {controls::kItemPrompt}, {}, {controls::kItemHint, u"La persona gramatical es "},
 };
 // clang-format on
 

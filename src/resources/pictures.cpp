@@ -36,7 +36,8 @@ using detail::paintShellPicture;
 // (the digit, the figures, where the ball is): in Spanish their names would be the very
 // words the learner must produce. They are only heard, never shown, so they are written with
 // Hungarian's own "ő" and "ű": a Hungarian voice reads the "õ" and "û" of the shown texts
-// as other letters.
+// as other letters. The persons' parts are joined by commas: a screen reader says a colon
+// aloud.
 constexpr std::array kPictures{
     Picture{kProgramIcon, {32, 32}, u"Icono de ZOL", paintShellPicture},
     Picture{2, {240, 180}, u"A főnök virágot ad a titkárnőnek", paintScene},
@@ -55,22 +56,22 @@ constexpr std::array kPictures{
     Picture{kAboutFrame2, {32, 32}, u"Animación de ZOL: la O", paintShellPicture},
     Picture{kAboutFrame3, {32, 32}, u"Animación de ZOL: la L", paintShellPicture},
     Picture{kInformationIcon, {32, 32}, u"Más información", paintShellPicture},
-    Picture{31, {32, 32}, u"első személy: egy férfi", paintPersonFigure},
-    Picture{32, {32, 32}, u"első személy: egy nő", paintPersonFigure},
-    Picture{33, {32, 32}, u"második személy: egy férfi", paintPersonFigure},
-    Picture{34, {32, 32}, u"második személy: egy nő", paintPersonFigure},
-    Picture{35, {32, 32}, u"harmadik személy: egy férfi", paintPersonFigure},
-    Picture{36, {32, 32}, u"harmadik személy: egy nő", paintPersonFigure},
-    Picture{37, {32, 32}, u"harmadik személy, udvarias forma: egy férfi", paintPersonFigure},
-    Picture{38, {32, 32}, u"harmadik személy, udvarias forma: egy nő", paintPersonFigure},
-    Picture{39, {32, 32}, u"első személy: két férfi", paintPersonFigure},
-    Picture{40, {32, 32}, u"első személy: két nő", paintPersonFigure},
-    Picture{41, {32, 32}, u"második személy: két férfi", paintPersonFigure},
-    Picture{42, {32, 32}, u"második személy: két nő", paintPersonFigure},
-    Picture{43, {32, 32}, u"harmadik személy: két férfi", paintPersonFigure},
-    Picture{44, {32, 32}, u"harmadik személy: két nő", paintPersonFigure},
-    Picture{45, {32, 32}, u"harmadik személy, udvarias forma: két férfi", paintPersonFigure},
-    Picture{46, {32, 32}, u"harmadik személy, udvarias forma: két nő", paintPersonFigure},
+    Picture{31, {32, 32}, u"első személy, egy férfi", paintPersonFigure},
+    Picture{32, {32, 32}, u"első személy, egy nő", paintPersonFigure},
+    Picture{33, {32, 32}, u"második személy, egy férfi", paintPersonFigure},
+    Picture{34, {32, 32}, u"második személy, egy nő", paintPersonFigure},
+    Picture{35, {32, 32}, u"harmadik személy, egy férfi", paintPersonFigure},
+    Picture{36, {32, 32}, u"harmadik személy, egy nő", paintPersonFigure},
+    Picture{37, {32, 32}, u"harmadik személy, udvarias forma, egy férfi", paintPersonFigure},
+    Picture{38, {32, 32}, u"harmadik személy, udvarias forma, egy nő", paintPersonFigure},
+    Picture{39, {32, 32}, u"első személy, két férfi", paintPersonFigure},
+    Picture{40, {32, 32}, u"első személy, két nő", paintPersonFigure},
+    Picture{41, {32, 32}, u"második személy, két férfi", paintPersonFigure},
+    Picture{42, {32, 32}, u"második személy, két nő", paintPersonFigure},
+    Picture{43, {32, 32}, u"harmadik személy, két férfi", paintPersonFigure},
+    Picture{44, {32, 32}, u"harmadik személy, két nő", paintPersonFigure},
+    Picture{45, {32, 32}, u"harmadik személy, udvarias forma, két férfi", paintPersonFigure},
+    Picture{46, {32, 32}, u"harmadik személy, udvarias forma, két nő", paintPersonFigure},
     Picture{53, {42, 32}, u"előtt", paintPrepositionSymbol},
     Picture{54, {42, 32}, u"mögött", paintPrepositionSymbol},
     Picture{55, {42, 32}, u"mellett", paintPrepositionSymbol},

@@ -103,7 +103,7 @@ constexpr SetButtonRow kSetButtonRows[] = {
 constexpr HintSpec kHintsWithoutSet[] = {{controls::kFigure, u""}};
 // The base sentence, the hint beside it, the person its figure shows.
 constexpr SpokenPart kSpokenItem[] = {
-    {controls::kItemPrompt}, {controls::kItemHint}, {controls::kFigure, u"La persona gramatical: "},
+    {controls::kItemPrompt}, {controls::kItemHint}, {controls::kFigure, u"La persona gramatical es "},
 };
 // clang-format on
 

@@ -509,6 +509,15 @@ void remakeInterface(QWidget* control, bool (*fits)(QAccessibleInterface*)) {
 
 } // namespace
 
+void changeUnannounced(const std::function<void()>& change) {
+    // The events the change raises go to a handler that drops them; every other moment's
+    // events take the usual way, or the handler installed before (a test's).
+    const QAccessible::UpdateHandler before =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(before);
+}
+
 QString spokenText(const QString& text) {
     QString spoken = text;
     for (QChar& c : spoken) {

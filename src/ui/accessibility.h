@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // How the program's controls meet a screen reader: the 3-D options as radio buttons with
@@ -47,5 +49,10 @@ QString spokenText(const QString& text);
 // times (see keepInReview).
 void setAlwaysInReview(QWidget* control, const QString& leadIn = {});
 bool isAlwaysInReview(const QWidget* control);
+
+// Makes a change without telling the screen reader of it, for a text that the window then
+// says in words of its own: otherwise the learner hears it twice (a model put into the answer
+// box is read out as the box's new text, then with its lead-in).
+void changeUnannounced(const std::function<void()>& change);
 
 } // namespace zol::accessibility

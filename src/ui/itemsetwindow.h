@@ -48,7 +48,8 @@ constexpr bool oneButtonPerSet(std::span<const SetButtonSpec> buttons, std::size
 // One part of what a screen reader is told when an item is presented, in the order a learner
 // reads the window: the text of a control (a label's text, a picture's name) after its lead-in,
 // or, without a control, the reply with its gap between the beginning and the ending. A hidden
-// or empty control says nothing.
+// or empty control says nothing. A lead-in makes a sentence of its text ("La preposición es "):
+// a colon would be said aloud.
 struct SpokenPart {
     const char* control = nullptr;
     QStringView leadIn = {};

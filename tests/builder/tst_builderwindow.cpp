@@ -625,7 +625,7 @@ void TestBuilderWindow::learnerHearsVerdictsAndTheNextPicture() {
     QCOMPARE(heard.said().size(), 4);
     QCOMPARE(heard.last(), kWrongAnswer);
     driver.click("Command1");
-    QCOMPARE(heard.last(), u"La solución correcta: El jefe le da unas flores a la secretaria."_s);
+    QCOMPARE(heard.last(), u"La solución correcta. El jefe le da unas flores a la secretaria."_s);
 
     driver.answerWith(u"El jefe le da unas flores a la secretaria."_s);
     QCOMPARE(pictureOnShow(driver), u"4"_s);
@@ -653,17 +653,17 @@ void TestBuilderWindow::learnerHearsWhatToAnswer_data() {
         << QStringList{
                u"{Image1}. El sujeto es yo o nosotros. "_s + kPictureIndirect +
                    u" ¿Le das las flores a la secretaria?"_s,
-               u"La solución correcta: Sí, se las doy. Sí, le doy unas flores a la secretaria."_s};
+               u"La solución correcta. Sí, se las doy. Sí, le doy unas flores a la secretaria."_s};
     QTest::addRow("question, Parcial II: the interrogative")
         << QStringList{u"Option3D2"_s, u"Option3D10"_s, u"D1"_s} << std::vector<double>{0.01, 0.7}
         << QStringList{u"Command6"_s}
         << QStringList{u"{Image1}. El sujeto es tú o vosotros. El complemento indirecto es me "
-                       u"o nos, a mí o a nosotros. Comience su pregunta así: ¿A quién?"_s};
+                       u"o nos, a mí o a nosotros. Comience su pregunta con ¿A quién?"_s};
     QTest::addRow("model of the answer activity")
         << QStringList{u"Option3D3"_s, u"Option3D4"_s, u"Option3D8"_s, u"D3"_s}
         << std::vector<double>{} << QStringList{u"Command16"_s}
         << QStringList{
-               u"Modelo: {Image1}. ¿Le da el jefe las flores a la secretaria? Sí, se las da. Sí, le da unas flores."_s};
+               u"Modelo. {Image1}. ¿Le da el jefe las flores a la secretaria? Sí, se las da. Sí, le da unas flores."_s};
     QTest::addRow("refusal") << QStringList{u"Option3D6"_s, u"D1"_s} << std::vector<double>{0.01}
                              << QStringList{u"Command6"_s} << QStringList{};
 }

@@ -174,22 +174,22 @@ void TestPictures::catalogue_data() {
         QTest::addRow("scene %d", id) << id << QSize(240, 180) << QString();
 
     const QStringList persons{
-        u"első személy: egy férfi"_s,
-        u"első személy: egy nő"_s,
-        u"második személy: egy férfi"_s,
-        u"második személy: egy nő"_s,
-        u"harmadik személy: egy férfi"_s,
-        u"harmadik személy: egy nő"_s,
-        u"harmadik személy, udvarias forma: egy férfi"_s,
-        u"harmadik személy, udvarias forma: egy nő"_s,
-        u"első személy: két férfi"_s,
-        u"első személy: két nő"_s,
-        u"második személy: két férfi"_s,
-        u"második személy: két nő"_s,
-        u"harmadik személy: két férfi"_s,
-        u"harmadik személy: két nő"_s,
-        u"harmadik személy, udvarias forma: két férfi"_s,
-        u"harmadik személy, udvarias forma: két nő"_s,
+        u"első személy, egy férfi"_s,
+        u"első személy, egy nő"_s,
+        u"második személy, egy férfi"_s,
+        u"második személy, egy nő"_s,
+        u"harmadik személy, egy férfi"_s,
+        u"harmadik személy, egy nő"_s,
+        u"harmadik személy, udvarias forma, egy férfi"_s,
+        u"harmadik személy, udvarias forma, egy nő"_s,
+        u"első személy, két férfi"_s,
+        u"első személy, két nő"_s,
+        u"második személy, két férfi"_s,
+        u"második személy, két nő"_s,
+        u"harmadik személy, két férfi"_s,
+        u"harmadik személy, két nő"_s,
+        u"harmadik személy, udvarias forma, két férfi"_s,
+        u"harmadik személy, udvarias forma, két nő"_s,
     };
     for (int i = 0; i < persons.size(); ++i)
         QTest::addRow("figure %d", 31 + i) << 31 + i << QSize(32, 32) << persons[i];

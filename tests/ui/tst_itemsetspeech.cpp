@@ -69,7 +69,7 @@ void TestItemSetSpeech::learnerHearsTheRun_data() {
     QTest::addRow("zol_prn1 5/4/b, a person code")
         << QByteArray("zol_prn1") << QByteArray("Command7") << u"5/4/b:"_s << kModel << 20 << 19
         << u"os esperamos"_s << u"5/4/b: Conteste según el modelo:"_s
-        << u"¿Nos esperáis en el bar? Sí, hueco en el bar. La persona gramatical: 2 2."_s
+        << u"¿Nos esperáis en el bar? Sí, hueco en el bar. La persona gramatical es 2 2."_s
         << u"Correcto. ¿Me prestas el coche? Sí, hueco el coche."_s;
     // The lower-case answer is corrected behind the capital-letter warning, then accepted.
     QTest::addRow("zol_prn1 5/4/c, the capital step")
@@ -80,15 +80,15 @@ void TestItemSetSpeech::learnerHearsTheRun_data() {
     QTest::addRow("zol_prn4 10/5")
         << QByteArray("zol_prn4") << QByteArray("Command5") << u"10/5."_s << kPrepositions << 0 << 9
         << u"para ti"_s << u"10/5. Complete con la preposición y el pronombre personal adecuado:"_s
-        << u"El cartero trae una carta hueco. La preposición: para. La persona del complemento: {Image1}."_s
-        << u"Correcto. Pedro compra un libro hueco. La preposición: para. La persona del complemento: Pedro."_s;
+        << u"El cartero trae una carta hueco. La preposición es para. La persona del complemento es {Image1}."_s
+        << u"Correcto. Pedro compra un libro hueco. La preposición es para. La persona del complemento es Pedro."_s;
     // 10/6 hides the written preposition: its symbol stands in for it.
     QTest::addRow("zol_prn4 10/6")
         << QByteArray("zol_prn4") << QByteArray("Command6") << u"10/6."_s << kPrepositions << 16
         << 17 << u"detrás de vosotros"_s
         << u"10/6. Complete con la preposición y el pronombre personal adecuado:"_s
-        << u"El perro corre hueco. El símbolo de la preposición: {Image2}. La persona del complemento: {Image1}."_s
-        << u"Correcto. Los niños juegan hueco. La persona del complemento: {Image1}."_s;
+        << u"El perro corre hueco. El símbolo de la preposición es {Image2}. La persona del complemento es {Image1}."_s
+        << u"Correcto. Los niños juegan hueco. La persona del complemento es {Image1}."_s;
     // The first item comes after the model box, which a screen reader reads as any box.
     QTest::addRow("zol_prn2 5/8") << QByteArray("zol_prn2") << QByteArray("Command6") << u"5/8:"_s
                                   << u"Transforme la oración según el modelo:"_s << 16 << 17
@@ -99,8 +99,8 @@ void TestItemSetSpeech::learnerHearsTheRun_data() {
     QTest::addRow("zol_prn2 10/7, a figure")
         << QByteArray("zol_prn2") << QByteArray("Command7") << u"10/7:"_s << kModel << 26 << 27
         << u"Te busco a ti."_s << u"10/7: Conteste según el modelo:"_s
-        << u"¿A quién buscas? La persona gramatical: {Image1}."_s
-        << u"Correcto. ¿A quién le ayudan los niños? La persona gramatical: {Image1}."_s;
+        << u"¿A quién buscas? La persona gramatical es {Image1}."_s
+        << u"Correcto. ¿A quién le ayudan los niños? La persona gramatical es {Image1}."_s;
 }
 
 void TestItemSetSpeech::learnerHearsTheRun() {
@@ -124,9 +124,14 @@ void TestItemSetSpeech::learnerHearsTheRun() {
     QCOMPARE(announcer->text(), opening);
     QCOMPARE(opened->focusWidget(), driver.find("Command1"));
 
+    // A screen reader says a colon aloud: an item is said without one, the pictures' names too.
+    const auto saidWithoutColon = [](const QString& said) {
+        QVERIFY2(!said.contains(u':'), qPrintable(said));
+    };
     Announcements heard(opened.get());
     driver.click("Command1");
     QCOMPARE(heard.said(), QStringList{withPictureNames(started, driver)});
+    saidWithoutColon(heard.last());
     QCOMPARE(opened->focusWidget(), driver.find("Text2"));
 
     driver.answerWith(u"xx"_s); // a wrong answer: its message box is what is heard
@@ -134,6 +139,7 @@ void TestItemSetSpeech::learnerHearsTheRun() {
     driver.answerWith(testing::englishKeys(answer));
     QCOMPARE(heard.said().size(), 2);
     QCOMPARE(heard.last(), withPictureNames(afterTheAnswer, driver));
+    saidWithoutColon(heard.last());
 }
 
 // A set button pressed with Space or its access key: the keyboard goes to "&Comenzar" (not to

@@ -49,8 +49,8 @@ def test_question_verdict_solution_and_right_answer_are_said(zol):
     wrong = zol.step("Return", name="a wrong answer")
     steps.expect_notification(wrong, starts="No es correcto. Pruébelo otra vez.")
     solution = steps.expect_notification(zol.step("alt+n", name="Solución"),
-                                         starts="La solución correcta: ")
-    first = solution[len("La solución correcta: "):]
+                                         starts="La solución correcta. ")
+    first = solution[len("La solución correcta. "):]
     first = first[:first.index(".") + 1]
     zol.step("ctrl+a")
     zol.type(steps.english_keys(first))
@@ -64,9 +64,15 @@ def test_interrogative_and_model_are_said(zol):
     zol.step("alt+p", name="Alt+P (Pregunte)")
     zol.step("alt+i", name="Alt+I (Parcial II)")
     started = zol.step("alt+c", name="Comenzar")
-    said = steps.expect_notification(started, "Comience su pregunta así: ¿")
+    said = steps.expect_notification(started, "Comience su pregunta con ¿")
     zol.find("label", said[said.index("¿"):])
-    steps.expect_notification(zol.step("alt+m", name="Modelo"), starts="Modelo: ")
+    # The keyboard is in the answer box: the model put into it is said once, as the model.
+    model = zol.step("alt+m", name="Modelo")
+    steps.expect_notification(model, starts="Modelo. ")
+    typed = [u.text for u in model.spoken() if u.kind == "typed"]
+    if typed:
+        raise AssertionError(f"the model is read out as the box's new text too: {typed!r}\n"
+                             + model.transcript())
 
 
 def test_word_moves_stop_at_the_words_said(zol):

@@ -43,7 +43,10 @@ def test_text_interface_answers_at_every_offset(zol):
 def test_item_is_said_with_its_gap_and_its_pictures(zol):
     started = open_exercise(zol)
     # The gap stands where the answer goes: at the start when the sentence begins with it.
-    said = steps.expect_notification(started, "ueco", "La persona del complemento: ")
+    said = steps.expect_notification(started, "ueco", "La persona del complemento es ")
+    # A colon is said aloud ("colon"): the item and the figure's name are said without one.
+    if ":" in said:
+        raise AssertionError(f"the item is said with a colon: {said!r}")
     # 10/6 writes no preposition: neither its label nor the answer is said.
-    if "La preposición:" in said:
+    if "La preposición" in said:
         raise AssertionError(f"the hidden preposition is said: {said!r}")
