@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     // of the event loop, not by the order of its first events.
     if (fontConfiguration.joinable())
         fontConfiguration.join();
-    // The About window's pause pays for the program's icon, drawn in seven sizes.
+    // The About window's pause pays for the program's icon, drawn in the sizes the platform uses.
     QApplication::setWindowIcon(zol::pictures::icon(zol::pictures::kProgramIcon));
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "resources/drawing.h"
+#include "resources/iconscales.h"
 
 #include <QPainter>
 #include <QStringView>
@@ -105,13 +106,6 @@ const Picture* find(int id) {
     return it != kPictures.end() && it->id == id ? &*it : nullptr;
 }
 
-// Icon sizes as multiples of the design size: small window-frame icons up to large ones,
-// each drawn at its own size so that none is a blurred copy of another. They end at four
-// times the design size (128 pixels for the program icon): every window sends all of them
-// to the window system as it is created, and a 256-pixel one alone is twice the rest put
-// together; docks and task switchers that want one that large take the installed theme icon.
-constexpr std::array kIconScales{0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
-
 } // namespace
 
 bool exists(int id) {
@@ -168,7 +162,7 @@ QIcon icon(int id) {
         return *known;
     QIcon result;
     const QSize design = designSize(id);
-    for (const qreal scale : kIconScales)
+    for (const qreal scale : iconScales())
         result.addPixmap(
             pixmap(id, QSize(qRound(design.width() * scale), qRound(design.height() * scale))));
     drawn.insert(id, result);

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -22,6 +25,49 @@ struct PaletteKeyHash {
     }
 };
 
+// An icon of the toolkit's style that is read only when it is first drawn or measured. Every
+// menu bar gives its overflow button (shown only when the bar is too narrow for its menus,
+// which the program's never are) the style's arrow icon as it is made, and reading the style's
+// icon files then costs the start several milliseconds in the browser.
+class DeferredStyleIcon final : public QIconEngine {
+public:
+    DeferredStyleIcon(QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredStyleIcon(*this); }
+
+private:
+    const QIcon& icon() {
+        if (!m_read && m_style)
+            m_icon = m_style->standardIcon(m_which);
+        m_read = true;
+        return m_icon;
+    }
+
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+    bool m_read = false;
+};
+
 // Draws with the shared palette for the option kinds whose drawing the style caches by palette
 // (push buttons and scroll bars); other options go through unchanged.
 class SharedPaletteStyle final : public QProxyStyle {
@@ -29,6 +75,13 @@ public:
     // Fusion, built into the toolkit, draws push buttons in their palette's colours on every
     // platform; a system theme (Windows' own) would draw them in its colours instead.
     SharedPaletteStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredStyleIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QToolButton>
 
+#include <memory>
 #include <vector>
 
 using namespace zol;
@@ -57,6 +61,7 @@ private slots:
     void buttonsOfTwoWindowsDrawWithOnePalette();
     void eachButtonDrawsWithItsOwnColourGroup_data();
     void eachButtonDrawsWithItsOwnColourGroup();
+    void menuBarOverflowArrowIsTheToolkits();
 };
 
 void TestSharedPalettes::cacheKeyFollowsTheColours_data() {
@@ -161,6 +166,23 @@ void TestSharedPalettes::eachButtonDrawsWithItsOwnColourGroup() {
     QVERIFY(pixelsOf(&disabled, grey) > 10);
     QCOMPARE(pixelsOf(&disabled, active), 0);
     QVERIFY(pixelsOf(&enabled, active) > 10); // its edges may pass through the grey
+}
+
+// The menu bar's overflow button gets its arrow only when it is drawn: the same arrow as the
+// toolkit's own style draws, at every size it is asked for.
+void TestSharedPalettes::menuBarOverflowArrowIsTheToolkits() {
+    QMenuBar bar;
+    for (const char* title : {"&Opciones", "&Ayuda", "&Ejercicios"})
+        bar.addMenu(QString::fromUtf8(title));
+    auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(overflow);
+    const QIcon arrow = overflow->icon();
+    QVERIFY(!arrow.isNull());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon expected = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QCOMPARE(arrow.availableSizes(), expected.availableSizes());
+    for (const int size : {8, 16, 32})
+        QCOMPARE(arrow.pixmap(size).toImage(), expected.pixmap(size).toImage());
 }
 
 QTEST_MAIN(TestSharedPalettes)
