@@ -13,8 +13,8 @@ struct FontSpec {
     bool bold = true;
 };
 
-// A font of the spec's family, drawn in the metric-compatible family the program maps it onto
-// (Liberation Sans for MS Sans Serif and Arial, Liberation Serif for MS Serif and Times New
+// A font of the family the FontSpec names, drawn in the metric-compatible family the program maps
+// it onto (Liberation Sans for MS Sans Serif and Arial, Liberation Serif for MS Serif and Times New
 // Roman) even where the system has a font of the name itself.
 QFont makeFont(const FontSpec& font);
 
