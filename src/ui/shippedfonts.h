@@ -11,4 +11,9 @@ namespace zol {
 // not be registered, to be reported; empty when all is well.
 QStringList registerShippedFonts();
 
+// The shared step of the platforms that bring the files: registers each of the program's font
+// files (regular and bold of Liberation Sans and Serif) from a folder or a resource prefix
+// such as ":/fonts", and returns those that could not be registered.
+QStringList registerFontFilesIn(const QString& folder);
+
 } // namespace zol
