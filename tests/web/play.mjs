@@ -323,6 +323,18 @@ const byKeyboard = [
         await learner.waitForFocus('Su solución, cuadro de texto, x');
         expect(!(await learner.screen()).boundsOf(WARNING_YELLOW), 'the box is still drawn');
     }],
+    ['Tab in a box leaves the keyboard with the box, and Enter closes it', async (learner) => {
+        // The box's one button has nowhere to pass the keyboard to: the browser must not take
+        // it out of the program either, or the Enter that follows is lost.
+        for (const key of ['Tab', 'Shift+Tab']) {
+            await learner.press('Enter');
+            await learner.waitForMessage(WRONG_UNIT5);
+            await learner.press(key);
+            await learner.press('Enter');
+            await learner.waitFor(`the box closed by Enter after ${key}`, (s) => s.message === '');
+            await learner.waitForFocus('Su solución, cuadro de texto, x');
+        }
+    }],
     ['the accent keys type the Spanish letters', async (learner) => {
         await learner.press('Backspace');
         await learner.type(Object.keys(ACCENT_KEYS).join(''));
