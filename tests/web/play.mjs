@@ -478,6 +478,27 @@ const boxAtOnce = [
     }],
 ];
 
+// A fast keyboard user presses on before the page has shown the last key's effect.
+const fastKeys = [
+    ['opens', (learner, url) => learner.load(url)],
+    ['Alt+1 twice at once reaches 9/11, the second of its exercises', async (learner) => {
+        await learner.press('Alt+1');
+        await learner.press('Alt+1');
+        await learner.waitForFocus('9/11, botón, Alt+1');
+        expectEqual((await learner.said()).title, TITLES.selection, 'the title after Alt+1 twice');
+    }],
+    ['Alt+C and the answer typed at once: the run starts and every letter arrives', async (learner) => {
+        // "&Comenzar" shares Alt+C with "4/&c": the command comes first.
+        await learner.press('Alt+4');
+        await learner.waitForTitle(TITLES.unit5);
+        await learner.press('Alt+C');
+        await learner.type('se las entregamos');
+        await learner.press('Tab');
+        await learner.press('Shift+Tab');
+        await learner.waitForFocus('Su solución, cuadro de texto, se las entregamos');
+    }],
+];
+
 // Closing the last window through its frame ends the program as "Cerrar" does.
 const byFrame = [
     ['opens', (learner, url) => learner.load(url)],
@@ -504,6 +525,7 @@ async function main() {
     try {
         await play(browser, server.url, 'keyboard', byKeyboard);
         await play(browser, server.url, 'mouse', byMouse);
+        await play(browser, server.url, 'fast keys', fastKeys);
         await play(browser, server.url, 'window frame', byFrame);
         await play(browser, server.url, 'offline', offline);
         for (let round = 1; round <= 3; ++round)
