@@ -11,34 +11,13 @@
 //   node bench/web-startup.js <program folder> <bare folder> [rounds]
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const { pathToFileURL } = require('url');
 const zlib = require('zlib');
 
-const root = path.resolve(__dirname, '..');
-const { chromium } = require(process.env.ZOL_PLAYWRIGHT ||
-                             path.join(root, 'tests/web/node_modules/playwright-core'));
-
-const SELECTION_TITLE = 'ZOL, Ejercicios gramaticales';
-const CHROMIUM_ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--enable-unsafe-swiftshader'];
-
-function serve(folder) {
-    return new Promise((resolve, reject) => {
-        const server = spawn('python3', [path.join(root, 'scripts/serve-web'), folder, '0'],
-                             { stdio: ['ignore', 'pipe', 'inherit'] });
-        server.stdout.once('data', (line) => {
-            const address = /http:\/\/[0-9.:]+\//.exec(line.toString());
-            if (address)
-                resolve({ server, address: address[0] });
-            else
-                reject(new Error('the page server said: ' + line));
-        });
-        server.once('exit', (code) => reject(new Error('the page server ended (' + code + ')')));
-    });
-}
+// The page server and the browser, as the browser tests have them (with playwright-core).
+const shared = import(pathToFileURL(path.resolve(__dirname, '../tests/web/browser.mjs')).href);
 
 // Keeps every WebGL drawing buffer after it is shown and records, once per frame, whether
 // the middle pixel is painted and what the page title is.
@@ -70,12 +49,12 @@ function watchFrames() {
     requestAnimationFrame(frame);
 }
 
-async function timeOne(browser, address, drawn) {
+async function timeOne(browser, address, drawn, title) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
     const page = await context.newPage();
     await page.addInitScript(watchFrames);
     await page.goto(address);
-    await page.waitForFunction(drawn, null, { timeout: 30000, polling: 50 });
+    await page.waitForFunction(drawn, title, { timeout: 30000, polling: 50 });
     const frames = await page.evaluate(() => window.zolBenchFrames);
     const marks = await page.evaluate(() => Object.fromEntries(
         performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime])));
@@ -84,9 +63,9 @@ async function timeOne(browser, address, drawn) {
     return frames;
 }
 
-function selectionDrawn() {
+function selectionDrawn(title) {
     const frames = window.zolBenchFrames;
-    const named = frames.findIndex((f) => f[2].startsWith('ZOL, Ejercicios gramaticales'));
+    const named = frames.findIndex((f) => f[2] === title);
     return named >= 0 && named + 1 < frames.length;
 }
 function bareDrawn() {
@@ -101,7 +80,7 @@ function median(values) {
 
 // The files a first visit asks for (the page's own requests and its worker's), each counted
 // once, in the three forms a server can send.
-async function firstVisitBytes(browser, address, folder) {
+async function firstVisitBytes(browser, address, folder, title) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
     const asked = new Set();
     context.on('request', (request) => {
@@ -111,7 +90,7 @@ async function firstVisitBytes(browser, address, folder) {
     });
     const page = await context.newPage();
     await page.goto(address);
-    await page.waitForFunction((title) => document.title.startsWith(title), SELECTION_TITLE,
+    await page.waitForFunction((expected) => document.title === expected, title,
                                { timeout: 30000 });
     // The offline worker fetches the page's files once the program runs.
     await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
@@ -145,13 +124,13 @@ async function main() {
         process.exit(2);
     }
     const rounds = Number(roundsArgument || 21);
+    const { launchChromium, serve, SELECTION_TITLE } = await shared;
     const program = await serve(path.resolve(programFolder));
     const bare = await serve(path.resolve(bareFolder));
-    const browser = await chromium.launch({
-        executablePath: process.env.ZOL_CHROMIUM || '/usr/bin/chromium', args: CHROMIUM_ARGS });
+    const browser = await launchChromium(['--enable-unsafe-swiftshader']);
     try {
         const kB = (n) => (n / 1024).toFixed(0).padStart(6) + ' kB';
-        const bytes = await firstVisitBytes(browser, program.address, programFolder);
+        const bytes = await firstVisitBytes(browser, program.url, programFolder, SELECTION_TITLE);
         console.log('first visit (every file the page and its offline worker ask for):');
         for (const [name, sizes] of bytes.rows)
             console.log(`  ${name.padEnd(24)} ${kB(sizes.raw)} ${kB(sizes.gzip)} gzip ` +
@@ -169,9 +148,9 @@ async function main() {
                 (phases[which][name] = phases[which][name] || []).push(time);
         };
         for (let round = 0; round < rounds; ++round) {
-            const frames = await timeOne(browser, program.address, selectionDrawn);
-            const named = frames.findIndex((f) => f[2].startsWith(SELECTION_TITLE));
-            const bareFrames = await timeOne(browser, bare.address, bareDrawn);
+            const frames = await timeOne(browser, program.url, selectionDrawn, SELECTION_TITLE);
+            const named = frames.findIndex((f) => f[2] === SELECTION_TITLE);
+            const bareFrames = await timeOne(browser, bare.url, bareDrawn);
             const programTime = frames[named + 1][0];
             const bareTime = bareFrames.find((f) => f[1])[0];
             note('program', frames.marks);
@@ -199,8 +178,8 @@ async function main() {
         }
     } finally {
         await browser.close();
-        program.server.kill();
-        bare.server.kill();
+        program.stop();
+        bare.stop();
     }
 }
 

@@ -42,20 +42,28 @@
 // The live regions, made once and kept for the program's life: a screen reader follows a
 // region that exists before its text changes. They take no room and are never seen.
 //
-// Alt with a letter, digit or sign belongs to the program while its windows have the keyboard:
-// the browser would otherwise take those that no control of the active window uses (Alt+1 to
-// Alt+9 switch tabs, Alt+F and Alt+E open the browser's menu, Firefox opens its menus), so an
-// access key of a disabled button would switch the tab. The toolkit reports the keys it uses
-// as handled itself. On a Mac, Option with a letter types accents, and stays the browser's.
+// Some keys belong to the program while its windows have the keyboard, also where the active
+// window has no use for them (the toolkit reports the keys it uses as handled itself):
+// - Alt with a letter, digit or sign: the browser would take them (Alt+1 to Alt+9 switch tabs,
+//   Alt+F and Alt+E open the browser's menu, Firefox opens its menus), so an access key of a
+//   disabled button would switch the tab. On a Mac, Option with a letter types accents, and
+//   stays the browser's.
+// - Tab and Shift+Tab: a message box's one button has nowhere to pass the keyboard to, and the
+//   browser would move it out of the program, so that the Enter after it would be lost. On the
+//   desktop Tab never leaves the program's window either.
 EM_JS(void, zol_page_prepare, (const char* labels), {
     try {
-        if (!Module.zolKeepAltKeys && !/Mac|iPhone|iPad/.test(navigator.platform)) {
-            Module.zolKeepAltKeys = function(event) {
-                if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
-                    event.target instanceof HTMLCanvasElement)
+        if (!Module.zolKeepKeys) {
+            var altKeysAreOurs = !/Mac|iPhone|iPad/.test(navigator.platform);
+            Module.zolKeepKeys = function(event) {
+                if (!(event.target instanceof HTMLCanvasElement) || event.ctrlKey || event.metaKey)
+                    return;
+                var tab = event.key === "Tab" && !event.altKey;
+                var altKey = altKeysAreOurs && event.altKey && event.key.length === 1;
+                if (tab || altKey)
                     event.preventDefault();
             };
-            document.addEventListener("keydown", Module.zolKeepAltKeys, true);
+            document.addEventListener("keydown", Module.zolKeepKeys, true);
         }
         var names = UTF8ToString(labels).split("\n");
         var regions = [
@@ -147,8 +155,8 @@ EM_JS(void, zol_page_show_end, (const char* texts), {
         if (document.getElementById("zol-ended"))
             return;
         var words = UTF8ToString(texts).split("\n");
-        if (Module.zolKeepAltKeys)
-            document.removeEventListener("keydown", Module.zolKeepAltKeys, true);
+        if (Module.zolKeepKeys)
+            document.removeEventListener("keydown", Module.zolKeepKeys, true);
         Array.prototype.forEach.call(document.body.children, function(child) {
             if (!child.hasAttribute("aria-live"))
                 child.style.display = "none";

@@ -7,16 +7,10 @@
 //   node play.mjs <page folder>
 // The browser is the system's chromium (ZOL_CHROMIUM names another); prints one line per check
 // and a closing "N passed, M failed"; exits 1 if a check failed.
-import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { launchChromium, serve, SELECTION_TITLE } from './browser.mjs';
 import { decodePng } from './png.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
 
 const TIMEOUT_MS = 5000;
 
@@ -38,7 +32,7 @@ const centre = (origin, left, top, width, height) =>
 // --- The spoken titles and texts, in the program's own words ---------------------------------
 
 const TITLES = {
-    selection: 'ZOL, Ejercicios gramaticales, U. 5-11: pronombres',
+    selection: SELECTION_TITLE,
     about: 'Acerca de ZOL',
     unit5: 'ZOL, Ejercicios gramaticales: Pronombres personales, Unidad 5',
     unit10: 'Ejercicios gramaticales: Pronombres personales, Unidad 10',
@@ -238,6 +232,17 @@ const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
 
 // --- The learner's plays ---------------------------------------------------------------------
 
+// "&5/8" from the selection window, "&Comenzar" at once: the model box, closed by Enter, and the
+// keyboard in the answer box.
+async function openFiveEightPastItsModel(learner) {
+    await learner.press('Alt+5');
+    await learner.waitForTitle(TITLES.transform);
+    await learner.press('Alt+C');
+    await learner.waitFor('the model box', (s) => s.message.startsWith('Modelo. '));
+    await learner.press('Enter');
+    await learner.waitForFocus('Su solución, cuadro de texto');
+}
+
 // By keyboard: the selection window, the About window, the Unit 5 window with a wrong answer
 // and the accent keys, the Unit 10 window, the transformation window with a right answer.
 const byKeyboard = [
@@ -323,6 +328,18 @@ const byKeyboard = [
         await learner.waitForFocus('Su solución, cuadro de texto, x');
         expect(!(await learner.screen()).boundsOf(WARNING_YELLOW), 'the box is still drawn');
     }],
+    ['Tab in a box leaves the keyboard with the box, and Enter closes it', async (learner) => {
+        // The box's one button has nowhere to pass the keyboard to: the browser must not take
+        // it out of the program either, or the Enter that follows is lost.
+        for (const key of ['Tab', 'Shift+Tab']) {
+            await learner.press('Enter');
+            await learner.waitForMessage(WRONG_UNIT5);
+            await learner.press(key);
+            await learner.press('Enter');
+            await learner.waitFor(`the box closed by Enter after ${key}`, (s) => s.message === '');
+            await learner.waitForFocus('Su solución, cuadro de texto, x');
+        }
+    }],
     ['the accent keys type the Spanish letters', async (learner) => {
         await learner.press('Backspace');
         await learner.type(Object.keys(ACCENT_KEYS).join(''));
@@ -362,12 +379,7 @@ const byKeyboard = [
         await learner.waitForTitle(TITLES.selection);
     }],
     ['the transformation window: a right answer from the solution', async (learner) => {
-        await learner.press('Alt+5');
-        await learner.waitForTitle(TITLES.transform);
-        await learner.press('Alt+C');
-        await learner.waitFor('the model box', (s) => s.message.startsWith('Modelo. '));
-        await learner.press('Enter');
-        await learner.waitForFocus('Su solución, cuadro de texto');
+        await openFiveEightPastItsModel(learner);
         await learner.press('Alt+L');
         const solution = (await learner.waitFor('the solution box',
                                                 (s) => s.message.startsWith('Solución. '))).message;
@@ -462,12 +474,28 @@ const offline = [
 const boxAtOnce = [
     ['opens', (learner, url) => learner.load(url)],
     ['the model box of 5/8 at once', async (learner) => {
-        await learner.press('Alt+5');
-        await learner.waitForTitle(TITLES.transform);
+        await openFiveEightPastItsModel(learner);
+    }],
+];
+
+// A fast keyboard user presses on before the page has shown the last key's effect.
+const fastKeys = [
+    ['opens', (learner, url) => learner.load(url)],
+    ['Alt+1 twice at once reaches 9/11, the second of its exercises', async (learner) => {
+        await learner.press('Alt+1');
+        await learner.press('Alt+1');
+        await learner.waitForFocus('9/11, botón, Alt+1');
+        expectEqual((await learner.said()).title, TITLES.selection, 'the title after Alt+1 twice');
+    }],
+    ['Alt+C and the answer typed at once: the run starts and every letter arrives', async (learner) => {
+        // "&Comenzar" shares Alt+C with "4/&c": the command comes first.
+        await learner.press('Alt+4');
+        await learner.waitForTitle(TITLES.unit5);
         await learner.press('Alt+C');
-        await learner.waitFor('the model box', (s) => s.message.startsWith('Modelo. '));
-        await learner.press('Enter');
-        await learner.waitForFocus('Su solución, cuadro de texto');
+        await learner.type('se las entregamos');
+        await learner.press('Tab');
+        await learner.press('Shift+Tab');
+        await learner.waitForFocus('Su solución, cuadro de texto, se las entregamos');
     }],
 ];
 
@@ -482,45 +510,7 @@ const byFrame = [
     }],
 ];
 
-// --- Serving the page and running the browser ---------------------------------------------
-
-function serve(folder) {
-    return new Promise((resolve, reject) => {
-        // A group of its own, ended whole: python3 may be a launcher that starts the server.
-        const server = spawn('python3', [path.join(here, '..', '..', 'scripts', 'serve-web'), folder, '0'],
-                             { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
-        const stop = () => {
-            try {
-                process.kill(-server.pid, 'SIGTERM');
-            } catch {
-                // already gone
-            }
-        };
-        process.on('exit', stop);
-        server.on('error', reject);
-        server.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
-        let output = '';
-        server.stdout.on('data', (chunk) => {
-            output += chunk;
-            const address = output.match(/https?:\/\/[^\s]+\//);
-            if (address)
-                resolve({ url: address[0], stop });
-        });
-    });
-}
-
-function findChromium() {
-    if (process.env.ZOL_CHROMIUM)
-        return process.env.ZOL_CHROMIUM;
-    for (const folder of (process.env.PATH ?? '').split(':')) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            const candidate = path.join(folder, name);
-            if (existsSync(candidate))
-                return candidate;
-        }
-    }
-    throw new Error('no chromium on PATH (install Debian\'s chromium, or set ZOL_CHROMIUM)');
-}
+// --- Running the plays ------------------------------------------------------------------------
 
 async function main() {
     const folder = process.argv[2];
@@ -531,15 +521,11 @@ async function main() {
     for (const signal of ['SIGINT', 'SIGTERM'])
         process.on(signal, () => process.exit(1));
     const server = await serve(path.resolve(folder));
-    const browser = await chromium.launch({
-        executablePath: findChromium(),
-        headless: true,
-        args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync'],
-    });
+    const browser = await launchChromium();
     try {
         await play(browser, server.url, 'keyboard', byKeyboard);
         await play(browser, server.url, 'mouse', byMouse);
+        await play(browser, server.url, 'fast keys', fastKeys);
         await play(browser, server.url, 'window frame', byFrame);
         await play(browser, server.url, 'offline', offline);
         for (let round = 1; round <= 3; ++round)
