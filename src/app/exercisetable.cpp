@@ -82,22 +82,14 @@ std::span<const ExerciseChoice> exerciseChoices() {
 QStringView hintOf(const ExerciseChoice& choice) {
     if (!choice.hint.isNull())
         return choice.hint;
-    const auto descriptionIn = [&choice](std::span<const ItemSet> sets) {
-        for (const ItemSet& set : sets) {
-            if (set.code == choice.set)
-                return set.description;
-        }
-        return QStringView();
+    const auto descriptionIn = [&choice](auto sets) {
+        const auto* set = findSet(sets, choice.set);
+        return set ? itemSetOf(*set).description : QStringView();
     };
     switch (choice.window) {
     case W::Unit5: return descriptionIn(unit5::sets());
     case W::Unit10: return descriptionIn(unit10::sets());
-    case W::Transform:
-        for (const transform::Set& set : transform::sets()) {
-            if (set.itemSet.code == choice.set)
-                return set.itemSet.description;
-        }
-        break;
+    case W::Transform: return descriptionIn(transform::sets());
     case W::Builder: break;
     }
     return {};

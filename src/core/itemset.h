@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -55,16 +56,39 @@ constexpr bool sameCode(QStringView a, QStringView b) {
     return true;
 }
 
-// The set of a table by its code, for the tables a window is built from while compiling: a
-// code not in the table stops the build there. (No address is compared with null on the way:
-// the compiler's checks for undefined behaviour would make the lookup a run-time one.)
-struct NoSetWithThatCode {};
-constexpr const ItemSet& setWithCode(std::span<const ItemSet> sets, QStringView code) {
-    for (const ItemSet& set : sets) {
-        if (sameCode(set.code, code))
-            return set;
+// The item set of a row of an item table: the row itself. A table whose rows hold more than
+// the set (the transformation sets) gives an itemSetOf() of its own beside its row type.
+constexpr const ItemSet& itemSetOf(const ItemSet& set) {
+    return set;
+}
+
+// The place of the set with that code in a table; the table's size for a code not in it. No
+// address is compared with null on the way, so that it also works while compiling: the
+// compiler's checks for undefined behaviour would make such a comparison a run-time one.
+template <typename Set>
+constexpr std::size_t placeOfCode(std::span<const Set> sets, QStringView code) {
+    for (std::size_t place = 0; place < sets.size(); ++place) {
+        if (sameCode(itemSetOf(sets[place]).code, code))
+            return place;
     }
-    throw NoSetWithThatCode{};
+    return sets.size();
+}
+
+// The set with that code; nullptr for a code not in the table.
+template <typename Set> constexpr const Set* findSet(std::span<const Set> sets, QStringView code) {
+    const std::size_t place = placeOfCode(sets, code);
+    return place < sets.size() ? &sets[place] : nullptr;
+}
+
+// The same for the tables a window is built from while compiling: a code not in the table
+// stops the build there.
+struct NoSetWithThatCode {};
+template <typename Set>
+constexpr const Set& setWithCode(std::span<const Set> sets, QStringView code) {
+    const std::size_t place = placeOfCode(sets, code);
+    if (place == sets.size())
+        throw NoSetWithThatCode{};
+    return sets[place];
 }
 
 // What presenting an item does to a picture box: show a picture, keep what the box shows, or

@@ -54,7 +54,7 @@ struct Set {
 std::span<const Item> items();
 
 // The seven sets: 9/11, 5/8, 10/7, 10/8, 10/11, 10/10, 11/12. The window finds each set by its
-// code while compiling.
+// code while compiling (setWithCode()).
 // clang-format off
 inline constexpr Set kSets[] = {
     {{u"9/11.", 0, 14,
@@ -100,22 +100,9 @@ constexpr std::span<const Set> sets() {
     return kSets;
 }
 
-// The set with that code; nullptr for a code not in the table.
-constexpr const Set* findSet(QStringView code) {
-    for (const Set& set : kSets) {
-        if (sameCode(set.itemSet.code, code))
-            return &set;
-    }
-    return nullptr;
-}
-
-// The same while compiling: a code not in the table stops the build there.
-constexpr const Set& setWithCode(QStringView code) {
-    for (const Set& set : kSets) {
-        if (sameCode(set.itemSet.code, code))
-            return set;
-    }
-    throw NoSetWithThatCode{};
+// A transformation set's item set, for the lookups by code in core/itemset.h.
+constexpr const ItemSet& itemSetOf(const Set& set) {
+    return set.itemSet;
 }
 
 // What the check needs of each item, index for index with items(); no beginning or ending.

@@ -115,7 +115,7 @@ using SelectedSetHints = std::array<HintSpec, 4>;
 constexpr std::array<SelectedSetHints, kSetCount> kHintsWhileSelected = [] {
     std::array<SelectedSetHints, kSetCount> result{};
     for (std::size_t index = 0; index < kSetCount; ++index) {
-        const transform::Set& set = transform::setWithCode(kSetButtonRows[index].code);
+        const transform::Set& set = setWithCode(transform::sets(), kSetButtonRows[index].code);
         result[index] = {{{controls::kSetCode, set.labelDescription()},
                           {controls::kInstruction, set.labelDescription()},
                           {controls::kItemHint, set.hintDescription},
@@ -128,7 +128,7 @@ constexpr std::array<SetButtonSpec, kSetCount> kSetButtons = [] {
     std::array<SetButtonSpec, kSetCount> result{};
     for (std::size_t index = 0; index < kSetCount; ++index) {
         const SetButtonRow& row = kSetButtonRows[index];
-        result[index] = {row.name, &transform::setWithCode(row.code).itemSet,
+        result[index] = {row.name, &setWithCode(transform::sets(), row.code).itemSet,
                          kHintsWhileSelected[index]};
     }
     return result;
@@ -174,7 +174,7 @@ TransformWindow::TransformWindow(QWidget* parent)
 
 const transform::Set* TransformWindow::selectedTransformSet() const {
     const ItemSet* selected = selectedSet();
-    return selected ? transform::findSet(selected->code) : nullptr;
+    return selected ? findSet(transform::sets(), selected->code) : nullptr;
 }
 
 void TransformWindow::showItemDetails(int index) {

@@ -38,14 +38,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowFrame& frame, QWidget* parent
     m_status = requiredControl<QLabel>(m_surface, frame.statusLine);
 
     pressButtonsOnEnter(m_surface);
-    // What the tab order lists takes Tab focus, a picture box among them, before the order is
-    // set: the toolkit arranges the focus chain by the policies it finds.
-    for (const char* name : frame.tabOrder) {
-        QWidget* control = requiredControl<QWidget>(m_surface, name);
-        if (control->focusPolicy() == Qt::NoFocus)
-            control->setFocusPolicy(Qt::TabFocus);
-    }
-    applyTabOrder(this, frame.tabOrder);
+    applyTabOrder(m_surface, frame.tabOrder);
     onClick(requiredControl<QPushButton>(m_surface, frame.leaveButton), this, [this] { leave(); });
     connect(m_answer, &AnswerBox::enterPressed, this,
             [this] { guarded(this, QStringLiteral("Enter"), [this] { onEnter(); }); });

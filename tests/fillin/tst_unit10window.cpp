@@ -72,7 +72,7 @@ private slots:
 };
 
 // What the shared opening test leaves to this window: both picture boxes empty in a box frame,
-// the long instruction on one line, and its focus cycle.
+// and the long instruction on one line.
 void TestUnit10Window::opensWithEmptyPictures() {
     auto window = openFor("Command6");
     WindowDriver driver(window.get());

@@ -202,9 +202,6 @@ void TestItemSetWindows::opensAsTheSelectionWindowLeavesIt() {
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
 }
 
-// One row per set: the draws take its items in order; "typed" is what the learner types for
-// each item (with an English keyboard), "shown" what the window shows for it (itemOnShow),
-// "history" what a right answer adds to the history box.
 void TestItemSetWindows::tabOrder_data() {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QStringList>("order");
@@ -245,6 +242,9 @@ void TestItemSetWindows::tabOrder() {
     QCOMPARE(seen, order);
 }
 
+// One row per set: the draws take its items in order; "typed" is what the learner types for
+// each item (with an English keyboard), "shown" what the window shows for it (itemOnShow),
+// "history" what a right answer adds to the history box.
 void TestItemSetWindows::setRunsToItsEndTwice_data() {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("setButton");
