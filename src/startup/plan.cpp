@@ -31,11 +31,6 @@ std::vector<std::string> entries(std::string_view list) {
     return found;
 }
 
-// "xcb:nograb" names the window system xcb.
-std::string systemOf(const std::string& entry) {
-    return lowerCase(entry.substr(0, entry.find(':')));
-}
-
 bool isWayland(std::string_view platform) {
     return platform == "wayland" || platform.starts_with("wayland-");
 }
@@ -67,7 +62,7 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
     std::vector<std::string> whys;
     std::string message;
     for (const std::string& entry : entries(environment.platform)) {
-        const std::string name = systemOf(entry);
+        const std::string name = windowSystemOf(entry);
         if (!hasPlatform(installed, name)) {
             if (isWayland(name)) {
                 whys.push_back("the toolkit's Wayland support is not installed");
@@ -112,6 +107,10 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
 
 } // namespace
 
+std::string windowSystemOf(std::string_view entry) {
+    return lowerCase(entry.substr(0, entry.find(':')));
+}
+
 bool hasPlatform(const std::vector<std::string>& installed, std::string_view platform) {
     if (installed.empty())
         return true;
@@ -133,7 +132,7 @@ Servers serversToAsk(const Environment& environment, const std::vector<std::stri
     }
     // As userPlatform() goes through the list: up to the first entry that needs no server.
     for (const std::string& entry : entries(environment.platform)) {
-        const std::string name = systemOf(entry);
+        const std::string name = windowSystemOf(entry);
         if (!hasPlatform(installed, name))
             continue;
         if (name == "xcb")

@@ -233,6 +233,8 @@ private slots:
     void asksTheWaylandServer_data();
     void asksTheWaylandServer();
     void asksBothServersAtOnce();
+    void namesTheWindowSystemOfAnEntry_data();
+    void namesTheWindowSystemOfAnEntry();
     void findsTheInstalledPlatforms();
     void findsAQuietRuntimeFolder();
     void readsTheCommandLine();
@@ -464,6 +466,26 @@ void TestStartupCheck::asksBothServersAtOnce() {
     QVERIFY(std::chrono::steady_clock::now() - started < 1800ms);
 }
 
+void TestStartupCheck::namesTheWindowSystemOfAnEntry_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("system");
+    // clang-format off
+    QTest::newRow("plain") << "xcb" << "xcb";
+    QTest::newRow("with options") << "xcb:nograb" << "xcb";
+    // The toolkit matches plugin names whatever their case: the X connection is held for
+    // "XCB" as for "xcb".
+    QTest::newRow("capitals") << "XCB" << "xcb";
+    QTest::newRow("capitals with options") << "Wayland-EGL:option" << "wayland-egl";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
+}
+
+void TestStartupCheck::namesTheWindowSystemOfAnEntry() {
+    QFETCH(QString, entry);
+    QFETCH(QString, system);
+    QCOMPARE(QString::fromStdString(windowSystemOf(entry.toStdString())), system);
+}
+
 void TestStartupCheck::findsTheInstalledPlatforms() {
     const QTemporaryDir first;
     const QTemporaryDir second;
@@ -602,6 +624,8 @@ void TestStartupCheck::choosesHowToStart_data() {
         << false << "" << "zol: QT_QPA_PLATFORM=wayland needs the toolkit's Wayland support, which is not installed; install it (su -c 'apt-get update && apt-get install qt6-wayland'), or unset QT_QPA_PLATFORM" << "";
     QTest::addRow("user's platform: X with options") << ":0" << "" << "xcb:nograb" << false << opens << opens << standard
         << true << "xcb:nograb" << "" << "X";
+    QTest::addRow("user's platform: X in capitals") << ":0" << "" << "XCB" << false << opens << opens << standard
+        << true << "XCB" << "" << "X";
     QTest::addRow("user's platform: X without DISPLAY") << "" << "" << "xcb" << false << opens << opens << standard
         << false << "" << none + u"DISPLAY is not set)"_s + headless << "";
     QTest::addRow("user's platform: X that does not answer") << ":5" << "wayland-0" << "xcb" << false << nothing << opens << standard
