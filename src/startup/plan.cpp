@@ -122,26 +122,19 @@ bool hasPlatform(const std::vector<std::string>& installed, std::string_view pla
     });
 }
 
+// The plan asks every server it can when none opens: the servers it may ask are those it asks
+// then.
 Servers serversToAsk(const Environment& environment, const std::vector<std::string>& installed) {
     Servers servers;
-    if (!userChose(environment)) {
-        if (hasPlatform(installed, "xcb"))
-            servers.x = environment.display;
-        servers.wayland = environment.waylandDisplay;
-        return servers;
-    }
-    // As userPlatform() goes through the list: up to the first entry that needs no server.
-    for (const std::string& entry : entries(environment.platform)) {
-        const std::string name = windowSystemOf(entry);
-        if (!hasPlatform(installed, name))
-            continue;
-        if (name == "xcb")
-            servers.x = environment.display;
-        else if (isWayland(name))
-            servers.wayland = waylandNameOf(environment);
-        else
-            break;
-    }
+    const auto none = [](std::string& asked, std::string_view name) {
+        if (asked.empty())
+            asked = name;
+        return Answer{Answer::Nothing, {}};
+    };
+    const Probes recording{[&](std::string_view name) { return none(servers.x, name); },
+                           [&](std::string_view name) { return none(servers.wayland, name); },
+                           [&] { return installed; }};
+    plan(environment, recording, [] { return Advice{}; });
     return servers;
 }
 
