@@ -11,26 +11,6 @@ namespace {
 
 constexpr std::string_view kWaylandPackage = "qt6-wayland";
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-// The non-empty entries of the user's list of window systems, in order.
-std::vector<std::string> entries(std::string_view list) {
-    std::vector<std::string> found;
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(';'), list.size());
-        if (end > 0)
-            found.emplace_back(list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    return found;
-}
-
 bool isWayland(std::string_view platform) {
     return platform == "wayland" || platform.starts_with("wayland-");
 }
@@ -61,7 +41,7 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
     // Why each entry cannot be used, and the line to print when it is the only one.
     std::vector<std::string> whys;
     std::string message;
-    for (const std::string& entry : entries(environment.platform)) {
+    for (const std::string& entry : pieces(environment.platform, ';')) {
         const std::string name = windowSystemOf(entry);
         if (!hasPlatform(installed, name)) {
             if (isWayland(name)) {

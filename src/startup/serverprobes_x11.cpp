@@ -2,6 +2,8 @@
 // The servers asked through libxcb and libwayland-client, each in a child process.
 #include "startup/serverprobes.h"
 
+#include "startup/environment.h"
+
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -29,11 +31,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kXTcpPortBase = 6000;
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
 
 // Reads what is there without waiting.
 std::string drain(int fd) {
