@@ -38,22 +38,27 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
     const std::string undo =
         environment.platformArgument ? "leave out -platform" : "unset QT_QPA_PLATFORM";
 
-    // Why each entry cannot be used, and the line to print when it is the only one.
+    // Why each entry cannot be used, and the line to print when it is the only one: made only
+    // then, since a later entry may still start the program.
     std::vector<std::string> whys;
-    std::string message;
+    std::function<std::string()> message;
     for (const std::string& entry : pieces(environment.platform, ';')) {
         const std::string name = windowSystemOf(entry);
         if (!hasPlatform(installed, name)) {
             if (isWayland(name)) {
                 whys.push_back("the toolkit's Wayland support is not installed");
-                message = "zol: " + setting +
-                          " needs the toolkit's Wayland support, which is not installed; "
-                          "install it (" +
-                          installCommand(advice().tools, kWaylandPackage) + "), or " + undo;
+                message = [&] {
+                    return "zol: " + setting +
+                           " needs the toolkit's Wayland support, which is not installed; "
+                           "install it (" +
+                           installCommand(advice().tools, kWaylandPackage) + "), or " + undo;
+                };
             } else {
                 whys.push_back("the toolkit has no window system " + printable(name));
-                message = "zol: " + setting + " names no window system the toolkit has (it has " +
-                          joined(installed, ", ") + "); " + undo + ", or choose one of these";
+                message = [&] {
+                    return "zol: " + setting + " names no window system the toolkit has (it has " +
+                           joined(installed, ", ") + "); " + undo + ", or choose one of these";
+                };
             }
         } else if (name == "xcb") {
             if (environment.display.empty()) {
@@ -64,23 +69,27 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
                     return Plan{true, entry, {}};
                 whys.push_back(xWhy(answer, environment.display));
             }
-            const Advice means = advice();
-            message = noDisplay({whys.back()}, "start it on a desktop, or headless: " +
-                                                   headlessCommand(means.tools, means.program));
+            message = [&] {
+                const Advice means = advice();
+                return noDisplay({whys.back()}, "start it on a desktop, or headless: " +
+                                                    headlessCommand(means.tools, means.program));
+            };
         } else if (isWayland(name)) {
             const std::string display = waylandNameOf(environment);
             const Answer answer = probes.wayland(display);
             if (answer.kind == Answer::Opens)
                 return Plan{true, entry, {}};
             whys.push_back(waylandWhy(answer, display));
-            message = noDisplay({whys.back()}, "start it on a Wayland desktop, or " + undo);
+            message = [&] {
+                return noDisplay({whys.back()}, "start it on a Wayland desktop, or " + undo);
+            };
         } else {
             // A window system without a server to ask (offscreen, vnc, a framebuffer).
             return Plan{true, entry, {}};
         }
     }
     if (whys.size() == 1)
-        return refuse(message);
+        return refuse(message());
     return refuse("zol: no window system in " + setting + " can be opened (" +
                   joined(whys, ", and ") + "); " + undo);
 }

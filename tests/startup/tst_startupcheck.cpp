@@ -636,6 +636,8 @@ void TestStartupCheck::choosesHowToStart_data() {
         << false << "" << "zol: -platform nonsense names no window system the toolkit has (it has offscreen, wayland-generic, xcb); leave out -platform, or choose one of these" << "";
     QTest::addRow("user's list: the first that opens") << ":0" << "wayland-0" << "nonsense;wayland;xcb" << false << opens << silent << standard
         << true << "xcb" << "" << "WX";
+    QTest::addRow("user's list: X without DISPLAY, then offscreen") << "" << "" << "xcb;offscreen" << false << opens << opens << standard
+        << true << "offscreen" << "" << "";
     QTest::addRow("user's list: none opens") << "" << "" << "nonsense;xcb" << false << opens << opens << standard
         << false << "" << "zol: no window system in QT_QPA_PLATFORM=nonsense;xcb can be opened (the toolkit has no window system nonsense, and DISPLAY is not set); unset QT_QPA_PLATFORM" << "";
     // clang-format on
@@ -682,9 +684,13 @@ void TestStartupCheck::choosesHowToStart() {
         return Answer{Answer::Kind(waylandAnswer), "WHY"};
     };
     probes.platforms = [&] { return platforms; };
-    const Plan result = plan(environment, probes, [] {
+    // The user's means are looked up only for the message of a start that fails.
+    int advised = 0;
+    const Plan result = plan(environment, probes, [&] {
+        ++advised;
         return Advice{Tools{false, false, true}, "zol"};
     });
+    QVERIFY(!result.start || advised == 0);
     QCOMPARE(result.start, start);
     QCOMPARE(QString::fromStdString(result.platform), platformSet);
     QCOMPARE(QString::fromStdString(result.message), message);
