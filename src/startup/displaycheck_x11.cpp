@@ -50,7 +50,7 @@ bool checkDisplayBeforeStart(int argc, char* argv[]) {
     };
     const startup::Plan plan = startup::plan(environment, probes, advice);
     // The X connection is kept only for a toolkit about to open that same server.
-    servers->stopAsking(plan.start && plan.platform.starts_with("xcb"));
+    servers->stopAsking(plan.start && startup::windowSystemOf(plan.platform) == "xcb");
     if (!plan.start) {
         servers.reset();
         std::fprintf(stderr, "%s\n", plan.message.c_str());

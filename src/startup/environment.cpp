@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "startup/environment.h"
 
+#include "startup/wording.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,30 +17,6 @@ namespace zol::startup {
 
 namespace {
 
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
-// The non-empty pieces of a list such as PATH, in order.
-std::vector<std::string> pieces(std::string_view list, char separator) {
-    std::vector<std::string> found;
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(separator), list.size());
-        if (end > 0)
-            found.emplace_back(list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    return found;
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 bool onPath(std::string_view name) {
     const std::vector<std::string> folders = pieces(variable("PATH"), ':');
     return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
@@ -47,6 +25,11 @@ bool onPath(std::string_view name) {
 }
 
 } // namespace
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
 
 Environment currentEnvironment(int argc, char* argv[]) {
     Environment environment{variable("DISPLAY"), variable("WAYLAND_DISPLAY"),

@@ -10,6 +10,9 @@
 // choose the window system, the toolkit's installed window systems, and the user's tools.
 namespace zol::startup {
 
+// The variable's value; empty when it is not set.
+std::string variable(const char* name);
+
 Environment currentEnvironment(int argc, char* argv[]);
 
 // The window systems the toolkit has, by its platform plugin files libq<name>.so in these

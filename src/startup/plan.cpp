@@ -11,31 +11,6 @@ namespace {
 
 constexpr std::string_view kWaylandPackage = "qt6-wayland";
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-// The non-empty entries of the user's list of window systems, in order.
-std::vector<std::string> entries(std::string_view list) {
-    std::vector<std::string> found;
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(';'), list.size());
-        if (end > 0)
-            found.emplace_back(list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    return found;
-}
-
-// "xcb:nograb" names the window system xcb.
-std::string systemOf(const std::string& entry) {
-    return lowerCase(entry.substr(0, entry.find(':')));
-}
-
 bool isWayland(std::string_view platform) {
     return platform == "wayland" || platform.starts_with("wayland-");
 }
@@ -63,22 +38,27 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
     const std::string undo =
         environment.platformArgument ? "leave out -platform" : "unset QT_QPA_PLATFORM";
 
-    // Why each entry cannot be used, and the line to print when it is the only one.
+    // Why each entry cannot be used, and the line to print when it is the only one: made only
+    // then, since a later entry may still start the program.
     std::vector<std::string> whys;
-    std::string message;
-    for (const std::string& entry : entries(environment.platform)) {
-        const std::string name = systemOf(entry);
+    std::function<std::string()> message;
+    for (const std::string& entry : pieces(environment.platform, ';')) {
+        const std::string name = windowSystemOf(entry);
         if (!hasPlatform(installed, name)) {
             if (isWayland(name)) {
                 whys.push_back("the toolkit's Wayland support is not installed");
-                message = "zol: " + setting +
-                          " needs the toolkit's Wayland support, which is not installed; "
-                          "install it (" +
-                          installCommand(advice().tools, kWaylandPackage) + "), or " + undo;
+                message = [&] {
+                    return "zol: " + setting +
+                           " needs the toolkit's Wayland support, which is not installed; "
+                           "install it (" +
+                           installCommand(advice().tools, kWaylandPackage) + "), or " + undo;
+                };
             } else {
                 whys.push_back("the toolkit has no window system " + printable(name));
-                message = "zol: " + setting + " names no window system the toolkit has (it has " +
-                          joined(installed, ", ") + "); " + undo + ", or choose one of these";
+                message = [&] {
+                    return "zol: " + setting + " names no window system the toolkit has (it has " +
+                           joined(installed, ", ") + "); " + undo + ", or choose one of these";
+                };
             }
         } else if (name == "xcb") {
             if (environment.display.empty()) {
@@ -89,28 +69,36 @@ Plan userPlatform(const Environment& environment, const Probes& probes,
                     return Plan{true, entry, {}};
                 whys.push_back(xWhy(answer, environment.display));
             }
-            const Advice means = advice();
-            message = noDisplay({whys.back()}, "start it on a desktop, or headless: " +
-                                                   headlessCommand(means.tools, means.program));
+            message = [&] {
+                const Advice means = advice();
+                return noDisplay({whys.back()}, "start it on a desktop, or headless: " +
+                                                    headlessCommand(means.tools, means.program));
+            };
         } else if (isWayland(name)) {
             const std::string display = waylandNameOf(environment);
             const Answer answer = probes.wayland(display);
             if (answer.kind == Answer::Opens)
                 return Plan{true, entry, {}};
             whys.push_back(waylandWhy(answer, display));
-            message = noDisplay({whys.back()}, "start it on a Wayland desktop, or " + undo);
+            message = [&] {
+                return noDisplay({whys.back()}, "start it on a Wayland desktop, or " + undo);
+            };
         } else {
             // A window system without a server to ask (offscreen, vnc, a framebuffer).
             return Plan{true, entry, {}};
         }
     }
     if (whys.size() == 1)
-        return refuse(message);
+        return refuse(message());
     return refuse("zol: no window system in " + setting + " can be opened (" +
                   joined(whys, ", and ") + "); " + undo);
 }
 
 } // namespace
+
+std::string windowSystemOf(std::string_view entry) {
+    return lowerCase(entry.substr(0, entry.find(':')));
+}
 
 bool hasPlatform(const std::vector<std::string>& installed, std::string_view platform) {
     if (installed.empty())
@@ -123,26 +111,19 @@ bool hasPlatform(const std::vector<std::string>& installed, std::string_view pla
     });
 }
 
+// The plan asks every server it can when none opens: the servers it may ask are those it asks
+// then.
 Servers serversToAsk(const Environment& environment, const std::vector<std::string>& installed) {
     Servers servers;
-    if (!userChose(environment)) {
-        if (hasPlatform(installed, "xcb"))
-            servers.x = environment.display;
-        servers.wayland = environment.waylandDisplay;
-        return servers;
-    }
-    // As userPlatform() goes through the list: up to the first entry that needs no server.
-    for (const std::string& entry : entries(environment.platform)) {
-        const std::string name = systemOf(entry);
-        if (!hasPlatform(installed, name))
-            continue;
-        if (name == "xcb")
-            servers.x = environment.display;
-        else if (isWayland(name))
-            servers.wayland = waylandNameOf(environment);
-        else
-            break;
-    }
+    const auto none = [](std::string& asked, std::string_view name) {
+        if (asked.empty())
+            asked = name;
+        return Answer{Answer::Nothing, {}};
+    };
+    const Probes recording{[&](std::string_view name) { return none(servers.x, name); },
+                           [&](std::string_view name) { return none(servers.wayland, name); },
+                           [&] { return installed; }};
+    plan(environment, recording, [] { return Advice{}; });
     return servers;
 }
 

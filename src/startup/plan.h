@@ -40,6 +40,10 @@ struct Environment {
 // The Wayland display the toolkit opens when WAYLAND_DISPLAY is not set.
 inline constexpr std::string_view kDefaultWaylandDisplay = "wayland-0";
 
+// The window system a platform entry names, as the toolkit matches it: "xcb:nograb" and "XCB"
+// both name xcb.
+std::string windowSystemOf(std::string_view entry);
+
 // The toolkit's window systems by plugin name ("wayland" is served by any "wayland-*"); an
 // empty list means nothing can be told, and every name passes.
 bool hasPlatform(const std::vector<std::string>& installed, std::string_view platform);

@@ -2,6 +2,8 @@
 // The servers asked through libxcb and libwayland-client, each in a child process.
 #include "startup/serverprobes.h"
 
+#include "startup/environment.h"
+
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace zol::startup {
 
@@ -29,11 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kXTcpPortBase = 6000;
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
 
 // Reads what is there without waiting.
 std::string drain(int fd) {
@@ -53,26 +51,38 @@ std::string reason(std::string text) {
     return text.empty() ? std::string("no reason given") : text;
 }
 
-// xcb_parse_display() also takes names that xcb_connect() then has no way to: a protocol
-// before the last slash that it has no transport for ("/tmp/nowhere:0") and a display number
-// past int, which it cuts short (":99999999999").
-bool xcbCanUse(const std::string& name) {
-    char* host = nullptr;
+// An X display name as libxcb reads it: [protocol/]host:number[.screen].
+struct XDisplayName {
+    std::string protocol; // empty: any
+    std::string host;     // empty: this machine
     int number = 0;
-    if (!xcb_parse_display(name.c_str(), &host, &number, nullptr))
-        return false;
+    int screen = 0;
+};
+
+// The name as libxcb reads it, when xcb_connect() can use it. xcb_parse_display() also takes
+// names that xcb_connect() then has no way to: a protocol before the last slash that it has no
+// transport for ("/tmp/nowhere:0") and a display number past int, which it cuts short
+// (":99999999999").
+std::optional<XDisplayName> usableXDisplayName(const std::string& name) {
+    XDisplayName parsed;
+    char* host = nullptr;
+    if (!xcb_parse_display(name.c_str(), &host, &parsed.number, &parsed.screen))
+        return std::nullopt;
+    parsed.host = host;
     std::free(host);
-    const std::size_t slash = name.rfind('/');
-    if (slash != std::string::npos) {
-        const std::string_view protocol = std::string_view(name).substr(0, slash);
-        if (protocol != "unix" && protocol != "tcp" && protocol != "inet" && protocol != "inet6")
-            return false;
-    }
+    if (const std::size_t slash = name.rfind('/'); slash != std::string::npos)
+        parsed.protocol = name.substr(0, slash);
+    const std::string& protocol = parsed.protocol;
+    if (!protocol.empty() && protocol != "unix" && protocol != "tcp" && protocol != "inet" &&
+        protocol != "inet6")
+        return std::nullopt;
     const std::size_t colon = name.rfind(':');
     const std::string_view digits = std::string_view(name).substr(colon + 1);
     const std::size_t end = std::min(digits.find('.'), digits.size());
     int value = 0;
-    return std::from_chars(digits.data(), digits.data() + end, value).ec == std::errc();
+    if (std::from_chars(digits.data(), digits.data() + end, value).ec != std::errc())
+        return std::nullopt;
+    return parsed;
 }
 
 bool connects(int family, const sockaddr* address, socklen_t length) {
@@ -116,23 +126,16 @@ bool connectsTcp(std::string host, int port) {
 // libxcb reports a server that hangs up during the connection setup as it reports no server
 // at all; whether anything takes a connection where libxcb looks for the display (the local
 // socket, abstract name first, then TCP) tells the two apart.
-bool somethingListens(const std::string& name) {
-    char* hostText = nullptr;
-    int number = 0;
-    if (!xcb_parse_display(name.c_str(), &hostText, &number, nullptr))
-        return false;
-    const std::string host(hostText);
-    std::free(hostText);
-    const std::size_t slash = name.rfind('/');
-    const std::string protocol = slash == std::string::npos ? std::string() : name.substr(0, slash);
-    if (protocol == "unix" || host.empty() || host == "unix") {
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+bool somethingListens(const XDisplayName& display) {
+    const std::string& host = display.host;
+    if (display.protocol == "unix" || host.empty() || host == "unix") {
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(display.number);
         if (connectsUnix(path, true) || connectsUnix(path, false))
             return true;
-        if (!protocol.empty() || !host.empty())
+        if (!display.protocol.empty() || !host.empty())
             return false;
     }
-    return connectsTcp(host, kXTcpPortBase + number);
+    return connectsTcp(host, kXTcpPortBase + display.number);
 }
 
 void writeAnswer(int fd, const Answer& answer) {
@@ -146,15 +149,11 @@ void writeAnswer(int fd, const Answer& answer) {
 // message. The screen is not handed to xcb_connect(), so the setup's count can be told.
 [[noreturn]] void askX(const std::string& name, int answerFd, int releaseFd) {
     ::signal(SIGPIPE, SIG_IGN);
-    if (!xcbCanUse(name)) {
+    const std::optional<XDisplayName> display = usableXDisplayName(name);
+    if (!display) {
         writeAnswer(answerFd, {Answer::Unreadable, {}});
         ::_exit(0);
     }
-    char* host = nullptr;
-    int number = 0;
-    int screen = 0;
-    xcb_parse_display(name.c_str(), &host, &number, &screen);
-    std::free(host);
 
     int refusal[2] = {-1, -1};
     if (::pipe2(refusal, O_CLOEXEC | O_NONBLOCK) == 0)
@@ -163,7 +162,7 @@ void writeAnswer(int fd, const Answer& answer) {
     const int error = xcb_connection_has_error(connection);
     if (error == 0) {
         const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
-        if (screen >= screens) {
+        if (display->screen >= screens) {
             writeAnswer(answerFd, {Answer::NoScreen, std::to_string(screens) +
                                                          (screens == 1 ? " screen" : " screens")});
             ::_exit(0);
@@ -183,7 +182,7 @@ void writeAnswer(int fd, const Answer& answer) {
     else if (!refused.empty())
         writeAnswer(answerFd, {Answer::Refused, reason(refused)});
     else
-        writeAnswer(answerFd, {somethingListens(name) ? Answer::Closed : Answer::Nothing, {}});
+        writeAnswer(answerFd, {somethingListens(*display) ? Answer::Closed : Answer::Nothing, {}});
     ::_exit(0);
 }
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The words of the start-up message: why a window system cannot be used, and the commands
-// that install what is missing or run the program anyway.
+// that install what is missing or run the program anyway; and the text routines the check
+// reads its variables with.
 namespace zol::startup {
 
 // What the user or a server wrote, fit for one line of a message: control characters and
@@ -16,6 +17,10 @@ namespace zol::startup {
 std::string printable(std::string_view text, std::size_t limit = 200);
 
 std::string joined(const std::vector<std::string>& parts, std::string_view between);
+// The non-empty pieces of a list such as PATH (':') or QT_QPA_PLATFORM (';'), in order.
+std::vector<std::string> pieces(std::string_view list, char separator);
+// ASCII letters in lower case, as the toolkit compares the names of its window systems.
+std::string lowerCase(std::string_view text);
 
 // Why the X display named in DISPLAY cannot be used ("nothing answers at DISPLAY=:5").
 std::string xWhy(const Answer& answer, std::string_view display);

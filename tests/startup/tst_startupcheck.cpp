@@ -233,6 +233,8 @@ private slots:
     void asksTheWaylandServer_data();
     void asksTheWaylandServer();
     void asksBothServersAtOnce();
+    void namesTheWindowSystemOfAnEntry_data();
+    void namesTheWindowSystemOfAnEntry();
     void findsTheInstalledPlatforms();
     void findsAQuietRuntimeFolder();
     void readsTheCommandLine();
@@ -464,6 +466,26 @@ void TestStartupCheck::asksBothServersAtOnce() {
     QVERIFY(std::chrono::steady_clock::now() - started < 1800ms);
 }
 
+void TestStartupCheck::namesTheWindowSystemOfAnEntry_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("system");
+    // clang-format off
+    QTest::newRow("plain") << "xcb" << "xcb";
+    QTest::newRow("with options") << "xcb:nograb" << "xcb";
+    // The toolkit matches plugin names whatever their case: the X connection is held for
+    // "XCB" as for "xcb".
+    QTest::newRow("capitals") << "XCB" << "xcb";
+    QTest::newRow("capitals with options") << "Wayland-EGL:option" << "wayland-egl";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
+}
+
+void TestStartupCheck::namesTheWindowSystemOfAnEntry() {
+    QFETCH(QString, entry);
+    QFETCH(QString, system);
+    QCOMPARE(QString::fromStdString(windowSystemOf(entry.toStdString())), system);
+}
+
 void TestStartupCheck::findsTheInstalledPlatforms() {
     const QTemporaryDir first;
     const QTemporaryDir second;
@@ -602,6 +624,8 @@ void TestStartupCheck::choosesHowToStart_data() {
         << false << "" << "zol: QT_QPA_PLATFORM=wayland needs the toolkit's Wayland support, which is not installed; install it (su -c 'apt-get update && apt-get install qt6-wayland'), or unset QT_QPA_PLATFORM" << "";
     QTest::addRow("user's platform: X with options") << ":0" << "" << "xcb:nograb" << false << opens << opens << standard
         << true << "xcb:nograb" << "" << "X";
+    QTest::addRow("user's platform: X in capitals") << ":0" << "" << "XCB" << false << opens << opens << standard
+        << true << "XCB" << "" << "X";
     QTest::addRow("user's platform: X without DISPLAY") << "" << "" << "xcb" << false << opens << opens << standard
         << false << "" << none + u"DISPLAY is not set)"_s + headless << "";
     QTest::addRow("user's platform: X that does not answer") << ":5" << "wayland-0" << "xcb" << false << nothing << opens << standard
@@ -612,6 +636,8 @@ void TestStartupCheck::choosesHowToStart_data() {
         << false << "" << "zol: -platform nonsense names no window system the toolkit has (it has offscreen, wayland-generic, xcb); leave out -platform, or choose one of these" << "";
     QTest::addRow("user's list: the first that opens") << ":0" << "wayland-0" << "nonsense;wayland;xcb" << false << opens << silent << standard
         << true << "xcb" << "" << "WX";
+    QTest::addRow("user's list: X without DISPLAY, then offscreen") << "" << "" << "xcb;offscreen" << false << opens << opens << standard
+        << true << "offscreen" << "" << "";
     QTest::addRow("user's list: none opens") << "" << "" << "nonsense;xcb" << false << opens << opens << standard
         << false << "" << "zol: no window system in QT_QPA_PLATFORM=nonsense;xcb can be opened (the toolkit has no window system nonsense, and DISPLAY is not set); unset QT_QPA_PLATFORM" << "";
     // clang-format on
@@ -658,9 +684,13 @@ void TestStartupCheck::choosesHowToStart() {
         return Answer{Answer::Kind(waylandAnswer), "WHY"};
     };
     probes.platforms = [&] { return platforms; };
-    const Plan result = plan(environment, probes, [] {
+    // The user's means are looked up only for the message of a start that fails.
+    int advised = 0;
+    const Plan result = plan(environment, probes, [&] {
+        ++advised;
         return Advice{Tools{false, false, true}, "zol"};
     });
+    QVERIFY(!result.start || advised == 0);
     QCOMPARE(result.start, start);
     QCOMPARE(QString::fromStdString(result.platform), platformSet);
     QCOMPARE(QString::fromStdString(result.message), message);
